@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing Padix need (only those
+# not present yet). Runs as root, or through sudo.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev qt6-multimedia-dev
+  libx11-dev libxtst-dev libsdl2-dev libespeak-ng-dev espeak-ng-data libwmf-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  xvfb openbox xterm xdotool xclip x11-utils xauth
+  fonts-dejavu-core locales
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+as_root() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests type Catalan and Spanish text into a UTF-8 terminal, and read numbers in the
+# Catalan locale.
+if ! locale -a 2>/dev/null | grep -qiE '^(C\.utf8|ca_ES\.utf8)$' || ! locale -a | grep -qi '^ca_ES\.utf8$'; then
+  for l in ca_ES.UTF-8 es_ES.UTF-8 en_US.UTF-8; do
+    as_root sed -i "s/^# *\(${l} UTF-8\)/\1/" /etc/locale.gen
+  done
+  as_root locale-gen >/dev/null
+fi

@@ -1,0 +1,18 @@
+#pragma once
+// What the action engine asks of the main window.
+#include <string>
+
+namespace padix {
+
+class AppHooks {
+ public:
+  virtual ~AppHooks() = default;
+  // The hourglass over the on-screen tablet while key runs are sent.
+  virtual void set_tablet_busy(bool busy) = 0;
+  // Leave run mode and end the program.
+  virtual void close_program() = 0;
+  // Load another template (already made absolute) and show its first page.
+  virtual void load_template(const std::string& path) = 0;
+};
+
+}  // namespace padix

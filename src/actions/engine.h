@@ -1,0 +1,31 @@
+#pragma once
+// Everything an area text needs while it runs: the template, the run state, the platform and
+// the main window.
+#include <string>
+
+#include "actions/app_hooks.h"
+#include "actions/run_state.h"
+#include "model/template_model.h"
+#include "platform/platform.h"
+
+namespace padix {
+
+// Texts that run texts (a branch, the memory, the clipboard typed by RCW) nest at most this
+// deep; deeper is failure 28, so a clipboard holding "{|RCW }" ends instead of hanging.
+inline constexpr int kMaxTextNesting = 32;
+
+struct Engine {
+  Engine(platform::Platform& platform, TemplateModel& model) : p(platform), model(model) {}
+
+  platform::Platform& p;
+  TemplateModel& model;
+  RunState state;
+  AppHooks* app = nullptr;
+  std::string program_folder;  // the user's Padix folder
+
+  int text_depth = 0;  // nesting of executa_text
+
+  Template& tpl() { return model.t; }
+};
+
+}  // namespace padix

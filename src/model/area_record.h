@@ -1,0 +1,26 @@
+#pragma once
+// One area of a template page.
+#include <string>
+
+#include "common/numbers.h"
+
+namespace padix {
+
+struct AreaRecord {
+  i16 x0 = 0;
+  i16 y0 = 0;
+  i16 x1 = 0;
+  i16 y1 = 0;
+  i16 page = 1;
+  i16 clipKind = 0;  // 0 text file, 1 picture
+  std::string clipFile;
+  std::string text;
+  i16 repeat = 0;
+  std::string auxPath;
+
+  // Corners are stored as drawn; bounds are inclusive once ordered.
+  bool contains(int x, int y) const;
+  friend bool operator==(const AreaRecord&, const AreaRecord&) = default;
+};
+
+}  // namespace padix

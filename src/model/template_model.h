@@ -1,0 +1,44 @@
+#pragma once
+// Operations on the open template that every part of the program uses.
+#include "model/template.h"
+#include "model/template_view.h"
+#include "platform/beep.h"
+
+namespace padix {
+
+class TemplateModel {
+ public:
+  explicit TemplateModel(platform::Beep& beep) : beep_(beep) {}
+
+  Template t;
+
+  void set_view(TemplateView* view) { view_ = view; }
+
+  void nova_plantilla();
+  void afegeix_area(const AreaRecord& area);
+  void elimina_area(int k);
+  i16 area_at(i16 x, i16 y);
+  void mostra_area(int k);
+  void refresca_pagina();
+  void redibuixa();
+  void area_seguent();
+  void area_anterior();
+  void pagina_anterior();
+  void pagina_seguent();
+  // mode 1: before, mode 2: after the current page.
+  void insereix_pagina(int mode);
+  // Appends the dance-pad areas to the current page; returns 0 (the empty value).
+  int NOU_TRUST();
+
+  // Set by the editor while a rubber band is dragged; redraws wait for it.
+  bool dragging = false;
+  // True while controls are being filled, so their change handlers store nothing.
+  bool busy() const { return busy_; }
+
+ private:
+  platform::Beep& beep_;
+  TemplateView* view_ = nullptr;
+  bool busy_ = false;
+};
+
+}  // namespace padix

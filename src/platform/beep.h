@@ -1,0 +1,11 @@
+#pragma once
+// The short system beep.
+namespace padix::platform {
+
+class Beep {
+ public:
+  virtual ~Beep() = default;
+  virtual void beep() = 0;
+};
+
+}  // namespace padix::platform

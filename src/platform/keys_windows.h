@@ -1,0 +1,70 @@
+#pragma once
+// Keystrokes to the foreground window, and the top-level windows of the desktop.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace padix::platform {
+
+// A 32-bit window handle as the rest of the program keeps it; 0 and 0xFFFFFFFF (-1) mean none.
+using WindowId = std::uint32_t;
+inline constexpr WindowId kNoWindow = 0;
+inline constexpr WindowId kNotFound = 0xFFFFFFFFu;
+
+// Keys that are not characters.
+enum class Key {
+  Enter, Tab, Escape, Backspace, Break, Insert, Delete, Home, End, PageUp, PageDown,
+  Left, Right, Up, Down, NumLock, CapsLock, ScrollLock, PrintScreen,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, F13, F14, F15, F16,
+  Shift, Control, Alt,
+};
+
+// One step of a parsed key run: press or release a key, or type one character (with
+// whatever modifiers are held at that moment).
+struct KeyStroke {
+  enum class Kind { Down, Up, Char };
+  Kind kind;
+  Key key = Key::Enter;
+  char32_t ch = 0;
+
+  static KeyStroke down(Key k) { return {Kind::Down, k, 0}; }
+  static KeyStroke up(Key k) { return {Kind::Up, k, 0}; }
+  static KeyStroke character(char32_t c) { return {Kind::Char, Key::Enter, c}; }
+  friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
+};
+
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct WindowInfo {
+  WindowId id = kNoWindow;
+  std::string title;       // UTF-8; empty when it has none
+  bool has_parent = false; // a transient / owned window
+  bool visible = false;
+};
+
+class KeysAndWindows {
+ public:
+  virtual ~KeysAndWindows() = default;
+
+  // Title of a window; empty when the window is gone, has no title, or id is 0 or -1.
+  virtual std::string window_title(WindowId id) = 0;
+  // Makes the top-level window with exactly this title the foreground window.
+  virtual bool activate_by_title(const std::string& title) = 0;
+  // Types the strokes into the foreground window and returns once they are processed.
+  // Modifiers still down at the end (or after an error) are released. False on failure.
+  virtual bool send_keys(const std::vector<KeyStroke>& strokes) = 0;
+
+  // Top-level windows, top of the stacking order first.
+  virtual std::vector<WindowInfo> top_level_windows() = 0;
+  virtual std::optional<Rect> outer_rect(WindowId id) = 0;  // frame included
+  virtual WindowId foreground_window() = 0;
+  virtual bool focus_window(WindowId id) = 0;
+  // Un-minimises and raises a window.
+  virtual bool restore_window(WindowId id) = 0;
+};
+
+}  // namespace padix::platform

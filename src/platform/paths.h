@@ -1,0 +1,37 @@
+#pragma once
+// File names as templates carry them (made on Windows: "\" or "/", drive letters, any case)
+// mapped onto files that exist on this machine.
+#include <map>
+#include <string>
+
+namespace padix::platform {
+
+// Absolute when the second character is ":" (a drive) or the name starts with "/".
+bool is_absolute_name(const std::string& name);
+
+// The part after the last "\" or "/".
+std::string file_part(const std::string& name);
+// The part before the last "\" or "/", without it; empty when there is none.
+std::string folder_part(const std::string& name);
+
+// folder + "\" + name as the program joins them; "/" is used as the separator on this system.
+std::string join_name(const std::string& folder, const std::string& name);
+
+class PathResolver {
+ public:
+  // Drive letter (upper case) to a folder; letters without an entry map to "/".
+  void set_drive(char letter, const std::string& folder);
+
+  // A local path for the name: separators converted, the drive mapped, then each component
+  // matched exactly or else without regard to case. When a component has no match the rest is
+  // kept as written, so the result names where the file would be.
+  std::string resolve(const std::string& name) const;
+
+ private:
+  std::map<char, std::string> drives_;
+};
+
+// The resolver the program uses; start-up fills in the drives.
+PathResolver& path_resolver();
+
+}  // namespace padix::platform

@@ -1,0 +1,21 @@
+#pragma once
+// The mouse pointer: position, screen size and injected pointer events, in pixels.
+namespace padix::platform {
+
+enum class MouseButton { Left, Right };
+
+struct Point {
+  int x = 0, y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+class Pointer {
+ public:
+  virtual ~Pointer() = default;
+  virtual Point position() = 0;
+  virtual Point screen_size() = 0;
+  virtual void move_to(Point p) = 0;
+  virtual void button(MouseButton b, bool down) = 0;
+};
+
+}  // namespace padix::platform

@@ -1,0 +1,27 @@
+#pragma once
+// A serial port with receive events.
+#include <functional>
+#include <string>
+
+namespace padix::platform {
+
+struct SerialSettings {
+  int baud = 9600;
+  int data_bits = 8;
+  char parity = 'N';  // 'N', 'E', 'O'
+  int stop_bits = 1;
+};
+
+class SerialPort {
+ public:
+  virtual ~SerialPort() = default;
+  // port is a device path; false when it cannot be opened.
+  virtual bool open(const std::string& port, const SerialSettings& settings) = 0;
+  virtual void close() = 0;
+  virtual bool is_open() const = 0;
+  virtual bool write(const std::string& bytes) = 0;
+  // Called on the UI thread with the bytes that arrived.
+  virtual void on_receive(std::function<void(const std::string&)> handler) = 0;
+};
+
+}  // namespace padix::platform
