@@ -27,7 +27,7 @@ fi
 
 # The tests type Catalan and Spanish text into a UTF-8 terminal, and read numbers in the
 # Catalan locale.
-if ! locale -a 2>/dev/null | grep -qiE '^(C\.utf8|ca_ES\.utf8)$' || ! locale -a | grep -qi '^ca_ES\.utf8$'; then
+if ! locale -a 2>/dev/null | grep -qi '^ca_ES\.utf8$'; then
   for l in ca_ES.UTF-8 es_ES.UTF-8 en_US.UTF-8; do
     as_root sed -i "s/^# *\(${l} UTF-8\)/\1/" /etc/locale.gen
   done
