@@ -15,7 +15,7 @@ namespace padix {
 inline constexpr int kMaxTextNesting = 32;
 
 struct Engine {
-  Engine(platform::Platform& platform, TemplateModel& model) : p(platform), model(model) {}
+  Engine(platform::Platform& services, TemplateModel& tm) : p(services), model(tm) {}
 
   platform::Platform& p;
   TemplateModel& model;
