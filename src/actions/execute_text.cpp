@@ -1,0 +1,175 @@
+#include "actions/execute_text.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "actions/commands/command_interpreter.h"
+#include "actions/target_window.h"
+#include "common/failure.h"
+#include "common/text.h"
+#include "platform/paths.h"
+
+namespace padix {
+
+namespace {
+
+// Shown for anything that is not one of our own failures (out of memory and the like).
+constexpr int kInternalFailure = 51;
+
+class DepthGuard {
+ public:
+  explicit DepthGuard(int& depth) : depth_(depth) {
+    if (depth_ >= kMaxTextNesting) throw Failure(fail::nesting_too_deep);
+    ++depth_;
+  }
+  ~DepthGuard() { --depth_; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
+
+ private:
+  int& depth_;
+};
+
+// Runs one step; a failure is shown and swallowed so the text goes on.
+template <typename F>
+void step(Engine& e, F&& f) {
+  try {
+    f();
+  } catch (const Failure& x) {
+    mostra_fallada(e, x.code());
+  } catch (const std::exception&) {
+    mostra_fallada(e, kInternalFailure);
+  }
+}
+
+void set_busy(Engine& e, bool busy) {
+  if (e.app) e.app->set_tablet_busy(busy);
+}
+
+std::string read_whole_file(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    throw Failure(std::filesystem::exists(path, ec) ? fail::path_access : fail::file_not_found);
+  }
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) throw Failure(fail::path_access);
+  std::string bytes;
+  char buf[65536];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) throw Failure(fail::path_access);
+  return bytes;
+}
+
+void put_clip_file(Engine& e, const AreaRecord& a) {
+  e.p.clipboard.clear();
+  const std::string path = fitxer_absolut(e, a.clipFile);
+  if (a.clipKind == 0) {
+    e.p.clipboard.set_text(from_cp1252(read_whole_file(path)));
+  } else if (a.clipKind == 1) {
+    auto picture = e.p.pictures.load(path);
+    if (!picture) {
+      std::error_code ec;
+      throw Failure(std::filesystem::exists(path, ec) ? fail::invalid_picture
+                                                       : fail::file_not_found);
+    }
+    e.p.clipboard.set_picture(std::move(picture));
+  }
+}
+
+}  // namespace
+
+void mostra_fallada(Engine& e, int code) {
+  e.p.dialogs.message_box(std::to_string(code), "Padix", platform::MessageButtons::Ok,
+                          platform::MessageIcon::None);
+}
+
+std::string fitxer_absolut(const Engine& e, const std::string& name) {
+  const std::string full =
+      platform::is_absolute_name(name) ? name : platform::join_name(e.model.t.folder, name);
+  return platform::path_resolver().resolve(full);
+}
+
+std::vector<TextPiece> talla_text(std::string_view t) {
+  std::vector<TextPiece> out;
+  constexpr auto npos = std::string_view::npos;
+  for (;;) {
+    const std::size_t p = t.find("{|");
+    if (p == npos) break;
+    // The closing brace: every "{" met on the way needs one more "}".
+    std::size_t e = t.find('}', p + 1);
+    std::size_t q = p;
+    while (e != npos) {
+      const std::size_t open = t.find('{', q + 1);
+      if (open == npos || open > e) break;
+      q = open;
+      e = t.find('}', e + 1);
+    }
+    if (p > 0) out.push_back({TextPiece::Kind::Keys, std::string(t.substr(0, p))});
+    if (e == npos) {
+      out.push_back({TextPiece::Kind::Command, std::string(t.substr(p))});
+      return out;
+    }
+    out.push_back({TextPiece::Kind::Command, std::string(t.substr(p, e - p))});
+    t.remove_prefix(e + 1);
+  }
+  if (!t.empty()) out.push_back({TextPiece::Kind::Tail, std::string(t)});
+  return out;
+}
+
+void executa_text(Engine& e, const std::string& text) {
+  if (text.empty()) return;
+  DepthGuard depth(e.text_depth);
+  bool set_busy_here = false;
+  for (const TextPiece& piece : talla_text(text)) {
+    if (piece.kind == TextPiece::Kind::Command) {
+      step(e, [&] {
+        if (piece.text.starts_with("{|SIM"))
+          executa_condicional(e, piece.text);
+        else
+          executa_ordre(e, piece.text);
+      });
+      continue;
+    }
+    std::string title;
+    step(e, [&] { title = win_actiu_titol(e); });
+    if (title == "|") {
+      // Nothing left to type into: the rest of the text is dropped. An hourglass this text put
+      // up must not outlive it.
+      if (set_busy_here) set_busy(e, false);
+      return;
+    }
+    if (piece.kind == TextPiece::Kind::Keys) {
+      set_busy(e, true);
+      set_busy_here = true;
+      step(e, [&] { e.p.clock.process_events(); });
+    }
+    step(e, [&] { lliura_tecles(e, title, piece.text); });
+  }
+  set_busy(e, false);
+}
+
+void activa_area(Engine& e) {
+  try {
+    TemplateModel& m = e.model;
+    const i16 k = m.area_at(e.state.punt_pendent_x, e.state.punt_pendent_y);
+    if (k == 0) return;
+    const AreaRecord a = m.t.area(k);
+    const bool runs = e.state.dispositiu_present != -1 || k != e.state.darrera_area || a.repeat != 0;
+    if (!runs) return;
+    e.state.darrera_area = k;
+    // A missing or unreadable clip file is reported like a failure; the text still runs.
+    if (!a.clipFile.empty()) step(e, [&] { put_clip_file(e, a); });
+    if (!a.text.empty()) executa_text(e, a.text);
+  } catch (const Failure& x) {
+    mostra_fallada(e, x.code());
+  } catch (const std::exception&) {
+    mostra_fallada(e, kInternalFailure);
+  }
+}
+
+}  // namespace padix

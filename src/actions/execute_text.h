@@ -1,0 +1,39 @@
+#pragma once
+// Running an area: the press point to its area, the clip file to the clipboard, and the area
+// text cut into key runs and embedded commands.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "actions/engine.h"
+
+namespace padix {
+
+// One piece of an area text. Command texts keep their "{|" and lose their closing brace.
+struct TextPiece {
+  enum class Kind { Keys, Command, Tail };  // Tail: the key run after the last command
+  Kind kind;
+  std::string text;
+  friend bool operator==(const TextPiece&, const TextPiece&) = default;
+};
+
+// Cuts an area text as executa_text runs it; empty key runs are left out.
+std::vector<TextPiece> talla_text(std::string_view text);
+
+// Runs the area under e.state.punt_pendent_{x,y}, if the repeat rule lets it. Never throws:
+// what fails is shown in the "Padix" code box.
+void activa_area(Engine& e);
+
+// Runs an area text. A failure inside a step is shown in the "Padix" code box and execution
+// goes on with the next step. Texts run from inside texts nest at most kMaxTextNesting deep;
+// deeper, this throws Failure(nesting_too_deep) to the running text that asked for it.
+void executa_text(Engine& e, const std::string& text);
+
+// The code box of a failure inside a running text.
+void mostra_fallada(Engine& e, int code);
+
+// An area's file name made absolute (template folder for relative names) and mapped onto a
+// local file.
+std::string fitxer_absolut(const Engine& e, const std::string& name);
+
+}  // namespace padix
