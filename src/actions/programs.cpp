@@ -1,0 +1,248 @@
+#include "actions/programs.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "common/failure.h"
+#include "common/text.h"
+#include "platform/paths.h"
+
+namespace padix {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// Position just after the first ".EXE" that ends a word, or npos.
+std::size_t end_of_exe(const std::string& s) {
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t at = find_ignore_case(s, ".EXE", from);
+    if (at == std::string::npos) return at;
+    const std::size_t end = at + 4;
+    if (end == s.size() || is_blank(s[end]) || s[end] == '"') return end;
+    from = at + 1;
+  }
+}
+
+bool names_a_path(const std::string& name) {
+  return name.find_first_of("\\/") != std::string::npos || platform::is_absolute_name(name);
+}
+
+// Windows argument rules: blanks separate outside quotes; 2n backslashes before a quote give n
+// and the quote toggles; 2n+1 give n and a literal quote; "" inside quotes is a literal quote.
+std::vector<std::string> split_arguments(const std::string& s) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  while (true) {
+    while (i < n && is_blank(s[i])) ++i;
+    if (i >= n) break;
+    std::string arg;
+    bool quoted = false;
+    while (i < n) {
+      const char c = s[i];
+      if (c == '\\') {
+        std::size_t slashes = 0;
+        while (i < n && s[i] == '\\') {
+          ++slashes;
+          ++i;
+        }
+        if (i < n && s[i] == '"') {
+          arg.append(slashes / 2, '\\');
+          if (slashes % 2 == 1) {
+            arg += '"';
+            ++i;
+          }
+        } else {
+          arg.append(slashes, '\\');
+        }
+        continue;
+      }
+      if (c == '"') {
+        if (quoted && i + 1 < n && s[i + 1] == '"') {
+          arg += '"';
+          i += 2;
+          continue;
+        }
+        quoted = !quoted;
+        ++i;
+        continue;
+      }
+      if (!quoted && is_blank(c)) break;
+      arg += c;
+      ++i;
+    }
+    out.push_back(std::move(arg));
+  }
+  return out;
+}
+
+bool executable_on_path(const std::string& name, const std::string& path_env) {
+  if (name.empty()) return false;
+  for (const std::string& dir : split(path_env, ':')) {
+    const fs::path candidate = fs::path(dir.empty() ? "." : dir) / name;
+    std::error_code ec;
+    if (fs::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+// Handles of the windows that count (titled, no parent), before a launch.
+std::set<platform::WindowId> snapshot(platform::KeysAndWindows& keys) {
+  std::set<platform::WindowId> ids;
+  for (const auto& w : keys.top_level_windows())
+    if (!w.title.empty() && !w.has_parent) ids.insert(w.id);
+  return ids;
+}
+
+// Every window is examined: the Windows walk's skipped first child has no X11 counterpart.
+platform::WindowId first_new_window(platform::KeysAndWindows& keys,
+                                    const std::set<platform::WindowId>& before) {
+  for (const auto& w : keys.top_level_windows()) {
+    if (w.title.empty() || w.has_parent || !w.visible) continue;
+    if (w.id == platform::kNoWindow || w.id == platform::kNotFound) continue;
+    if (!before.count(w.id)) return w.id;
+  }
+  return platform::kNotFound;
+}
+
+constexpr int kLaunchWaitMs = 1000;
+
+std::string hex_upper(platform::WindowId id) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(id));
+  return buf;
+}
+
+}  // namespace
+
+CommandLine parteix_linia_ordres(const std::string& line) {
+  const std::string s = trim(line);
+  CommandLine out;
+  std::string rest;
+  if (!s.empty() && s[0] == '"') {
+    const std::size_t close = s.find('"', 1);
+    out.program = s.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    rest = close == std::string::npos ? std::string() : s.substr(close + 1);
+  } else {
+    std::size_t word_end = 0;
+    while (word_end < s.size() && !is_blank(s[word_end])) ++word_end;
+    const std::string first = s.substr(0, word_end);
+    const std::size_t exe = end_of_exe(s);
+    // An unquoted path with blanks in it ends at its ".EXE", as Windows finds it.
+    if (exe != std::string::npos && exe > word_end && names_a_path(first)) word_end = exe;
+    out.program = s.substr(0, word_end);
+    rest = s.substr(word_end);
+  }
+  out.args = split_arguments(rest);
+  return out;
+}
+
+std::string programa_del_cataleg(const std::string& cataleg, const std::string& c) {
+  const std::size_t at = find_ignore_case(c, ".EXE");
+  if (at == std::string::npos) return c;
+  const std::string program = c.substr(0, at + 4);
+  const std::size_t slash = program.find_last_of('\\');
+  const std::string name = upper(slash == std::string::npos ? program : program.substr(slash + 1));
+  const std::string needle = "|" + name + "|";
+  const std::size_t found = cataleg.find(needle);
+  if (found == std::string::npos) return c;
+  const std::size_t path_start = found + needle.size();
+  const std::size_t path_end = cataleg.find('|', path_start);
+  const std::string path = cataleg.substr(
+      path_start, path_end == std::string::npos ? std::string::npos : path_end - path_start);
+  return path + c.substr(at + 4);
+}
+
+CommandLine programa_a_iniciar(const std::string& command_line, const std::string& path_env) {
+  CommandLine cl = parteix_linia_ordres(command_line);
+  if (cl.program.empty()) return cl;
+  if (names_a_path(cl.program)) {
+    cl.program = platform::path_resolver().resolve(cl.program);
+    return cl;
+  }
+  if (executable_on_path(cl.program, path_env)) return cl;
+  // Templates name Windows programs: "XTERM.EXE" is xterm here.
+  std::string stem = cl.program;
+  if (stem.size() > 4 && equals_ignore_case(stem.substr(stem.size() - 4), ".EXE"))
+    stem.resize(stem.size() - 4);
+  const std::string low = lower(stem);
+  if (executable_on_path(low, path_env)) cl.program = low;
+  return cl;
+}
+
+platform::WindowId llanca_i_troba(Engine& e, const std::string& command_line) {
+  const auto before = snapshot(e.p.keys);
+  const std::string c = trim(programa_del_cataleg(e.state.cataleg_programes, command_line));
+  const char* path_env = std::getenv("PATH");
+  const CommandLine cl = programa_a_iniciar(c, path_env ? path_env : "/usr/local/bin:/usr/bin:/bin");
+  if (cl.program.empty()) throw Failure(fail::file_not_found);
+  if (!e.p.processes.start(cl.program, cl.args, platform::ShowState::Normal))
+    throw Failure(fail::file_not_found);
+
+  // The program gets one second to show its window; events are not processed meanwhile.
+  const std::int64_t start = e.p.clock.now_ms();
+  for (std::int64_t waited = 0; waited < kLaunchWaitMs; waited = e.p.clock.now_ms() - start)
+    e.p.clock.sleep_ms(static_cast<int>(std::min<std::int64_t>(20, kLaunchWaitMs - waited)));
+
+  return first_new_window(e.p.keys, before);
+}
+
+platform::WindowId obre_document(Engine& e, const std::string& file, i16 /*show*/) {
+  const auto before = snapshot(e.p.keys);
+  std::string f = file;
+  const std::string up = upper(f);
+  if (up.find(".EXE") == std::string::npos && f.find(':') == std::string::npos &&
+      up.find(".COM") == std::string::npos && !platform::is_absolute_name(f))
+    f = platform::join_name(e.program_folder, f);
+  if (names_a_path(f)) f = platform::path_resolver().resolve(f);
+  e.p.processes.open_document(f);
+
+  // The window stays alive during this second.
+  const std::int64_t start = e.p.clock.now_ms();
+  for (std::int64_t waited = 0; waited < kLaunchWaitMs; waited = e.p.clock.now_ms() - start) {
+    e.p.clock.process_events();
+    e.p.clock.sleep_ms(static_cast<int>(std::min<std::int64_t>(20, kLaunchWaitMs - waited)));
+  }
+  const platform::WindowId w = first_new_window(e.p.keys, before);
+  return w == platform::kNotFound ? platform::kNoWindow : w;
+}
+
+void executa_programa(Engine& e, const std::string& argument) {
+  const platform::WindowId w = llanca_i_troba(e, trim(argument));
+  e.state.finestra_destinacio = w;
+  e.state.finestres_llancades = hex_upper(w) + " " + e.state.finestres_llancades;
+}
+
+std::optional<std::string> fitxer_per_veure(const std::string& clip_file) {
+  if (clip_file.empty()) return std::nullopt;
+  const std::string u = upper(clip_file);
+  const std::string ext = u.size() >= 4 ? u.substr(u.size() - 4) : u;
+  if (ext == ".PCX" || ext == ".BMP" || ext == ".WRI" || ext == ".TXT") return clip_file;
+  return std::nullopt;
+}
+
+bool veure_fitxer(platform::Platform& p, const std::string& folder, const std::string& clip_file) {
+  if (clip_file.empty()) return true;
+  const auto file = fitxer_per_veure(clip_file);
+  bool ok = false;
+  if (file) {
+    const std::string full = platform::is_absolute_name(*file) ? *file
+                                                                : platform::join_name(folder, *file);
+    const std::string local = platform::path_resolver().resolve(full);
+    std::error_code ec;
+    ok = fs::exists(local, ec) && p.processes.open_document(local);
+  }
+  return ok;
+}
+
+}  // namespace padix

@@ -1,0 +1,53 @@
+#pragma once
+// Starting programs and documents, and finding the window each launch opened.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "actions/engine.h"
+#include "common/numbers.h"
+#include "platform/keys_windows.h"
+
+namespace padix {
+
+// A command line split the way Windows splits it: the program, then its arguments.
+struct CommandLine {
+  std::string program;
+  std::vector<std::string> args;
+};
+
+// The program part is a quoted name, or everything up to and including ".EXE" (blanks allowed,
+// as in "C:\Program Files\X\X.EXE /n"), or the first blank-separated word. Arguments follow the
+// Windows quoting rules (double quotes group, backslashes before a quote escape it). Never a shell.
+CommandLine parteix_linia_ordres(const std::string& line);
+
+// The command line with its program part replaced by the catalogue's path (see cataleg_programes).
+std::string programa_del_cataleg(const std::string& cataleg, const std::string& command_line);
+
+// What is actually started for a command line: a program name that is a path goes through the
+// path resolver; a bare name is looked up on PATH, and a "NAME.EXE" that is not there is tried
+// as "name" (so "XTERM.EXE" starts xterm). `path_env` is the PATH to search.
+CommandLine programa_a_iniciar(const std::string& command_line, const std::string& path_env);
+
+// Starts the command line and returns the window it opened, or platform::kNotFound.
+// Throws Failure(53) when the program cannot be started.
+platform::WindowId llanca_i_troba(Engine& e, const std::string& command_line);
+
+// Opens a document (or program) with the desktop's default application and returns the new
+// window, or platform::kNoWindow. A bare name is taken from the program's own folder.
+platform::WindowId obre_document(Engine& e, const std::string& file, i16 show);
+
+// The EXECUTA command: the launched window becomes the key target and heads the launched list.
+// A program that cannot start is Failure(53) and leaves the target unchanged.
+void executa_programa(Engine& e, const std::string& argument);
+
+// The "Veure" button: the file to open for a clip file (".PCX", ".BMP", ".WRI", ".TXT"), or
+// nullopt when no viewer fits (message 110).
+std::optional<std::string> fitxer_per_veure(const std::string& clip_file);
+
+// "Veure" carried out: opens the clip file (relative to `folder`) with the desktop's default
+// application. False when no viewer fits or it cannot be opened: the caller shows message 110.
+// An empty field does nothing and gives true.
+bool veure_fitxer(platform::Platform& p, const std::string& folder, const std::string& clip_file);
+
+}  // namespace padix
