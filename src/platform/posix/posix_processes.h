@@ -1,0 +1,31 @@
+#pragma once
+// Programs started with posix_spawnp (never through a shell) and documents opened with
+// xdg-open. Every child is reaped by a thread that waits for it, so none is left a zombie.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/processes.h"
+
+namespace padix::platform::posix {
+
+class PosixProcesses : public Processes {
+ public:
+  // The show state has no X11 counterpart a launcher can impose; it is ignored.
+  bool start(const std::string& program, const std::vector<std::string>& args,
+             ShowState show) override;
+  bool open_document(const std::string& path) override;
+
+  // Process id of the last program started, 0 before any; tests use it to clean up.
+  pid_t last_pid() const { return last_pid_; }
+
+  // Program used to open documents ("xdg-open").
+  std::string opener = "xdg-open";
+
+ private:
+  bool spawn(const std::string& program, const std::vector<std::string>& args);
+  pid_t last_pid_ = 0;
+};
+
+}  // namespace padix::platform::posix

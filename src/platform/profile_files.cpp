@@ -1,0 +1,288 @@
+#include "platform/profile_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+#include "common/text.h"
+
+namespace padix::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string_view trim_blanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+struct Line {
+  std::string_view body;  // without its line end
+  std::string_view end;   // "\r\n", "\n" or "" on the last line
+};
+
+std::vector<Line> split_lines(std::string_view text) {
+  std::vector<Line> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t nl = text.find('\n', pos);
+    if (nl == std::string_view::npos) {
+      lines.push_back({text.substr(pos), {}});
+      break;
+    }
+    std::size_t body_end = nl;
+    if (body_end > pos && text[body_end - 1] == '\r') --body_end;
+    lines.push_back({text.substr(pos, body_end - pos), text.substr(body_end, nl + 1 - body_end)});
+    pos = nl + 1;
+  }
+  return lines;
+}
+
+// "[name]" -> name; nullopt for other lines.
+std::optional<std::string_view> section_name(std::string_view body) {
+  const std::string_view t = trim_blanks(body);
+  if (t.empty() || t.front() != '[') return std::nullopt;
+  std::string_view inner = t.substr(1);
+  const std::size_t close = inner.find(']');
+  if (close != std::string_view::npos) inner = inner.substr(0, close);
+  return trim_blanks(inner);
+}
+
+struct KeyLine {
+  std::string_view key, value;
+};
+
+std::optional<KeyLine> key_line(std::string_view body) {
+  const std::string_view t = trim_blanks(body);
+  if (t.empty() || t.front() == ';' || t.front() == '[') return std::nullopt;
+  const std::size_t eq = t.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  std::string_view value = trim_blanks(t.substr(eq + 1));
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    value = value.substr(1, value.size() - 2);
+  return KeyLine{trim_blanks(t.substr(0, eq)), value};
+}
+
+std::optional<std::string> read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(out).str();
+}
+
+}  // namespace
+
+ProfileText::ProfileText(std::string_view bytes) {
+  const std::string text = from_cp1252(bytes);
+  Section* current = nullptr;
+  for (const Line& line : split_lines(text)) {
+    if (const auto name = section_name(line.body)) {
+      // A repeated section adds nothing: the first one is the one Windows reads.
+      const auto [it, inserted] = sections_.try_emplace(upper(*name));
+      current = inserted ? &it->second : nullptr;
+      continue;
+    }
+    if (!current) continue;
+    if (const auto kl = key_line(line.body)) {
+      if (kl->key.empty()) continue;
+      const auto [it, inserted] = current->by_upper.try_emplace(upper(kl->key), kl->value);
+      if (inserted) current->key_order.emplace_back(kl->key);
+    }
+  }
+}
+
+std::optional<std::string> ProfileText::value(std::string_view section,
+                                              std::string_view key) const {
+  const auto s = sections_.find(upper(trim_blanks(section)));
+  if (s == sections_.end()) return std::nullopt;
+  const auto k = s->second.by_upper.find(upper(trim_blanks(key)));
+  if (k == s->second.by_upper.end()) return std::nullopt;
+  return k->second;
+}
+
+std::vector<std::string> ProfileText::keys(std::string_view section) const {
+  const auto s = sections_.find(upper(trim_blanks(section)));
+  if (s == sections_.end()) return {};
+  return s->second.key_order;
+}
+
+std::optional<std::string> profile_with_value(std::string_view bytes, std::string_view section,
+                                              std::string_view key, std::string_view value) {
+  const auto sec = to_cp1252(trim_blanks(section));
+  const auto k = to_cp1252(trim_blanks(key));
+  const auto v = to_cp1252(value);
+  if (!sec || !k || !v) return std::nullopt;
+
+  const std::vector<Line> lines = split_lines(bytes);
+  std::string eol = "\r\n";
+  for (const Line& l : lines)
+    if (!l.end.empty()) {
+      eol = std::string(l.end);
+      break;
+    }
+  const std::string new_line = *k + "=" + *v;
+  const std::string wanted_section = upper(from_cp1252(*sec));
+  const std::string wanted_key = upper(from_cp1252(*k));
+
+  // Where the section starts, where its last key line is, and the key's own line.
+  std::optional<std::size_t> header, last_key, found;
+  bool inside = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (const auto name = section_name(lines[i].body)) {
+      if (inside) break;
+      if (!header && upper(from_cp1252(*name)) == wanted_section) {
+        header = i;
+        inside = true;
+      }
+      continue;
+    }
+    if (!inside) continue;
+    if (const auto kl = key_line(lines[i].body)) {
+      last_key = i;
+      if (upper(from_cp1252(kl->key)) == wanted_key) {
+        found = i;
+        break;
+      }
+    }
+  }
+
+  std::string out;
+  out.reserve(bytes.size() + new_line.size() + sec->size() + 8);
+  auto put = [&](std::size_t i) {
+    out.append(lines[i].body);
+    out.append(lines[i].end);
+  };
+  if (found) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i == *found) {
+        out += new_line;
+        out.append(lines[i].end);
+      } else {
+        put(i);
+      }
+    }
+  } else if (header) {
+    const std::size_t after = last_key ? *last_key : *header;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      put(i);
+      if (i == after) {
+        if (lines[i].end.empty()) out += eol;
+        out += new_line;
+        out += eol;
+      }
+    }
+  } else {
+    out.assign(bytes);
+    if (!out.empty() && out.back() != '\n') out += eol;
+    out += "[" + *sec + "]" + eol + new_line + eol;
+  }
+  return out;
+}
+
+int replace_file_contents(const std::string& name, std::string_view bytes) {
+  // A link is followed, so the file it points to is the one replaced.
+  std::error_code ec;
+  const fs::path real = fs::is_symlink(name, ec) ? fs::canonical(name, ec) : fs::path(name);
+  const std::string path = ec ? name : real.string();
+  const fs::path target(path);
+  const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return errno;
+
+  int err = 0;
+  // Keep the old file's permissions; a new file gets the usual ones.
+  struct stat old {};
+  mode_t mode = 0;
+  if (::stat(path.c_str(), &old) == 0) {
+    mode = old.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (::fchmod(fd, mode) != 0) err = errno;
+
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (!err && left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      break;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (!err && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && !err) err = errno;
+  if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+  if (err) ::unlink(temp.c_str());
+  return err;
+}
+
+std::shared_ptr<const ProfileText> IniProfileFiles::load(const std::string& file) {
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  if (ec) {
+    cache_.erase(file);
+    return nullptr;
+  }
+  const auto time = fs::last_write_time(file, ec);
+  const long long mtime = ec ? 0 : static_cast<long long>(time.time_since_epoch().count());
+  auto it = cache_.find(file);
+  if (it != cache_.end() && it->second.size == size && it->second.mtime == mtime)
+    return it->second.text;
+  const auto bytes = read_bytes(file);
+  if (!bytes) return nullptr;
+  auto text = std::make_shared<const ProfileText>(*bytes);
+  cache_[file] = Cached{size, mtime, text};
+  return text;
+}
+
+std::string IniProfileFiles::read_string(const std::string& file, const std::string& section,
+                                         const std::string& key, const std::string& def,
+                                         std::size_t buffer_size) {
+  if (buffer_size == 0) return {};
+  std::string value = def;
+  if (const auto text = load(file))
+    if (auto v = text->value(section, key)) value = std::move(*v);
+  // Each Windows-1252 byte is one character, so the cut counts characters.
+  return utf8_left(value, buffer_size - 1);
+}
+
+bool IniProfileFiles::write_string(const std::string& file, const std::string& section,
+                                   const std::string& key, const std::string& value) {
+  std::string old;
+  std::error_code ec;
+  if (fs::exists(file, ec)) {
+    auto bytes = read_bytes(file);
+    if (!bytes) return false;
+    old = std::move(*bytes);
+  }
+  const auto updated = profile_with_value(old, section, key, value);
+  if (!updated) return false;
+  cache_.erase(file);
+  return replace_file_contents(file, *updated) == 0;
+}
+
+std::vector<std::string> IniProfileFiles::keys(const std::string& file,
+                                               const std::string& section) {
+  const auto text = load(file);
+  return text ? text->keys(section) : std::vector<std::string>{};
+}
+
+}  // namespace padix::platform

@@ -1,0 +1,70 @@
+#pragma once
+// Windows profile files (PADIX.INI, MACROS.INI) read and written by the Windows rules:
+// sections and keys matched without regard to case, the first of duplicates wins, blanks and
+// tabs around keys and values dropped, a value in double quotes loses them, lines before the
+// first section and lines starting with ";" are comments. Windows-1252 on disk.
+//
+// Writing one key keeps every other line (comments, blank lines, unknown keys) byte for byte
+// and the file's own line ends (CR LF or LF); a new key goes after the last key of its section,
+// a new section at the end. Files are replaced through a temporary file and a rename, so a
+// failed write leaves the old file whole.
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/profile.h"
+
+namespace padix::platform {
+
+// The parsed text of one profile file (values in UTF-8).
+class ProfileText {
+ public:
+  explicit ProfileText(std::string_view bytes_cp1252);
+  // The value as stored (trimmed, quotes removed), or nullopt when the key is absent.
+  std::optional<std::string> value(std::string_view section, std::string_view key) const;
+  std::vector<std::string> keys(std::string_view section) const;
+
+ private:
+  struct Section {
+    std::vector<std::string> key_order;           // as written
+    std::map<std::string, std::string> by_upper;  // upper-case key -> value
+  };
+  std::map<std::string, Section> sections_;  // by upper-case name
+};
+
+// The text with key set to value in section, by the writing rules above. Texts in UTF-8 on
+// input, bytes in Windows-1252 out; nullopt when a character cannot be held in Windows-1252.
+std::optional<std::string> profile_with_value(std::string_view bytes_cp1252,
+                                              std::string_view section, std::string_view key,
+                                              std::string_view value);
+
+// Replaces the file's contents crash-safely: a temporary file beside it, flushed to disk, then
+// renamed over it (the permissions of the old file are kept). Returns 0 or the errno value.
+int replace_file_contents(const std::string& path, std::string_view bytes);
+
+class IniProfileFiles : public ProfileFiles {
+ public:
+  std::string read_string(const std::string& file, const std::string& section,
+                          const std::string& key, const std::string& def,
+                          std::size_t buffer_size) override;
+  bool write_string(const std::string& file, const std::string& section, const std::string& key,
+                    const std::string& value) override;
+  std::vector<std::string> keys(const std::string& file, const std::string& section) override;
+
+ private:
+  // Parsed files, re-read when their size or time changes (the catalogue reads thousands of
+  // keys of one file in a row).
+  struct Cached {
+    std::uintmax_t size = 0;
+    long long mtime = 0;
+    std::shared_ptr<const ProfileText> text;
+  };
+  std::shared_ptr<const ProfileText> load(const std::string& file);
+  std::map<std::string, Cached> cache_;
+};
+
+}  // namespace padix::platform
