@@ -1,0 +1,18 @@
+#include "run/command_line.h"
+
+namespace padix::run {
+
+std::optional<OrdreInicial> llegeix_linia_ordres(const std::vector<std::string>& args) {
+  OrdreInicial o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (i) o.cami += ' ';
+    o.cami += args[i];
+  }
+  if (o.cami.find_first_not_of(' ') == std::string::npos) return std::nullopt;
+  // Templates name folders with "\"; paths typed on this system use "/".
+  const std::size_t cut = o.cami.find_last_of("\\/");
+  if (cut != std::string::npos) o.carpeta = cut == 0 ? o.cami.substr(0, 1) : o.cami.substr(0, cut);
+  return o;
+}
+
+}  // namespace padix::run

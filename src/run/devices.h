@@ -1,0 +1,65 @@
+#pragma once
+// The input devices as the run loop sees them: one driver per model keyword, each offering
+// the readings its library gives. Models without a driver are never found.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/numbers.h"
+
+namespace padix::run {
+
+class Dispositiu {
+ public:
+  virtual ~Dispositiu() = default;
+  // Opens the device on the port code with the model's delay; false when it is not there.
+  virtual bool inicia(i16 port, std::int32_t retard_port) = 0;
+  virtual void finalitza() {}
+
+  // "ZETA": the tablet library's LlegeixTauleta and GetPortTauleta.
+  virtual std::int32_t llegeix_tauleta(std::int32_t& x, std::int32_t& y) {
+    x = y = 0;
+    return 0;
+  }
+  virtual std::int32_t port_tauleta() { return 0; }
+  // "GENIUS": LeeTabla, raw tablet units.
+  virtual std::int32_t lee_tabla(std::int32_t& x, std::int32_t& y) {
+    x = y = 0;
+    return 0;
+  }
+  // "TRUSTMASTER", "DANCEPAD": the letters of the directions held.
+  virtual std::string direccions_ball() { return {}; }
+  // "MARCAM": TNCObtenirPosicio (vertical first) and the calibration mapping.
+  virtual std::int32_t obtenir_posicio(i16& y, i16& x) {
+    x = y = 0;
+    return 0;
+  }
+  virtual double transforma_x(double x, double /*y*/) { return x; }
+  virtual double transforma_y(double /*x*/, double y) { return y; }
+};
+
+// The drivers known to this build, by model keyword.
+class Dispositius {
+ public:
+  void registra(const std::string& model, std::unique_ptr<Dispositiu> driver);
+  // The driver of a model, or null.
+  Dispositiu* driver(const std::string& model) const;
+
+ private:
+  std::map<std::string, std::unique_ptr<Dispositiu>> drivers_;
+};
+
+// Device initialisation: opens the model's device. True when found and opened; a driver that
+// throws counts as a missing device.
+bool inicia_dispositiu(Dispositius& d, const std::string& model, i16 port,
+                       std::int32_t retard_port);
+
+// Closes an open device at shutdown; errors are ignored.
+void tanca_dispositiu(Dispositius& d, const std::string& model);
+
+// The port code of the current model, or nothing for an unknown model.
+std::optional<i16> consulta_port(Dispositius& d, const std::string& model, i16 configured_port);
+
+}  // namespace padix::run

@@ -1,0 +1,209 @@
+#include "run/poller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace padix::run {
+
+namespace {
+
+// Stands in for a model without a driver: every reading is "not pressed".
+class NoDevice final : public Dispositiu {
+ public:
+  bool inicia(i16, std::int32_t) override { return false; }
+};
+
+i16 clamp_i16(long long v) {
+  return static_cast<i16>(std::clamp<long long>(v, std::numeric_limits<i16>::min(),
+                                                std::numeric_limits<i16>::max()));
+}
+
+i16 clamp_template(double v) { return static_cast<i16>(std::clamp(v, 0.0, 120.0)); }
+
+i16 bump(i16 v) { return v == std::numeric_limits<i16>::max() ? v : static_cast<i16>(v + 1); }
+
+Posicio pad_square(const std::string& text) {
+  if (text.size() != 1) return {};
+  switch (text[0]) {
+    case 'A': return {60, 20};
+    case 'R': return {60, 100};
+    case 'E': return {20, 60};
+    case 'D': return {100, 60};
+    case '4': return {20, 20};
+    case '3': return {100, 20};
+    case '1': return {20, 100};
+    case '2': return {100, 100};
+    default: return {};
+  }
+}
+
+Lectura pressed_if_product(Posicio p) {
+  return {static_cast<i16>(p.x * p.y != 0 ? -1 : 0), p};
+}
+
+}  // namespace
+
+Poller::Poller(Engine& engine, Dispositius& devices, Finestra& window)
+    : e_(engine), devices_(devices), w_(window) {
+  // No click is pending until the on-screen tablet is clicked.
+  e_.state.punt_pendent_x = -1;
+}
+
+Dispositiu& Poller::driver() {
+  static NoDevice none;
+  Dispositiu* d = devices_.driver(model);
+  return d ? *d : none;
+}
+
+void Poller::set_timer1(bool enabled, int interval_ms) {
+  timer1 = {enabled, interval_ms};
+  publish_timers();
+}
+
+void Poller::set_timer3(bool enabled, int interval_ms) {
+  timer3 = {enabled, interval_ms};
+  publish_timers();
+}
+
+void Poller::publish_timers() { w_.temporitzadors(timer1, timer3); }
+
+Lectura Poller::llegeix_posicio() {
+  if (model == "ZETA") {
+    std::int32_t x = 0, y = 0;
+    const std::int32_t r = driver().llegeix_tauleta(x, y);
+    return {clamp_i16(r), {clamp_i16(x), clamp_i16(y)}};
+  }
+  if (model == "NOVA") return pressed_if_product(posicio_nova);
+  if (model == "GENIUS") return pressed_if_product(posicio_genius);
+  if (model == "TRUSTMASTER" || model == "DANCEPAD") return pressed_if_product(posicio_ball);
+  if (model == "MARCAM") {
+    const Posicio p = posicio_marcam;
+    return {static_cast<i16>(p.x != 0 && p.y != 0 ? 1 : 0), p};
+  }
+  return {};
+}
+
+void Poller::tick_timer3() {
+  if (model == "TRUSTMASTER" || model == "DANCEPAD") {
+    posicio_ball = pad_square(driver().direccions_ball());
+  } else if (model == "GENIUS") {
+    std::int32_t x = 0, y = 0;
+    if (driver().lee_tabla(x, y) > 0) {
+      // 64-bit products: a wild reading must not overflow before it is clamped.
+      const double gx = round_half_even(static_cast<double>(std::int64_t{x} * 120) / 3050.0);
+      const double gy = 120.0 - round_half_even(static_cast<double>(std::int64_t{y} * 120) / 3050.0);
+      posicio_genius = {clamp_template(gx), clamp_template(gy)};
+    } else {
+      posicio_genius = {};
+    }
+  } else if (model == "MARCAM") {
+    i16 cy = 0, cx = 0;
+    if (driver().obtenir_posicio(cy, cx) == 1) {
+      double y = cy, x = cx;
+      if (web_inv_v == 1) y = 480 - y;
+      if (web_inv_h == 1) x = 640 - x;
+      Dispositiu& d = driver();
+      const double tx = std::floor(d.transforma_x(x, y) * 120.0 / 640.0);
+      const double ty = std::floor(d.transforma_y(x, y) * 120.0 / 480.0);
+      posicio_marcam = {clamp_template(tx), clamp_template(ty)};
+    } else {
+      posicio_marcam = {};
+    }
+  } else if (model == "NOVA") {
+    posicio_nova = {};
+  } else {
+    set_timer3(false, timer3.interval_ms);
+  }
+}
+
+void Poller::tick_timer1() {
+  if (w_.panell_execucio_visible())
+    branch_onscreen();
+  else if (w_.eina() == 1)
+    branch_drawing();
+  else
+    branch_presses();
+}
+
+void Poller::branch_onscreen() {
+  RunState& s = e_.state;
+  const auto target = s.finestra_destinacio;
+  if (target != platform::kNoWindow && target != platform::kNotFound) e_.p.keys.focus_window(target);
+  if (s.punt_pendent_x != -1) {
+    e_.p.beep.beep();
+    if (activa) activa();
+    w_.cursor_normal();
+  }
+  s.punt_pendent_x = -1;
+}
+
+void Poller::branch_drawing() {
+  const Lectura l = llegeix_posicio();
+  if (l.resultat == 0) {
+    comptador_repos = bump(comptador_repos);
+    if (comptador_repos == 1) e_.p.beep.beep();  // the pen was lifted
+    if (comptador_repos >= 12 && w_.dibuixant()) {
+      e_.p.beep.beep();
+      w_.dibuixa_area(darrer_punt_dibuix.x, darrer_punt_dibuix.y, 2);
+    }
+    return;
+  }
+  comptador_repos = 0;
+  if (l.punt.x == 0 || l.punt.y == 0) return;
+  darrer_punt_dibuix = l.punt;
+  w_.dibuixa_area(l.punt.x, l.punt.y, w_.dibuixant() ? 1 : 0);
+}
+
+void Poller::branch_presses() {
+  RunState& s = e_.state;
+  const Lectura l = llegeix_posicio();
+  if (l.resultat == 0 || l.punt.x == 0 || l.punt.y == 0) {
+    if (s.darrera_area != 0) {
+      comptador_repos = bump(comptador_repos);
+      if (comptador_repos > 4) s.darrera_area = 0;
+    }
+    return;
+  }
+  if (e_.tpl().so_actiu != 0) e_.p.beep.beep();
+  comptador_repos = 0;
+  s.punt_pendent_x = l.punt.x;
+  s.punt_pendent_y = l.punt.y;
+  if (activa) activa();
+}
+
+void Poller::activa_tauleta(i16 on) {
+  const bool device = e_.state.dispositiu_present == -1;
+  if (on == -1 && device) {
+    timer1.enabled = true;
+    timer3.enabled = true;
+    publish_timers();
+    w_.estat_tauleta(true, "Tauleta activa a " + nom_port);
+    tauleta_activa = -1;
+    return;
+  }
+  timer1.enabled = false;
+  publish_timers();
+  w_.estat_tauleta(false, device ? std::optional<std::string>("Tauleta Inactiva a " + nom_port)
+                                 : std::nullopt);
+  tauleta_activa = 0;
+}
+
+void Poller::boto_tauleta() {
+  if (tauleta_activa != 0)
+    activa_tauleta(0);
+  else if (e_.state.dispositiu_present == -1)
+    activa_tauleta(-1);
+  else
+    e_.p.beep.beep();
+}
+
+void Poller::clic_tauleta(double x, double y) {
+  w_.cursor_espera();
+  e_.state.punt_pendent_x = clamp_i16(static_cast<long long>(round_half_even(x)));
+  e_.state.punt_pendent_y = clamp_i16(static_cast<long long>(round_half_even(y)));
+  const auto target = e_.state.finestra_destinacio;
+  if (target != platform::kNoWindow && target != platform::kNotFound) e_.p.keys.focus_window(target);
+}
+
+}  // namespace padix::run

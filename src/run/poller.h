@@ -1,0 +1,71 @@
+#pragma once
+// The two timers of the main window as plain logic: Timer3 samples the devices that need
+// converting into template coordinates, Timer1 turns readings into presses.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "actions/engine.h"
+#include "run/devices.h"
+#include "run/window.h"
+
+namespace padix::run {
+
+struct Posicio {
+  i16 x = 0, y = 0;
+  friend bool operator==(const Posicio&, const Posicio&) = default;
+};
+
+struct Lectura {
+  i16 resultat = 0;  // 0 = not pressed
+  Posicio punt{-1, -1};
+};
+
+class Poller {
+ public:
+  Poller(Engine& engine, Dispositius& devices, Finestra& window);
+
+  // Set by start-up.
+  std::string model;
+  i16 interval_lectura = 100;
+  std::int32_t retard_port = 0;
+  std::string nom_port;
+
+  i16 comptador_repos = 0;
+  i16 tauleta_activa = 0;
+  Posicio posicio_nova, posicio_genius, posicio_ball, posicio_marcam;
+  i16 web_inv_h = 0, web_inv_v = 0;
+  Posicio darrer_punt_dibuix;  // last point handed to the drawing step
+
+  Temporitzador timer1{false, 100};
+  Temporitzador timer3{true, 100};
+
+  // Activation of the area at punt_pendent.
+  std::function<void()> activa;
+
+  Lectura llegeix_posicio();
+  void tick_timer1();
+  void tick_timer3();
+
+  void activa_tauleta(i16 on);
+  // The tablet button.
+  void boto_tauleta();
+  // A mouse press on the on-screen tablet, in template units.
+  void clic_tauleta(double x, double y);
+
+  void set_timer1(bool enabled, int interval_ms);
+  void set_timer3(bool enabled, int interval_ms);
+
+ private:
+  Dispositiu& driver();
+  void publish_timers();
+  void branch_onscreen();
+  void branch_drawing();
+  void branch_presses();
+
+  Engine& e_;
+  Dispositius& devices_;
+  Finestra& w_;
+};
+
+}  // namespace padix::run

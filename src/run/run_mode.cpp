@@ -1,0 +1,118 @@
+#include "run/run_mode.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "actions/execute_text.h"
+#include "actions/programs.h"
+#include "actions/target_window.h"
+#include "common/failure.h"
+#include "common/text.h"
+#include "platform/paths.h"
+
+namespace padix::run {
+
+namespace {
+
+bool valid(platform::WindowId id) { return id != platform::kNoWindow && id != platform::kNotFound; }
+
+// The short form of a Windows path had no blanks; here the path itself is kept, quoted when it
+// holds blanks so that it stays one argument.
+std::string as_argument(const std::string& path) {
+  if (path.find(' ') == std::string::npos || path.front() == '"') return path;
+  return "\"" + path + "\"";
+}
+
+}  // namespace
+
+RunMode::RunMode(Engine& engine, Poller& poller, Finestra& window)
+    : e_(engine), poller_(poller), w_(window) {}
+
+void RunMode::activar_aplicacio() {
+  Template& t = e_.tpl();
+  if (!t.folder.empty()) {
+    std::error_code ec;
+    std::filesystem::current_path(platform::path_resolver().resolve(t.folder), ec);
+  }
+  if (t.modified != 0 && demana_desar) demana_desar();
+  if (w_.eina() == 1) w_.selecciona_fletxa();
+  activacio_demanada = -1;
+  actiu = true;
+  t.currentPage = 1;
+  // Hits now go to page 1: show its outlines too.
+  e_.model.refresca_pagina();
+  if (e_.state.veu_activa != 0) {
+    const i16 lang = t.voiceLanguage;
+    e_.p.speech.set_speaker(t.voiceSpeaker + 1);
+    e_.p.speech.set_language(lang == 0 ? 99 : lang == 1 ? 101 : 0);
+    e_.p.speech.set_speed(t.voiceSpeed);
+  }
+  activacio_finestra();
+  w_.actualitza_tauleta_virtual();
+}
+
+void RunMode::activacio_finestra() {
+  e_.state.memoria.clear();
+  if (activacio_demanada != -1) return;
+  activacio_demanada = 0;
+
+  const bool onscreen = e_.state.dispositiu_present == 0;
+  if (onscreen) {
+    w_.entra_mode_pantalla();
+    poller_.set_timer1(true, 5 * poller_.interval_lectura);
+  }
+  porta_papers();
+  llanca_programes();
+  e_.p.clock.sleep_ms(100);
+  // "% r" restored the target through its window menu; the window system does it directly.
+  if (onscreen && valid(e_.state.finestra_destinacio))
+    e_.p.keys.restore_window(e_.state.finestra_destinacio);
+  if (!e_.tpl().startKeys.empty()) executa_text(e_, e_.tpl().startKeys);
+}
+
+void RunMode::porta_papers() {
+  const Template& t = e_.tpl();
+  if (t.startFile.empty()) return;
+  e_.p.clipboard.clear();
+  if (t.startFileKind == 1) {
+    executa_text(e_, "{|ENGANXA " + t.startFile + "}");
+    return;
+  }
+  if (t.startFileKind != 0) return;
+  std::ifstream in(fitxer_absolut(e_, t.startFile), std::ios::binary);
+  if (!in) {
+    mostra_fallada(e_, fail::file_not_found);
+    return;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  e_.p.clipboard.set_text(from_cp1252(bytes.str()));
+}
+
+void RunMode::llanca_programes() {
+  const Template& t = e_.tpl();
+  if (t.startProgram.empty()) return;
+  for (const std::string& piece : split(t.startProgram, '|')) {
+    std::string line = trim(piece);
+    if (line.empty()) continue;
+    if (!t.startFile.empty()) line += " " + as_argument(t.startFile);
+    try {
+      registra_finestra_llancada(e_, llanca_i_troba(e_, line));
+    } catch (const Failure& f) {
+      mostra_fallada(e_, f.code());
+    }
+  }
+}
+
+void RunMode::finalitzar_aplicacio() {
+  actiu = false;
+  if (e_.state.dispositiu_present == 0) {
+    w_.surt_mode_pantalla();
+    poller_.set_timer1(poller_.timer1.enabled, poller_.interval_lectura);
+  }
+  e_.model.refresca_pagina();
+}
+
+}  // namespace padix::run

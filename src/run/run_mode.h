@@ -1,0 +1,37 @@
+#pragma once
+// Entering and leaving run mode ("Activar aplicació", "Finalitzar Aplicació") and what every
+// activation of the main window does.
+#include <functional>
+
+#include "actions/engine.h"
+#include "run/poller.h"
+#include "run/window.h"
+
+namespace padix::run {
+
+class RunMode {
+ public:
+  RunMode(Engine& engine, Poller& poller, Finestra& window);
+
+  // -1 between "Activar aplicació" and the next window activation.
+  i16 activacio_demanada = 0;
+  bool actiu = false;  // run mode entered and not left
+
+  // The save-changes prompt, run when the template is modified.
+  std::function<void()> demana_desar;
+
+  void activar_aplicacio();
+  // Runs at every activation of the main window.
+  void activacio_finestra();
+  void finalitzar_aplicacio();
+
+ private:
+  void porta_papers();
+  void llanca_programes();
+
+  Engine& e_;
+  Poller& poller_;
+  Finestra& w_;
+};
+
+}  // namespace padix::run
