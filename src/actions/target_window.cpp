@@ -66,7 +66,7 @@ void lliura_tecles(Engine& e, const std::string& title, const std::string& run) 
     // window itself is the one meant.
     const platform::WindowId id = e.state.finestra_destinacio;
     const std::string full = title_of(e, id);
-    if (!full.empty() && full.starts_with(title)) activated = e.p.keys.focus_window(id);
+    if (full.size() > title.size() && full.starts_with(title)) activated = e.p.keys.focus_window(id);
   }
   const auto strokes = parse_key_sequence(run);
   if (!e.p.keys.send_keys(strokes)) throw Failure(fail::invalid_argument);

@@ -1,0 +1,95 @@
+#include "actions/target_window.h"
+
+#include "common/failure.h"
+#include "common/text.h"
+#include "engine_fixture.h"
+
+namespace padix {
+namespace {
+
+using testing_support::EngineTest;
+
+TEST(HandleEntry, UpperHexWithoutLeadingZerosAndOneBlank) {
+  EXPECT_EQ(handle_entry(0x1a2b), "1A2B ");
+  EXPECT_EQ(handle_entry(0x0000000F), "F ");
+  EXPECT_EQ(handle_entry(0), "0 ");
+  EXPECT_EQ(handle_entry(platform::kNotFound), "FFFFFFFF ");
+}
+
+class TargetWindow : public EngineTest {};
+
+TEST_F(TargetWindow, NothingLaunchedGivesBar) {
+  EXPECT_EQ(win_actiu_titol(e), "|");
+}
+
+TEST_F(TargetWindow, LaunchCloseAndFallBack) {
+  const auto a = launch("Editor A");
+  const auto b = launch("Editor B");
+  EXPECT_EQ(e.state.finestres_llancades, handle_entry(b) + handle_entry(a));
+  EXPECT_EQ(win_actiu_titol(e), "Editor B");
+
+  fp.keys.close_window(b);
+  EXPECT_EQ(win_actiu_titol(e), "Editor A");
+  // B's dead entry is gone for good, A's own entry was consumed on the way.
+  EXPECT_EQ(e.state.finestra_destinacio, a);
+  EXPECT_EQ(e.state.finestres_llancades, "");
+
+  fp.keys.close_window(a);
+  EXPECT_EQ(win_actiu_titol(e), "|");
+  EXPECT_EQ(e.state.finestres_llancades, "");
+}
+
+TEST_F(TargetWindow, LaunchWithoutWindowFallsBackToOlderEntries) {
+  const auto a = launch("Older");
+  registra_finestra_llancada(e, platform::kNotFound);
+  EXPECT_EQ(e.state.finestra_destinacio, platform::kNotFound);
+  EXPECT_EQ(win_actiu_titol(e), "Older");
+  EXPECT_EQ(e.state.finestra_destinacio, a);
+}
+
+TEST_F(TargetWindow, UntitledWindowCountsAsGoneAndGarbageEntriesAreDropped) {
+  const auto a = launch("Kept");
+  const auto untitled = fp.keys.add_window("");
+  e.state.finestra_destinacio = untitled;
+  e.state.finestres_llancades = "zz " + handle_entry(untitled) + handle_entry(a);
+  EXPECT_EQ(win_actiu_titol(e), "Kept");
+  EXPECT_EQ(e.state.finestres_llancades, "");
+}
+
+TEST_F(TargetWindow, TitleIsCutToHundredCharacters) {
+  std::string title;
+  for (int i = 0; i < 150; ++i) title += "à";
+  launch(title);
+  const std::string got = win_actiu_titol(e);
+  EXPECT_EQ(utf8_length(got), 100u);
+  EXPECT_TRUE(title.starts_with(got));
+}
+
+TEST_F(TargetWindow, LongTitleStillReachesItsWindow) {
+  const std::string title(150, 'x');
+  const auto id = launch(title);
+  lliura_tecles(e, win_actiu_titol(e), "ok");
+  EXPECT_EQ(fp.keys.typed_text(id), "ok");
+}
+
+TEST_F(TargetWindow, FailedActivationStillSendsThenFails) {
+  launch("Target");
+  fp.keys.fail_activation = true;
+  EXPECT_THROW(lliura_tecles(e, "Target", "abc"), Failure);
+  ASSERT_EQ(fp.keys.deliveries.size(), 1u);
+}
+
+TEST_F(TargetWindow, UnknownNameSendsNothing) {
+  launch("Target");
+  EXPECT_THROW(lliura_tecles(e, "Target", "ab{NOPE}"), Failure);
+  EXPECT_TRUE(fp.keys.deliveries.empty());
+}
+
+TEST_F(TargetWindow, RejectedSendIsAFailure) {
+  launch("Target");
+  fp.keys.fail_send = true;
+  EXPECT_THROW(lliura_tecles(e, "Target", "abc"), Failure);
+}
+
+}  // namespace
+}  // namespace padix

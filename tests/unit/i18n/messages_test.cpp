@@ -1,0 +1,115 @@
+#include "i18n/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace padix {
+namespace {
+
+class Messages : public testing::Test {
+ protected:
+  ~Messages() override { set_language(kLanguageCatalan); }
+};
+
+TEST_F(Messages, LanguageIsSpanishOnlyForTheExactValue) {
+  EXPECT_FALSE(language_is_spanish());
+  for (const char* other : {"Español", "ESPANOL", "español", "ESPAÑOL ", "", "CATALA"}) {
+    set_language(other);
+    EXPECT_FALSE(language_is_spanish()) << other;
+    EXPECT_EQ(missatge(74), "Calibrat acabat?") << other;
+  }
+  set_language("ESPAÑOL");
+  EXPECT_TRUE(language_is_spanish());
+  EXPECT_EQ(language(), "ESPAÑOL");
+}
+
+TEST_F(Messages, BothLanguages) {
+  struct Case {
+    int n;
+    const char* catalan;
+    const char* spanish;
+  } cases[] = {
+      {0, "Enganxar Dibuix", "Pegar Dibujo"},
+      {3, "Error en llegir el fitxer ", "Error en leer el archivo "},
+      {8, "Merda ", "Merda "},
+      {20, "ACCEPTAR", "ACCEPTAR"},
+      {72, "No s'ha pogut  iniciar l'Marcam", "Non se pudo iniciar el  Marcam"},
+      {74, "Calibrat acabat?", "¿Calibrado finalizado?"},
+      {101, "ACCEPTAR", "ACEPTAR"},
+      {105, "Calibrat acabat?", "Calibrado correcto?"},
+      {106, "Marcam  ja s'està executant!", "Marcam  ya se está ejecutando!"},
+      {109, "El fitxer ha estat modificat. Voleu enregistrar-lo?",
+       "El fichero ha sido modificado. Quieres guardarlo?"},
+      {116, "Aquesta opció encara no està disponible però es modificarà el fitxer PADIX.INI",
+       "Esta opción aún no está disponible pero se modificará el fichero PADIX.INI"},
+  };
+  for (const Case& c : cases) {
+    set_language("CATALA");
+    EXPECT_EQ(missatge(c.n), c.catalan) << c.n;
+    set_language("ESPAÑOL");
+    EXPECT_EQ(missatge(c.n), c.spanish) << c.n;
+  }
+}
+
+TEST_F(Messages, NumbersWithoutEntryAreEmpty) {
+  for (bool spanish : {false, true}) {
+    for (int n : {-1, -32768, 6, 7, 22, 34, 38, 45, 47, 71, 75, 100, 117, 32767})
+      EXPECT_EQ(missatge(n, spanish), "") << n;
+  }
+  int present = 0;
+  for (int n = 0; n <= 116; ++n) present += !missatge(n, false).empty();
+  EXPECT_EQ(present, 45);
+}
+
+TEST_F(Messages, CaptionTableShape) {
+  const auto& t = caption_table();
+  ASSERT_EQ(t.size(), 177u);
+  EXPECT_EQ(t.front().first, " Imp.P");
+  EXPECT_EQ(t.back().first, "Y1:");
+  int identity = 0;
+  std::set<std::string_view> keys;
+  for (const auto& [ca, es] : t) {
+    identity += ca == es;
+    keys.insert(ca);
+    EXPECT_FALSE(es.empty()) << ca;
+    // The access key stays marked.
+    EXPECT_EQ(ca.find('&') == std::string_view::npos, es.find('&') == std::string_view::npos)
+        << ca;
+  }
+  EXPECT_EQ(identity, 71);
+  EXPECT_EQ(keys.size(), 177u);
+  // The further program sits between "Memòria" and "Models de pagina".
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i].first != "Memòria") continue;
+    EXPECT_EQ(t[i + 1].first, t[i + 1].second);
+    EXPECT_EQ(t[i + 2].first, "Models de pagina");
+  }
+}
+
+TEST_F(Messages, Captions) {
+  EXPECT_EQ(tradueix("&Desar"), "&Desar");
+  set_language("ESPAÑOL");
+  struct Case {
+    const char* catalan;
+    const char* spanish;
+  } cases[] = {
+      {"&Desar", "&Guardar"},         {"&Desar ...", "&Guardar ..."},
+      {"&Quant al Padix...", "&Acerca de Padix..."},
+      {"Tria ", "Escoge"},            {"Tria", "Tria"},
+      {"Enganxar un dibuix", "Pegar un dijo"},
+      {"Temps", "Segundos"},          {"0/0 àrees", "0/0 áreas"},
+      {"F1", "F1"},                   {"Padix", "Padix"},
+      {"&Nou", "&Nuevo"},             {"Àrea &Màxima", "Área &Máxima"},
+      {"&desar", "&desar"},           {"Ordres ", "Ordres "},
+      {"", ""},                       {"Something else", "Something else"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tradueix(c.catalan), c.spanish) << c.catalan;
+  // Back to Catalan: messages follow at once, translation stops.
+  set_language("CATALA");
+  EXPECT_EQ(tradueix("&Desar"), "&Desar");
+  EXPECT_EQ(missatge(104), "Error");
+}
+
+}  // namespace
+}  // namespace padix
