@@ -8,16 +8,17 @@ namespace padix {
 
 namespace {
 
-// Resets the busy flag however the guarded block is left.
+// Sets the busy flag and puts back what it was however the guarded block is left.
 class BusyGuard {
  public:
-  explicit BusyGuard(bool& flag) : flag_(flag) { flag_ = true; }
-  ~BusyGuard() { flag_ = false; }
+  explicit BusyGuard(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~BusyGuard() { flag_ = was_; }
   BusyGuard(const BusyGuard&) = delete;
   BusyGuard& operator=(const BusyGuard&) = delete;
 
  private:
   bool& flag_;
+  bool was_;
 };
 
 }  // namespace
@@ -172,12 +173,18 @@ void TemplateModel::pagina_seguent() {
 }
 
 void TemplateModel::insereix_pagina(int mode) {
-  // "Before" takes the page before the current one (at least 1), as the editor always has.
-  const int p = mode == 1 ? std::max(1, t.currentPage - 1) : t.currentPage + 1;
-  t.pageCount = to_i16(t.pageCount + 1.0);
+  // "Before" puts the new page in front of the current one (the old editor put it in front of
+  // the previous page, which nobody asking for "before" means).
+  const int p = mode == 1 ? std::max(1, static_cast<int>(t.currentPage)) : t.currentPage + 1;
+  // Both numbers are 16-bit: check before anything changes.
+  const i16 count = to_i16(t.pageCount + 1.0);
+  const i16 page = to_i16(p);
+  for (const AreaRecord& a : t.areas)
+    if (a.page == 32767 && a.page >= page) throw Failure(fail::overflow);
+  t.pageCount = count;
   for (AreaRecord& a : t.areas)
-    if (a.page >= p) ++a.page;
-  t.currentPage = static_cast<i16>(p);
+    if (a.page >= page) ++a.page;
+  t.currentPage = page;
   refresca_pagina();
 }
 

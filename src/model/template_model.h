@@ -25,7 +25,8 @@ class TemplateModel {
   void area_anterior();
   void pagina_anterior();
   void pagina_seguent();
-  // mode 1: before, mode 2: after the current page.
+  // An empty page before (mode 1) or after (mode 2) the current page, which it becomes. Throws
+  // Failure(overflow), changing nothing, when the page numbers would not fit in 16 bits.
   void insereix_pagina(int mode);
   // Appends the dance-pad areas to the current page; returns 0 (the empty value).
   int NOU_TRUST();
