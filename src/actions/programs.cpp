@@ -171,6 +171,13 @@ CommandLine programa_a_iniciar(const std::string& command_line, const std::strin
     return cl;
   }
   if (executable_on_path(cl.program, path_env)) return cl;
+  // As on Windows, a program beside the template (the current folder) is found too.
+  const std::string here = platform::path_resolver().resolve(cl.program);
+  std::error_code ec;
+  if (fs::is_regular_file(here, ec) && ::access(here.c_str(), X_OK) == 0) {
+    cl.program = (fs::current_path(ec) / here).string();
+    return cl;
+  }
   // Templates name Windows programs: "XTERM.EXE" is xterm here.
   std::string stem = cl.program;
   if (stem.size() > 4 && equals_ignore_case(stem.substr(stem.size() - 4), ".EXE"))

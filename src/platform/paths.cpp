@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -79,6 +81,25 @@ std::string PathResolver::resolve(const std::string& name) const {
     }
   }
   return current.string();
+}
+
+int load_drives(PathResolver& resolver, ProfileFiles& profiles, const std::string& ini_file) {
+  int set = 0;
+  for (const std::string& key : profiles.keys(ini_file, "Drives")) {
+    const std::string letter = trim(key);
+    const bool drive_name = (letter.size() == 1 || (letter.size() == 2 && letter[1] == ':')) &&
+                            std::isalpha(static_cast<unsigned char>(letter[0]));
+    if (!drive_name) continue;
+    std::string folder = trim(profiles.read_string(ini_file, "Drives", key, "", 1024));
+    if (folder.empty()) continue;
+    if (folder[0] == '~') {
+      const char* home = std::getenv("HOME");
+      if (home) folder = std::string(home) + folder.substr(1);
+    }
+    resolver.set_drive(letter[0], folder);
+    ++set;
+  }
+  return set;
 }
 
 PathResolver& path_resolver() {

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "platform/profile.h"
+
 namespace padix::platform {
 
 // Absolute when the second character is ":" (a drive) or the name starts with "/".
@@ -33,5 +35,10 @@ class PathResolver {
 
 // The resolver the program uses; start-up fills in the drives.
 PathResolver& path_resolver();
+
+// Drive letters from section "Drives" of a profile file (PADIX.INI): a key "C" or "C:" maps the
+// drive to the folder of its value ("~" at the start stands for $HOME). Returns the number of
+// drives set.
+int load_drives(PathResolver& resolver, ProfileFiles& profiles, const std::string& ini_file);
 
 }  // namespace padix::platform

@@ -1,0 +1,56 @@
+#pragma once
+// The .pxw template file: one item per line, CR LF, Windows-1252. Integer items carry a
+// leading blank when not negative and a trailing blank; strings are quoted with every double
+// quote replaced by the pilcrow; the cover picture is written raw.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/template_model.h"
+
+namespace padix {
+
+// Double quotes to pilcrows (before writing) and back (after reading).
+std::string cometes(std::string_view s);
+std::string treu_cometes(std::string_view s);
+
+// Takes items from file bytes by the reading rules: blanks skipped; a quoted item runs to the
+// next double quote and the rest of its line up to a comma or line end is skipped; any other
+// item runs to the next comma or line end, blanks around it dropped. Running out of bytes is
+// Failure(62), an integer that does not fit 16 bits Failure(6).
+class ItemReader {
+ public:
+  explicit ItemReader(std::string_view bytes) : s_(bytes) {}
+  // The item's bytes (Windows-1252), and whether it was quoted.
+  std::string raw(bool* quoted = nullptr);
+  std::string text();  // a quoted string item, in UTF-8 with pilcrows turned back
+  i16 integer();
+  bool at_end() const { return pos_ >= s_.size(); }
+
+ private:
+  void skip_line_end();
+  std::string_view s_;
+  std::size_t pos_ = 0;
+};
+
+inline constexpr int kInputPastEnd = 62;
+
+// What reading a file did.
+struct ReadOutcome {
+  enum class Status { ok, too_new, failed, bad_pages };
+  Status status = Status::ok;
+  int error = 0;      // failure code when failed
+  int value = 0;      // the page count of a bad MS-DOS header
+  i16 version = 0;    // item 1 of a .pxw
+};
+
+// Reads a .pxw from its bytes into the (freshly reset) model: version 1 and 2 layouts, any
+// other version not above 2 reads nothing more. Stops at the first damage with `failed`; the
+// fields and areas read until then stay.
+ReadOutcome llegeix_pxw(TemplateModel& m, std::string_view bytes);
+
+// A template written as a version-2 file, in Windows-1252. A character Windows-1252 cannot hold
+// makes it fail: `problem` then names the character and where it is.
+std::optional<std::string> plantilla_a_bytes(const Template& t, std::string* problem = nullptr);
+
+}  // namespace padix

@@ -1,0 +1,285 @@
+#include "files/template_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "common/failure.h"
+#include "common/text.h"
+#include "files/file_texts.h"
+#include "files/pxd_import.h"
+#include "files/pxw_format.h"
+#include "files/template_paths.h"
+#include "i18n/messages.h"
+#include "platform/paths.h"
+#include "platform/profile_files.h"
+
+namespace padix {
+
+namespace fs = std::filesystem;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+namespace {
+
+constexpr const char* kTitle = "Padix";
+
+void show(FileContext& c, const std::string& text, MessageIcon icon) {
+  c.p.dialogs.message_box(text, kTitle, MessageButtons::Ok, icon);
+}
+
+void read_error(FileContext& c, const std::string& path, int code) {
+  show(c, missatge(3) + path + " " + std::to_string(code) + " " + descripcio_error(code),
+       MessageIcon::Error);
+}
+
+void set_title(FileContext& c) {
+  if (c.window) c.window->set_window_title(titol_finestra(c.model.t.fileName));
+}
+
+// The file's bytes; the failure code when it cannot be read.
+std::optional<std::string> read_file(const std::string& local, int& code) {
+  std::error_code ec;
+  if (!fs::is_regular_file(local, ec)) {
+    code = fail::file_not_found;
+    return std::nullopt;
+  }
+  std::ifstream in(local, std::ios::binary);
+  if (!in) {
+    code = fail::path_access;
+    return std::nullopt;
+  }
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) {
+    code = fail::path_access;
+    return std::nullopt;
+  }
+  return std::move(out).str();
+}
+
+bool ends_with_ignore_case(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && equals_ignore_case(s.substr(s.size() - tail.size()), tail);
+}
+
+void change_current_folder(const std::string& folder) {
+  std::error_code ec;
+  if (!folder.empty()) fs::current_path(platform::path_resolver().resolve(folder), ec);
+}
+
+// The cover picture of the loaded template into the overlay; version 1 reports a missing
+// picture as a read error, the others with message 15.
+void load_cover(FileContext& c, const std::string& names_folder, bool missing_is_read_error) {
+  Template& t = c.model.t;
+  std::shared_ptr<const platform::Picture> picture;
+  if (!t.coverPicture.empty()) {
+    const std::string local = fitxer_local(names_folder, t.coverPicture);
+    std::error_code ec;
+    if (!fs::exists(local, ec)) {
+      if (missing_is_read_error)
+        read_error(c, t.coverPicture, fail::file_not_found);
+      else
+        show(c, missatge(15) + t.coverPicture, MessageIcon::Warning);
+    } else {
+      picture = c.p.pictures.load(local);
+      if (!picture) read_error(c, t.coverPicture, fail::invalid_picture);
+    }
+  }
+  if (c.window) c.window->set_cover(picture);
+}
+
+std::string error_text(int err) { return text_errno(err); }
+
+}  // namespace
+
+std::string titol_finestra(const std::string& file_name) { return "Padix - " + file_name; }
+
+std::optional<std::string> escriu_plantilla(const Template& t, const std::string& local_path) {
+  std::string problem;
+  const auto bytes = plantilla_a_bytes(t, &problem);
+  if (!bytes) return problem;
+  const int err = platform::replace_file_contents(local_path, *bytes);
+  if (err != 0) return error_text(err);
+  return std::nullopt;
+}
+
+void FitxerLlegeix(FileContext& c, const std::string& path, const std::string* names_folder) {
+  if (path.empty()) return;
+  Template& t = c.model.t;
+  const std::string full = absolutitza(t.folder, path);
+  const std::string local = platform::path_resolver().resolve(full);
+  // The template's folder as it is on disk; relative names inside it are found there.
+  t.folder = platform::path_resolver().resolve(platform::folder_part(full));
+  const std::string base = names_folder ? *names_folder : t.folder;
+  change_current_folder(base);
+
+  c.model.nova_plantilla();
+
+  const bool pxw = ends_with_ignore_case(path, ".PXW");
+  const bool pxd = ends_with_ignore_case(path, ".PXD");
+  if (!pxw && !pxd) {
+    show(c, missatge(102), MessageIcon::Error);
+    return;
+  }
+  int code = 0;
+  const auto bytes = read_file(local, code);
+  if (!bytes) {
+    // Nothing was read: the file's name is not taken, so a save cannot replace it by
+    // an empty template.
+    read_error(c, path, code);
+    set_title(c);
+    return;
+  }
+
+  if (pxw) {
+    const ReadOutcome r = llegeix_pxw(c.model, *bytes);
+    if (r.status == ReadOutcome::Status::too_new) {
+      show(c, missatge(14), MessageIcon::Warning);
+      return;
+    }
+    if (r.status == ReadOutcome::Status::failed) read_error(c, path, r.error);
+    if (t.formatVersion == 1) {
+      // The areas were appended: the template stays modified, so closing offers to save it
+      // in the current layout.
+      load_cover(c, base, true);
+      c.model.refresca_pagina();
+      if (c.window) c.window->set_sound_check(t.so_actiu != 0);
+      t.fileName = path;
+      set_title(c);
+      return;
+    }
+  } else {
+    const ReadOutcome r = importa_pxd(c.model, *bytes);
+    if (r.status == ReadOutcome::Status::bad_pages) {
+      c.model.nova_plantilla();
+      show(c, text_pagines_dos(r.value), MessageIcon::Warning);
+      set_title(c);
+      return;
+    }
+    if (r.status == ReadOutcome::Status::failed) read_error(c, path, r.error);
+  }
+
+  load_cover(c, base, false);
+  c.model.redibuixa();
+  if (c.window) c.window->set_sound_check(t.so_actiu != 0);
+  t.fileName = path;
+  set_title(c);
+  t.modified = 0;
+  if (c.window) {
+    c.window->set_clip_controls_visible(t.formatVersion != 2);
+    c.window->start_program_read(nom_de_fitxer(t.startProgram));
+  }
+}
+
+void obre_plantilla(FileContext& c) {
+  if (c.model.t.modified) pregunta_desar(c);
+  platform::FileDialogRequest req;
+  req.title = "Carregar el fitxer de plantilla";
+  req.filter = "Tauleta Windows (*.pxw)|*.pxw|Tauleta MS-DOS (*.pxd)|*.pxd";
+  req.initial_folder = platform::path_resolver().resolve(c.model.t.folder);
+  const auto chosen = c.p.dialogs.open_file(req);
+  if (!chosen) return;
+  const std::string name = upper(*chosen);
+  if (utf8_length(name) < 5) return;
+  c.model.t.folder = platform::folder_part(*chosen);
+  FitxerLlegeix(c, name);
+}
+
+bool desa_com(FileContext& c) {
+  Template& t = c.model.t;
+  if (c.window) c.window->hide_aux_keyboard();
+  platform::FileDialogRequest req;
+  req.title = "Enregistrar el fitxer de plantilla";
+  req.filter = "Teclat pantalla Windows (*.pxw)|*.pxw";
+  req.initial_folder = platform::path_resolver().resolve(t.folder);
+  if (!equals_ignore_case(t.fileName, kUntitled))
+    req.initial_name = platform::path_resolver().resolve(t.fileName);
+  const auto chosen = c.p.dialogs.save_file(req);
+  if (!chosen) return false;
+  std::string name = upper(*chosen);
+  if (name.empty()) return false;
+  // The dialog's default extension, for a name typed without one.
+  if (platform::file_part(name).find('.') == std::string::npos) name += ".PXW";
+  // Nothing changes, not even the folder, unless the template is saved.
+  if (!ends_with_ignore_case(name, ".PXW")) return false;
+  const std::string new_name = name.substr(0, name.size() - 4) + ".pxw";
+
+  try {
+    Template n = t;
+    const std::string old_folder = t.folder;
+    n.folder = upper(platform::folder_part(name));
+    if (!mateixa_carpeta(old_folder, n.folder)) rebasa_plantilla(n, old_folder);
+
+    if (new_name != t.fileName && !n.coverPicture.empty()) {
+      const std::string old_cover = n.coverPicture;
+      const std::string tail = old_cover.size() >= 3 ? old_cover.substr(old_cover.size() - 3)
+                                                     : old_cover;
+      const std::string new_cover = new_name.substr(0, new_name.size() - 3) + tail;
+      const std::string from = fitxer_local(n.folder, old_cover);
+      const std::string to = platform::path_resolver().resolve(new_cover);
+      if (!mateixa_carpeta(absolutitza(n.folder, old_cover), new_cover)) {
+        std::error_code ec;
+        const bool same_file = fs::exists(to, ec) && fs::equivalent(from, to, ec);
+        if (!same_file) fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+        if (ec)
+          show(c, text_caratula_no_copiada(old_cover, ec.message()), MessageIcon::Warning);
+        else
+          n.coverPicture = relativitza(n.folder, new_cover);
+      }
+    }
+
+    n.fileName = new_name;
+    const std::string target = platform::path_resolver().resolve(new_name);
+    if (const auto problem = escriu_plantilla(n, target)) {
+      show(c, text_no_desat(target, *problem), MessageIcon::Error);
+      return false;
+    }
+    n.modified = 0;
+    t = std::move(n);
+    change_current_folder(t.folder);
+    set_title(c);
+    return true;
+  } catch (const std::exception& e) {
+    show(c, "6 Error " + std::string(e.what()), MessageIcon::Error);
+    return false;
+  }
+}
+
+bool pregunta_desar(FileContext& c) {
+  const auto answer =
+      c.p.dialogs.message_box(missatge(109), kTitle, MessageButtons::YesNo, MessageIcon::Question);
+  if (answer != platform::MessageResult::Yes) return false;
+  return desa_com(c);
+}
+
+void copia_seguretat(FileContext& c, int mode) {
+  const std::string copy = platform::join_name(c.padix_folder, kUndoCopy);
+  if (mode == 0 || mode == 1) {
+    (void)escriu_plantilla(c.model.t, copy);
+    return;
+  }
+  if (mode != 2) return;
+  std::error_code ec;
+  // Without a copy there is nothing to restore, and the template stays as it is.
+  if (!fs::is_regular_file(copy, ec)) return;
+  const std::string reload = platform::join_name(c.padix_folder, kUndoReload);
+  fs::copy_file(copy, reload, fs::copy_options::overwrite_existing, ec);
+  if (ec) return;
+  Template& t = c.model.t;
+  const std::string folder = t.folder;
+  const std::string file_name = t.fileName;
+  FitxerLlegeix(c, platform::join_name(c.padix_folder, "TMP.PXW"), &folder);
+  t.folder = folder;
+  t.fileName = file_name;
+  // The restored state is not what the file on disk holds.
+  t.modified = -1;
+  set_title(c);
+}
+
+void desfer(FileContext& c) {
+  copia_seguretat(c, 2);
+  c.model.mostra_area(c.model.t.selectedArea);
+}
+
+}  // namespace padix

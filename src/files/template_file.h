@@ -1,0 +1,66 @@
+#pragma once
+// Reading and writing template files, the open and save-as commands, the save-changes prompt
+// and the one-level undo. The functions take the model, the platform and the folders they need;
+// what they change on screen goes through a FileWindow.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/template_model.h"
+#include "platform/platform.h"
+
+namespace padix {
+
+// What reading and saving change in the main window. Every call has an empty default, so
+// tests and tools implement only what they watch.
+class FileWindow {
+ public:
+  virtual ~FileWindow() = default;
+  virtual void set_window_title(const std::string&) {}
+  // The cover picture under the areas and behind the on-screen tablet; nullptr clears it.
+  virtual void set_cover(std::shared_ptr<const platform::Picture>) {}
+  virtual void set_sound_check(bool) {}
+  // False for a version-2 file: the area text box covers the clip-file controls.
+  virtual void set_clip_controls_visible(bool) {}
+  // After a load: the start program's file name, to select its macro set.
+  virtual void start_program_read(const std::string&) {}
+  // Save-as hides the auxiliary keyboard first.
+  virtual void hide_aux_keyboard() {}
+};
+
+struct FileContext {
+  TemplateModel& model;
+  platform::Platform& p;
+  std::string padix_folder;  // the user's Padix folder: undo copies live there
+  FileWindow* window = nullptr;
+};
+
+inline constexpr const char* kUndoCopy = "tmp.bin";
+inline constexpr const char* kUndoReload = "tmp.pxw";
+
+// Writes the template as a version-2 file, crash-safely (a temporary file beside it, then a
+// rename). nullopt on success, else the reason in the current language; the old file is then
+// untouched.
+std::optional<std::string> escriu_plantilla(const Template& t, const std::string& local_path);
+
+// Resets the model and reads a .pxw or .pxd into it, with every message of a load. names_folder,
+// when given, is the folder the template's relative names are found in (the undo reload).
+void FitxerLlegeix(FileContext& c, const std::string& path,
+                   const std::string* names_folder = nullptr);
+
+// The open command ("ObrirFitxer").
+void obre_plantilla(FileContext& c);
+// The save-as command ("DesarFitxer"); true when the template was written.
+bool desa_com(FileContext& c);
+// Message 109 (Yes / No); Yes runs save-as. True when the template was saved.
+bool pregunta_desar(FileContext& c);
+
+// Modes 0 and 1 write the undo copy; mode 2 restores it. Errors are ignored.
+void copia_seguretat(FileContext& c, int mode);
+// The undo command: restores the copy and shows no area selected.
+void desfer(FileContext& c);
+
+// The window title for a file name.
+std::string titol_finestra(const std::string& file_name);
+
+}  // namespace padix
