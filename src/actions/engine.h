@@ -13,6 +13,9 @@ namespace padix {
 // Texts that run texts (a branch, the memory, the clipboard typed by RCW) nest at most this
 // deep; deeper is failure 28, so a clipboard holding "{|RCW }" ends instead of hanging.
 inline constexpr int kMaxTextNesting = 32;
+// Texts one outermost text may run in all, so texts that run themselves twice over
+// ("{|RCW }{|RCW }" on the clipboard) end quickly too.
+inline constexpr int kMaxTextRuns = 10000;
 
 struct Engine {
   Engine(platform::Platform& services, TemplateModel& tm) : p(services), model(tm) {}
@@ -24,6 +27,7 @@ struct Engine {
   std::string program_folder;  // the user's Padix folder
 
   int text_depth = 0;  // nesting of executa_text
+  int text_runs = 0;   // texts run since the outermost one began
 
   Template& tpl() { return model.t; }
 };

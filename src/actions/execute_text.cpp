@@ -20,8 +20,9 @@ constexpr int kInternalFailure = 51;
 
 class DepthGuard {
  public:
-  explicit DepthGuard(int& depth) : depth_(depth) {
-    if (depth_ >= kMaxTextNesting) throw Failure(fail::nesting_too_deep);
+  explicit DepthGuard(Engine& e) : depth_(e.text_depth) {
+    if (depth_ == 0) e.text_runs = 0;
+    if (depth_ >= kMaxTextNesting || ++e.text_runs > kMaxTextRuns) throw RunawayText();
     ++depth_;
   }
   ~DepthGuard() { --depth_; }
@@ -32,11 +33,15 @@ class DepthGuard {
   int& depth_;
 };
 
-// Runs one step; a failure is shown and swallowed so the text goes on.
+// Runs one step; a failure is shown and swallowed so the text goes on. A runaway chain of
+// texts is passed on to the outermost text unless `all` is set.
 template <typename F>
-void step(Engine& e, F&& f) {
+void step(Engine& e, F&& f, bool all = false) {
   try {
     f();
+  } catch (const RunawayText& x) {
+    if (!all) throw;
+    mostra_fallada(e, x.code());
   } catch (const Failure& x) {
     mostra_fallada(e, x.code());
   } catch (const std::exception&) {
@@ -121,9 +126,9 @@ std::vector<TextPiece> talla_text(std::string_view t) {
   return out;
 }
 
-void executa_text(Engine& e, const std::string& text) {
-  if (text.empty()) return;
-  DepthGuard depth(e.text_depth);
+namespace {
+
+void run_pieces(Engine& e, const std::string& text) {
   bool set_busy_here = false;
   for (const TextPiece& piece : talla_text(text)) {
     if (piece.kind == TextPiece::Kind::Command) {
@@ -146,11 +151,28 @@ void executa_text(Engine& e, const std::string& text) {
     if (piece.kind == TextPiece::Kind::Keys) {
       set_busy(e, true);
       set_busy_here = true;
-      step(e, [&] { e.p.clock.process_events(); });
+      // What runs here (a press, a tick) is an execution of its own: nothing it does stops
+      // this text.
+      step(e, [&] { e.p.clock.process_events(); }, true);
     }
     step(e, [&] { lliura_tecles(e, title, piece.text); });
   }
   set_busy(e, false);
+}
+
+}  // namespace
+
+void executa_text(Engine& e, const std::string& text) {
+  if (text.empty()) return;
+  const bool outermost = e.text_depth == 0;
+  try {
+    DepthGuard depth(e);
+    run_pieces(e, text);
+  } catch (const RunawayText& x) {
+    if (!outermost) throw;
+    set_busy(e, false);
+    mostra_fallada(e, x.code());
+  }
 }
 
 void activa_area(Engine& e) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actions/engine.h"
+#include "common/failure.h"
 
 namespace padix {
 
@@ -24,9 +25,17 @@ std::vector<TextPiece> talla_text(std::string_view text);
 // what fails is shown in the "Padix" code box.
 void activa_area(Engine& e);
 
+// Texts running texts without end: nested deeper than kMaxTextNesting, or more than
+// kMaxTextRuns texts under one outermost text. It stops the whole chain, not just one step, and
+// is shown once (code 28) by the outermost text.
+class RunawayText : public Failure {
+ public:
+  RunawayText() : Failure(fail::nesting_too_deep) {}
+};
+
 // Runs an area text. A failure inside a step is shown in the "Padix" code box and execution
-// goes on with the next step. Texts run from inside texts nest at most kMaxTextNesting deep;
-// deeper, this throws Failure(nesting_too_deep) to the running text that asked for it.
+// goes on with the next step. Called from outside any running text it throws nothing
+// (beyond out of memory); from inside one it may throw RunawayText.
 void executa_text(Engine& e, const std::string& text);
 
 // The code box of a failure inside a running text.

@@ -142,6 +142,29 @@ TEST_F(Execution, NestingIsBoundedWithOneBox) {
   EXPECT_EQ(e.text_depth, 0);
 }
 
+TEST_F(Execution, ClipboardTypingItselfEndsWithOneBox) {
+  const auto w = launch("Editor");
+  for (const char* clip : {"{|RCW }", "{|RCW }{|RCW }", "a{|RCW }"}) {
+    fp.dialogs.boxes.clear();
+    fp.clipboard.set_text(clip);
+    executa_text(e, "{|RCW }x");
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"28"}) << clip;
+    EXPECT_EQ(e.text_depth, 0);
+  }
+  // The runaway chain stops everything up to the outermost text, its tail included.
+  EXPECT_EQ(fp.keys.typed_text(w).find('x'), std::string::npos);
+  EXPECT_FALSE(app.busy_calls.back());
+}
+
+TEST_F(Execution, ClipboardTextRunsAsAnAreaText) {
+  const auto w = launch("Editor");
+  fp.clipboard.set_text("ab{|Pagina 4}c");
+  executa_text(e, "{|RCW }");
+  EXPECT_EQ(fp.keys.typed_text(w), "abc");
+  EXPECT_EQ(model.t.currentPage, 4);
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+}
+
 class Activation : public EngineTest {
  protected:
   // One area at (10..20, 10..20) on page 1 typing "x".
