@@ -1,0 +1,104 @@
+#include "platform/speechlib/speech_library.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <utility>
+#include <vector>
+
+#include "common/text.h"
+
+namespace padix::platform {
+namespace {
+
+std::string executable_folder() {
+  char buffer[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return {};
+  std::string path(buffer, static_cast<std::size_t>(n));
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+template <typename F>
+F symbol(void* handle, const char* name) {
+  // POSIX guarantees that a function's address survives the trip through void*.
+  return reinterpret_cast<F>(::dlsym(handle, name));
+}
+
+}  // namespace
+
+std::string speech_text_cp1252(const std::string& utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (char32_t c : utf8_decode(utf8)) {
+    const int code = cp1252_code(c);
+    out.push_back(code > 0 ? static_cast<char>(code) : ' ');
+  }
+  return out;
+}
+
+SpeechLibrary::SpeechLibrary(std::string name) : name_(std::move(name)) {}
+
+void SpeechLibrary::load() {
+  if (tried_) return;
+  tried_ = true;
+  std::vector<std::string> candidates;
+  if (name_.find('/') != std::string::npos) {
+    candidates.push_back(name_);
+  } else {
+    const std::string here = executable_folder();
+    if (!here.empty()) {
+      candidates.push_back(here + "/../lib/" + name_);
+      candidates.push_back(here + "/" + name_);
+    }
+    candidates.push_back(name_);  // the program's run path, then the system's search
+  }
+  for (const std::string& candidate : candidates) {
+    void* handle = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) continue;
+    auto count = symbol<NoArgs>(handle, "upcTVGetNumberOfSpeakers");
+    auto language = symbol<IntArg>(handle, "upcTVSetLanguage");
+    auto speaker = symbol<IntArg>(handle, "upcTVSetSpeaker");
+    auto speed = symbol<IntArg>(handle, "upcTVSetSpeed");
+    auto resume = symbol<NoArgs>(handle, "upcTVResume");
+    auto read = symbol<TextArg>(handle, "upcTVRead");
+    if (!count || !language || !speaker || !speed || !resume || !read) {
+      ::dlclose(handle);  // nothing of it has run yet
+      continue;
+    }
+    get_number_of_speakers_ = count;
+    set_language_ = language;
+    set_speaker_ = speaker;
+    set_speed_ = speed;
+    resume_ = resume;
+    read_ = read;
+    loaded_from_ = candidate;
+    return;
+  }
+}
+
+bool SpeechLibrary::available() {
+  load();
+  return read_ != nullptr;
+}
+
+std::int32_t SpeechLibrary::get_number_of_speakers() {
+  return available() ? get_number_of_speakers_() : 0;
+}
+std::int32_t SpeechLibrary::set_language(std::int32_t code) {
+  return available() ? set_language_(code) : 0;
+}
+std::int32_t SpeechLibrary::set_speaker(std::int32_t index) {
+  return available() ? set_speaker_(index) : 0;
+}
+std::int32_t SpeechLibrary::set_speed(std::int32_t speed) {
+  return available() ? set_speed_(speed) : 0;
+}
+std::int32_t SpeechLibrary::resume() { return available() ? resume_() : 0; }
+std::int32_t SpeechLibrary::read(const std::string& text) {
+  return available() ? read_(speech_text_cp1252(text).c_str()) : 0;
+}
+
+}  // namespace padix::platform
