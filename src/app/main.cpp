@@ -1,12 +1,110 @@
+// Padix: composes the real backends, takes the single-copy lock and starts the main window.
 #include <QApplication>
-#include <QLabel>
+#include <QStyleFactory>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include "actions/engine.h"
+#include "app/main_window.h"
+#include "app/qt_clock.h"
+#include "app/qt_dialogs.h"
+#include "app/style.h"
+#include "i18n/messages.h"
+#include "model/template_model.h"
+#include "platform/fake/fake_services.h"
+#include "platform/platform.h"
+#include "platform/posix/posix_processes.h"
+#include "platform/profile_files.h"
+#include "platform/qt/qt_pictures.h"
+#include "platform/registry_store.h"
+#include "platform/sdl/sdl_sound.h"
+#include "platform/speechlib/speech_library.h"
+#include "platform/x11/x11_keys_windows.h"
+#include "platform/x11/x11_pointer.h"
+#include "run/devices.h"
+#include "run/folders.h"
+#include "run/single_instance.h"
+
+#if __has_include("platform/qt/qt_clipboard.h")
+#include "platform/qt/qt_clipboard.h"
+#define PADIX_HAVE_QT_CLIPBOARD 1
+#endif
+
+using namespace padix;
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  // The main window is not built yet: say so rather than pretend to run a template.
-  QLabel label("Padix - (Sense Nom)\n\nPlantilla buida: la finestra principal encara no està feta.");
-  label.setWindowTitle("Padix - (Sense Nom)");
-  label.setMargin(24);
-  label.show();
-  return app.exec();
+  QApplication qapp(argc, argv);
+  QApplication::setApplicationName("Padix");
+  QApplication::setDesktopFileName("padix");
+  app::aplica_estil(qapp);
+
+  app::QtDialogs dialogs;
+  dialogs.set_spanish([] { return language_is_spanish(); });
+
+  // Before anything is read: a second copy ends at once.
+  run::BloqueigInstancia lock;
+  if (lock.adquireix() == run::BloqueigInstancia::Resultat::JaEnMarxa) {
+    dialogs.message_box(missatge(108), "Padix", platform::MessageButtons::Ok,
+                        platform::MessageIcon::Warning);
+    return 0;
+  }
+
+  app::Carpetes folders;
+  const std::string exe = run::carpeta_executable();
+  folders.instal_lacio = run::carpeta_instal_lacio(exe);
+  folders.padix = run::carpeta_padix(exe, folders.instal_lacio);
+  if (folders.padix.empty()) folders.padix = folders.instal_lacio;
+
+  // The X11 backends need a display; without one the program cannot type anywhere.
+  std::unique_ptr<platform::x11::X11KeysAndWindows> keys;
+  std::unique_ptr<platform::x11::X11Pointer> pointer;
+  try {
+    keys = std::make_unique<platform::x11::X11KeysAndWindows>();
+    pointer = std::make_unique<platform::x11::X11Pointer>();
+  } catch (const std::exception& ex) {
+    dialogs.message_box(std::string("Padix: ") + ex.what(), "Padix", platform::MessageButtons::Ok,
+                        platform::MessageIcon::Error);
+    return 1;
+  }
+
+#ifdef PADIX_HAVE_QT_CLIPBOARD
+  platform::QtClipboard clipboard;
+#else
+  platform::fake::FakeClipboard clipboard;
+#endif
+  platform::QtPictures pictures;
+  platform::posix::PosixProcesses processes;
+  platform::SdlSound sound;
+  platform::SpeechLibrary speech;
+  // The joystick, the serial port and the camera come with their devices.
+  platform::fake::FakeJoystick joystick;
+  platform::fake::FakeSerialPort serial;
+  serial.can_open = false;
+  platform::fake::FakeCapture capture;
+  platform::IniProfileFiles profiles;
+  platform::RegStore registry(folders.padix + "/registry/HKEY_CURRENT_USER.reg",
+                              folders.instal_lacio + "/registry/HKEY_LOCAL_MACHINE.reg");
+  app::QtClock clock;
+  app::QtBeep beep;
+
+  platform::Platform services{*keys,    *pointer, clipboard, pictures, processes,
+                              sound,    speech,   joystick,  serial,   capture,
+                              profiles, registry, dialogs,   clock,    beep};
+  TemplateModel model(beep);
+  Engine engine(services, model);
+  run::Dispositius devices;  // no device drivers yet: every model is "not found"
+
+  app::MainWindow window(engine, devices, folders);
+  dialogs.set_parent(&window);
+  if (const char* dump = std::getenv("PADIX_DUMP_CAPTIONS")) window.set_caption_dump(dump);
+  window.show();
+
+  std::vector<std::string> args;
+  for (const QString& a : QApplication::arguments().mid(1)) args.push_back(a.toStdString());
+  // Start-up runs inside the event loop, so its message boxes and the start programs behave
+  // as they do later.
+  QTimer::singleShot(0, &window, [&window, args] { window.arrencada(args); });
+  return qapp.exec();
 }

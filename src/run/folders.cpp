@@ -82,4 +82,13 @@ std::string fitxer_instal_lacio(const std::string& padix_folder, const std::stri
   return own.string();
 }
 
+std::string carpeta_manual(const std::string& install_folder) {
+  const fs::path installed = fs::path(install_folder) / "manual";
+  if (is_file(installed / "index.html")) return installed.string();
+#ifdef PADIX_SOURCE_MANUAL_DIR
+  if (is_dir(PADIX_SOURCE_MANUAL_DIR)) return PADIX_SOURCE_MANUAL_DIR;
+#endif
+  return installed.string();
+}
+
 }  // namespace padix::run

@@ -23,4 +23,7 @@ std::string carpeta_padix(const std::string& exe_folder, const std::string& inst
 std::string fitxer_instal_lacio(const std::string& padix_folder, const std::string& install_folder,
                                 const std::string& relative);
 
+// The user manual's folder: the installation's "manual", else the sources' docs/manual.
+std::string carpeta_manual(const std::string& install_folder);
+
 }  // namespace padix::run

@@ -1,7 +1,7 @@
 // The press poller and the device sampler stepped tick by tick.
 #include <gtest/gtest.h>
 
-#include "run/run_fixture.h"
+#include "run_fixture.h"
 
 namespace padix::run::testing {
 namespace {

@@ -1,0 +1,912 @@
+#include "app/main_window.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+#include "actions/catalogue.h"
+#include "actions/execute_text.h"
+#include "actions/key_panel.h"
+#include "actions/programs.h"
+#include "app/captions.h"
+#include "app/icons.h"
+#include "app/x11_focus.h"
+#include "common/text.h"
+#include "dialogs/about_box.h"
+#include "files/pxd_import.h"
+#include "files/template_file.h"
+#include "i18n/messages.h"
+#include "platform/paths.h"
+#include "platform/qt/qt_picture.h"
+#include "run/command_line.h"
+#include "run/folders.h"
+#include "run/speech_start.h"
+
+namespace padix::app {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+// 1440 twips to the inch, at the screen's logical resolution.
+int twips(double t, const QWidget* w) { return static_cast<int>(t * w->logicalDpiX() / 1440.0); }
+
+// The captions of the auxiliary key panel, in the order of its 31 texts.
+const char* const kKeyCaptions[kKeyPanelButtons] = {
+    "Ins", "Inici", "Re.Pg", "F2",  "Supr", "Fi",  "Av.Pg", "F3",  "Tab",  "Retr", "BloqNum",
+    "F4",  "Esc",   " Imp.P", "Bloc.Desp", "F5", "←", "↑", "→", "+", "Pausa", "↓", "Intro",
+    "F6",  "%",     "F11",  "F10", "F9",  "F8",  "F1",  "F7"};
+
+// Where each panel button sits: row, column (a keyboard's navigation block beside the
+// function keys).
+const int kKeyPlace[kKeyPanelButtons][2] = {
+    {0, 0}, {0, 1}, {0, 2}, {3, 4}, {1, 0}, {1, 1}, {1, 2}, {3, 5}, {2, 0}, {2, 1}, {2, 2},
+    {3, 6}, {3, 0}, {3, 1}, {3, 2}, {3, 7}, {5, 0}, {4, 1}, {5, 2}, {4, 4}, {4, 0}, {5, 1},
+    {5, 3}, {2, 4}, {4, 5}, {1, 6}, {1, 5}, {1, 4}, {2, 7}, {0, 4}, {2, 6}};
+
+}  // namespace
+
+// The window's part of reading and saving templates.
+class MainWindowFiles : public FileWindow {
+ public:
+  explicit MainWindowFiles(MainWindow& w) : w_(w) {}
+  void set_window_title(const std::string& t) override { w_.titol(t); }
+  void set_cover(std::shared_ptr<const platform::Picture> pic) override { w_.posa_caratula(pic); }
+  void set_sound_check(bool on) override { w_.marca_so(on); }
+  void set_clip_controls_visible(bool visible) override { w_.mostra_clip(visible); }
+  void hide_aux_keyboard() override { w_.amaga_tec_aux(); }
+
+ private:
+  MainWindow& w_;
+};
+
+MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folders)
+    : e_(engine),
+      devices_(devices),
+      folders_(std::move(folders)),
+      poller_(engine, devices, *this),
+      mode_(engine, poller_, *this),
+      files_window_(std::make_unique<MainWindowFiles>(*this)),
+      files_{engine.model, engine.p, folders_.padix, files_window_.get()} {
+  setObjectName("Padix");
+  setWindowTitle("Padix");
+  e_.app = this;
+  e_.program_folder = folders_.padix;
+  e_.model.set_view(this);
+  poller_.activa = [this] { activa_area(e_); };
+  mode_.demana_desar = [this] { demana_desar(); };
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName("Timer1");
+  timer3_ = new QTimer(this);
+  timer3_->setObjectName("Timer3");
+  connect(timer1_, &QTimer::timeout, this, [this] { poller_.tick_timer1(); });
+  connect(timer3_, &QTimer::timeout, this, [this] { poller_.tick_timer3(); });
+  temporitzadors(poller_.timer1, poller_.timer3);
+
+  build_menus();
+  build_toolbar();
+
+  pages_ = new QStackedWidget(this);
+  pages_->setObjectName("Pagines");
+  editor_ = build_editor();
+  run_panel_ = build_run_panel();
+  pages_->addWidget(editor_);
+  pages_->addWidget(run_panel_);
+  setCentralWidget(pages_);
+
+  status_label_ = new QLabel(this);
+  status_label_->setObjectName("EstatTauleta");
+  device_picture_ = new QLabel(this);
+  device_picture_->setObjectName("Dispositiu");
+  device_picture_->setFixedHeight(22);
+  statusBar()->addWidget(device_picture_);
+  statusBar()->addWidget(status_label_, 1);
+
+  qApp->installEventFilter(this);
+  resize(1120, 720);
+}
+
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+  e_.app = nullptr;
+  e_.model.set_view(nullptr);
+}
+
+std::string MainWindow::ini_path() const {
+  return folders_.padix + "/" + run::kIniName;
+}
+
+QAction* MainWindow::action(QMenu* menu, const char* name, const char* caption, bool enabled) {
+  auto* a = new QAction(u(caption), this);
+  a->setObjectName(name);
+  a->setEnabled(enabled);
+  menu->addAction(a);
+  return a;
+}
+
+void MainWindow::build_menus() {
+  QMenuBar* bar = menuBar();
+  auto menu = [&](const char* name, const char* caption) {
+    QMenu* m = bar->addMenu(u(caption));
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(QString(name) + "_menu");
+    run_hidden_menus_ << m;
+    return m;
+  };
+
+  QMenu* fitxers = menu("mnFitxers", "&Fitxers");
+  QAction* nou = action(fitxers, "NouFitxer", "&Nou");
+  nou->setIcon(icona(Icona::Nou));
+  nou->setShortcut(QKeySequence::New);
+  connect(nou, &QAction::triggered, this, [this] { nou_fitxer(false); });
+  QAction* obrir = action(fitxers, "ObrirFitxer", "&Obrir ...");
+  obrir->setIcon(icona(Icona::Obrir));
+  obrir->setShortcut(QKeySequence::Open);
+  connect(obrir, &QAction::triggered, this, [this] { obre_fitxer(); });
+  QAction* desar = action(fitxers, "DesarFitxer", "&Desar ...");
+  desar->setIcon(icona(Icona::Desar));
+  desar->setShortcut(QKeySequence::Save);
+  connect(desar, &QAction::triggered, this, [this] { desa_fitxer(); });
+  QAction* desfer = action(fitxers, "mn_undo", "&Desfer");
+  desfer->setShortcut(QKeySequence::Undo);
+  connect(desfer, &QAction::triggered, this, [this] { padix::desfer(files_); });
+  fitxers->addSeparator();
+  action(fitxers, "Desarlamima", "Desar &làmina", false);
+  action(fitxers, "DesarPant", "Desar mini-làmina", false);
+  fitxers->addSeparator();
+  act_activar_ = action(fitxers, "mn_activar", "&Activar aplicació");
+  act_activar_->setIcon(icona(Icona::Inici));
+  act_activar_->setShortcut(Qt::Key_F5);
+  connect(act_activar_, &QAction::triggered, this, [this] { activar_aplicacio(); });
+  QAction* fin = action(fitxers, "mn_finalitzar", "Finalitzar Aplicació");
+  connect(fin, &QAction::triggered, this, [this] { mode_.finalitzar_aplicacio(); });
+  fitxers->addSeparator();
+  QAction* sortir = action(fitxers, "mn_sortir", "&Sortir");
+  sortir->setShortcut(QKeySequence::Quit);
+  connect(sortir, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* opcions = menu("mnOpcions", "&Opcions");
+  act_so_ = action(opcions, "mn_so", "&So actiu");
+  act_so_->setCheckable(true);
+  act_so_->setIcon(icona(Icona::SoOff));
+  connect(act_so_, &QAction::triggered, this, [this] { commuta_so(); });
+  act_tec_aux_ = action(opcions, "tecAux", "Teclat &auxiliar");
+  act_tec_aux_->setCheckable(true);
+  act_tec_aux_->setIcon(icona(Icona::TecAuxOff));
+  connect(act_tec_aux_, &QAction::triggered, this, [this] { commuta_tec_aux(); });
+  opcions->addSeparator();
+  QMenu* idioma = opcions->addMenu(u("Idioma"));
+  idioma->setObjectName("m_idioma");
+  idioma->menuAction()->setObjectName("m_idioma_menu");
+  auto* group = new QActionGroup(this);
+  for (int k = 0; k < 2; ++k) {
+    act_idioma_[k] = action(idioma, k == 0 ? "m_idioma_0" : "m_idioma_1",
+                            k == 0 ? "Català" : "Español");
+    act_idioma_[k]->setCheckable(true);
+    group->addAction(act_idioma_[k]);
+    connect(act_idioma_[k], &QAction::triggered, this, [this, k] { tria_idioma(k); });
+  }
+  QAction* ini = action(opcions, "mn_editar_ini", "Editar PADIX.INI");
+  connect(ini, &QAction::triggered, this, [this] { edita_ini(); });
+  opcions->addSeparator();
+  action(opcions, "mn_config_auto", "Configuració automàtica", false);
+  action(opcions, "mn_config_test", "Configuracio i test", false);
+  action(opcions, "mn_test", "&Test de la tauleta", false);
+  action(opcions, "mn_calibrar", "Calibrar Marcam", false);
+
+  QMenu* prog = menu("mnProgramacio", "Programació");
+  action(prog, "DadesPlant", "&Dades inicials", false);
+  for (const auto& [name, caption] : {std::pair{"mnOrdres", "Ordres"}, {"mnMemoria", "Memòria"},
+                                      {"mnMacros", "Macros"}}) {
+    QMenu* sub = prog->addMenu(u(caption));
+    sub->setObjectName(name);
+    sub->menuAction()->setObjectName(QString(name) + "_menu");
+    sub->setEnabled(false);
+    if (QString(name) == "mnMacros") {
+      action(sub, "mnCarregarMacros", "Carregar macros", false);
+      action(sub, "mnSeleccionar", "Seleccionar", false);
+    }
+  }
+
+  QMenu* pagina = menu("MenuPagina", "&Pàgina");
+  action(pagina, "Afg", "&Afegir", false);
+  action(pagina, "EliminarPagina", "&Eliminar", false);
+  action(pagina, "Enganxar_Pagina", "En&ganxar", false);
+  action(pagina, "DesarPagina", "&Desar", false);
+
+  QMenu* area = menu("MenuArea", "&Àrea");
+  action(area, "area_maxima", "Àrea &Màxima", false);
+  action(area, "MnuQuad", "&Subdividir", false);
+  action(area, "EliminarArea", "&Eliminar", false);
+  action(area, "AfegirArea", "&Afegir", false);
+
+  QMenu* ajuda = menu("mnAjuda", "&Ajuda");
+  QAction* index = action(ajuda, "mn_index", "&Índex de l'ajuda");
+  index->setShortcut(QKeySequence::HelpContents);
+  connect(index, &QAction::triggered, this, [this] { obre_ajuda("index.html"); });
+  QAction* seq = action(ajuda, "mn_sequencies", "Seqüències de tecles");
+  connect(seq, &QAction::triggered, this, [this] { obre_ajuda("sequencies.html"); });
+  ajuda->addSeparator();
+  QAction* quant = action(ajuda, "mn_quant", "&Quant al Padix...");
+  connect(quant, &QAction::triggered, this, [this] { quant_a(); });
+}
+
+void MainWindow::build_toolbar() {
+  toolbar_ = addToolBar(u("Eines"));
+  toolbar_->setObjectName("BarraEines");
+  toolbar_->setMovable(false);
+  toolbar_->setIconSize(QSize(24, 24));
+  toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  auto named = [&](QAction* a, const char* name) {
+    toolbar_->addAction(a);
+    if (QWidget* w = toolbar_->widgetForAction(a)) w->setObjectName(name);
+  };
+  named(findChild<QAction*>("NouFitxer"), "BotoNou");
+  named(findChild<QAction*>("ObrirFitxer"), "BotoObrir");
+  named(findChild<QAction*>("DesarFitxer"), "BotoDesar");
+  toolbar_->addSeparator();
+  named(act_activar_, "BotoInici");
+  act_tauleta_ = new QAction(icona(Icona::TauletaOff), u("Tauleta activa"), this);
+  act_tauleta_->setObjectName("mn_tauleta");
+  connect(act_tauleta_, &QAction::triggered, this, [this] { poller_.boto_tauleta(); });
+  named(act_tauleta_, "BotoTauleta");
+  named(act_so_, "BotoSo");
+  named(act_tec_aux_, "BotoTecAux");
+  toolbar_->addSeparator();
+  auto* tools = new QActionGroup(this);
+  act_fletxa_ = new QAction(icona(Icona::Fletxa), u("Seleccionar"), this);
+  act_fletxa_->setObjectName("mn_fletxa");
+  act_fletxa_->setCheckable(true);
+  act_fletxa_->setChecked(true);
+  tools->addAction(act_fletxa_);
+  named(act_fletxa_, "BotoFletxa");
+  // Drawing areas comes with the area editing commands.
+  act_area_ = new QAction(icona(Icona::Area), u("&Dibuixar"), this);
+  act_area_->setObjectName("mn_dibuixar");
+  act_area_->setCheckable(true);
+  act_area_->setEnabled(false);
+  tools->addAction(act_area_);
+  named(act_area_, "BotoArea");
+  auto* goma = new QAction(icona(Icona::Goma), u("&Eliminar"), this);
+  goma->setObjectName("mn_goma");
+  goma->setEnabled(false);
+  named(goma, "Boto_goma");
+  toolbar_->addSeparator();
+  auto* ajuda = new QAction(icona(Icona::Ajuda), u("Ajuda..."), this);
+  ajuda->setObjectName("mn_ajuda_boto");
+  connect(ajuda, &QAction::triggered, this, [this] { obre_ajuda("index.html"); });
+  named(ajuda, "BotoAjuda");
+}
+
+QWidget* MainWindow::build_editor() {
+  auto* w = new QWidget(this);
+  w->setObjectName("Editor");
+  auto* outer = new QHBoxLayout(w);
+  outer->setContentsMargins(12, 12, 12, 12);
+  outer->setSpacing(14);
+
+  // The overlay with the x bars beneath it and the y bars beside it, along its axes.
+  auto* canvas = new QGridLayout;
+  canvas->setSpacing(6);
+  px_area_ = new OverlayPicture(w);
+  px_area_->setObjectName("PXArea");
+  connect(px_area_, &OverlayPicture::pressed, this, [this](QPointF pt) {
+    if (edit_tool_ == 1) return;
+    const i16 x = static_cast<i16>(round_half_even(pt.x()));
+    const i16 y = static_cast<i16>(round_half_even(pt.y()));
+    const i16 k = e_.model.area_at(x, y);
+    if (k == 0) return;
+    e_.model.mostra_area(k);
+    tx_text_->setFocus();
+  });
+  canvas->addWidget(px_area_, 0, 0);
+
+  static const char* const names[4] = {"ScrollX0", "scrollx1", "ScrollY0", "ScrollY1"};
+  static const char* const labels[4] = {"TxX0", "TxX1", "TxY0", "TxY1"};
+  static const char* const captions[4] = {"X0:", "X1:", "Y0:", "Y1:"};
+  auto* xbars = new QGridLayout;
+  auto* ybars = new QGridLayout;
+  for (int i = 0; i < 4; ++i) {
+    const bool horizontal = i < 2;
+    scroll_[i] = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, w);
+    scroll_[i]->setObjectName(names[i]);
+    scroll_[i]->setRange(0, 119);
+    tx_coord_[i] = new QLabel("0", w);
+    tx_coord_[i]->setObjectName(labels[i]);
+    tx_coord_[i]->setMinimumWidth(28);
+    auto* caption = new QLabel(u(captions[i]), w);
+    caption->setObjectName(QString("Lbl") + captions[i][0] + captions[i][1]);
+    connect(scroll_[i], &QScrollBar::valueChanged, this, [this, i](int v) {
+      tx_coord_[i]->setText(QString::number(v));
+      desa_area(true);
+    });
+    if (horizontal) {
+      xbars->addWidget(caption, i, 0);
+      xbars->addWidget(scroll_[i], i, 1);
+      xbars->addWidget(tx_coord_[i], i, 2);
+    } else {
+      const int col = (i - 2) * 1;
+      ybars->addWidget(caption, 0, col, Qt::AlignHCenter);
+      ybars->addWidget(scroll_[i], 1, col, Qt::AlignHCenter);
+      ybars->addWidget(tx_coord_[i], 2, col, Qt::AlignHCenter);
+    }
+  }
+  ybars->setRowStretch(1, 1);
+  canvas->addLayout(xbars, 1, 0);
+  canvas->addLayout(ybars, 0, 1);
+  outer->addLayout(canvas, 1);
+
+  QWidget* side = build_area_editor();
+  outer->addWidget(side);
+  return w;
+}
+
+QWidget* MainWindow::build_area_editor() {
+  auto* side = new QFrame(this);
+  side->setObjectName("EditorArea");
+  side->setFixedWidth(380);
+  auto* v = new QVBoxLayout(side);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(8);
+
+  auto nav = [&](const char* prev, const char* next, QLabel*& counter, const char* counter_name,
+                 const char* caption, std::function<void()> back, std::function<void()> fwd) {
+    auto* row = new QHBoxLayout;
+    auto* b1 = new QToolButton(side);
+    b1->setObjectName(prev);
+    b1->setIcon(icona(Icona::Anterior));
+    b1->setAutoRaise(true);
+    auto* b2 = new QToolButton(side);
+    b2->setObjectName(next);
+    b2->setIcon(icona(Icona::Seguent));
+    b2->setAutoRaise(true);
+    counter = new QLabel(u(caption), side);
+    counter->setObjectName(counter_name);
+    counter->setAlignment(Qt::AlignCenter);
+    counter->setProperty("counter", true);
+    connect(b1, &QToolButton::clicked, this, std::move(back));
+    connect(b2, &QToolButton::clicked, this, std::move(fwd));
+    row->addWidget(b1);
+    row->addWidget(counter, 1);
+    row->addWidget(b2);
+    v->addLayout(row);
+  };
+  nav("pAG_ANT", "PAG_SEG", msg_pagina_, "MsgPagina", "0/0 pàgines",
+      [this] { e_.model.pagina_anterior(); }, [this] { e_.model.pagina_seguent(); });
+  nav("PrevArea", "NextArea", msg_area_, "MsgArea", "0/0 àrees",
+      [this] { e_.model.area_anterior(); }, [this] { e_.model.area_seguent(); });
+
+  auto* keys_label = new QLabel(u("Tecles:"), side);
+  keys_label->setObjectName("LblTecles");
+  v->addWidget(keys_label);
+  tx_text_ = new QPlainTextEdit(side);
+  tx_text_->setObjectName("TxText");
+  QFont mono("Monospace");
+  mono.setStyleHint(QFont::TypeWriter);
+  tx_text_->setFont(mono);
+  tx_text_->installEventFilter(this);
+  connect(tx_text_, &QPlainTextEdit::textChanged, this, [this] { desa_area(false); });
+  v->addWidget(tx_text_, 1);
+
+  key_panel_ = build_key_panel();
+  key_panel_->setParent(side);
+  key_panel_->hide();
+  v->addWidget(key_panel_);
+
+  clip_box_ = new QFrame(side);
+  clip_box_->setObjectName("MarcClip");
+  auto* cg = new QGridLayout(clip_box_);
+  cg->setContentsMargins(0, 0, 0, 0);
+  auto* clip_label = new QLabel(u("Carregar fitxer a la carpeta:"), clip_box_);
+  clip_label->setObjectName("LblClip");
+  cg->addWidget(clip_label, 0, 0, 1, 4);
+  tx_app_ = new QLineEdit(clip_box_);
+  tx_app_->setObjectName("TxApp");
+  connect(tx_app_, &QLineEdit::textEdited, this, [this] { desa_area(false); });
+  cg->addWidget(tx_app_, 1, 0, 1, 4);
+  option_txt_ = new QRadioButton(u("TXT"), clip_box_);
+  option_txt_->setObjectName("Option1_0");
+  option_bmp_ = new QRadioButton(u("BMP"), clip_box_);
+  option_bmp_->setObjectName("Option1_1");
+  option_txt_->setChecked(true);
+  auto* options = new QButtonGroup(this);
+  options->addButton(option_txt_, 0);
+  options->addButton(option_bmp_, 1);
+  connect(options, &QButtonGroup::idToggled, this, [this](int, bool on) {
+    if (on) desa_area(false);
+  });
+  cg->addWidget(option_txt_, 2, 0);
+  cg->addWidget(option_bmp_, 2, 1);
+  auto* busca = new QPushButton(u("Fitxer..."), clip_box_);
+  busca->setObjectName("BuscaClip");
+  busca->setEnabled(false);  // the file choice comes with the area editing commands
+  auto* veure = new QPushButton(u("Veure"), clip_box_);
+  veure->setObjectName("VeureClip");
+  connect(veure, &QPushButton::clicked, this, [this] {
+    veure_fitxer(e_.p, e_.tpl().folder, tx_app_->text().toStdString());
+  });
+  cg->addWidget(busca, 2, 2);
+  cg->addWidget(veure, 2, 3);
+  clip_box_->hide();
+  v->addWidget(clip_box_);
+
+  ch_repe_ = new QCheckBox(u("Repetició de lectures"), side);
+  ch_repe_->setObjectName("ChRepe");
+  connect(ch_repe_, &QCheckBox::toggled, this, [this] { desa_area(false); });
+  v->addWidget(ch_repe_);
+  return side;
+}
+
+QWidget* MainWindow::build_key_panel() {
+  auto* panel = new QFrame(this);
+  panel->setObjectName("TecladoAux");
+  auto* g = new QGridLayout(panel);
+  g->setContentsMargins(0, 4, 0, 4);
+  g->setHorizontalSpacing(3);
+  g->setVerticalSpacing(3);
+  for (int n = 1; n <= kKeyPanelButtons; ++n) {
+    auto* b = new QPushButton(u(kKeyCaptions[n - 1]), panel);
+    b->setObjectName(QString("Tecla_%1").arg(n));
+    b->setToolTip(q(std::string(key_panel_text(n))));
+    // The text box keeps the focus, so the panel stays while it is used.
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setProperty("key", true);
+    connect(b, &QPushButton::clicked, this, [this, n] { insereix_tecla(n); });
+    g->addWidget(b, kKeyPlace[n - 1][0], kKeyPlace[n - 1][1]);
+  }
+  g->setColumnMinimumWidth(3, 8);
+  return panel;
+}
+
+QWidget* MainWindow::build_run_panel() {
+  auto* panel = new QWidget(this);
+  panel->setObjectName("PanelExecucio");
+  auto* v = new QVBoxLayout(panel);
+  v->setContentsMargins(2, 2, 2, 2);
+  v->setSpacing(2);
+  tauvirt_ = new OverlayPicture(panel);
+  tauvirt_->setObjectName("Tauvirt");
+  tauvirt_->setFocusPolicy(Qt::NoFocus);
+  connect(tauvirt_, &OverlayPicture::pressed, this,
+          [this](QPointF pt) { poller_.clic_tauleta(pt.x(), pt.y()); });
+  v->addWidget(tauvirt_, 1);
+  auto* fin = new QPushButton(icona(Icona::Finalitzar), u("Finalitzar Aplicació"), panel);
+  fin->setObjectName("BotoFinalitzar");
+  fin->setFocusPolicy(Qt::NoFocus);
+  connect(fin, &QPushButton::clicked, this, [this] { mode_.finalitzar_aplicacio(); });
+  v->addWidget(fin);
+  return panel;
+}
+
+// ---- start-up and shutdown ----
+
+void MainWindow::arrencada(const std::vector<std::string>& args) {
+  Template& t = e_.tpl();
+  t.folder = folders_.padix;
+
+  try {
+    e_.state.cataleg_programes.clear();
+    programes_ = llegeix_cataleg(e_, fitxer_macros(folders_.padix));
+  } catch (...) {
+    // A catalogue that cannot be read leaves the program without one.
+  }
+  run::prepara_veu(e_);
+
+  config_ = run::llegeix_configuracio(e_.p.profiles, ini_path());
+  set_language(config_.idioma);
+  act_idioma_[language_is_spanish() ? 1 : 0]->setChecked(true);
+  // Drive letters of Windows names, when section "Drives" maps any.
+  platform::load_drives(platform::path_resolver(), e_.p.profiles, ini_path());
+
+  aplica_idioma(this);
+  t.fileName = kUntitled;
+
+  poller_.model = config_.model;
+  poller_.interval_lectura = config_.interval_lectura;
+  poller_.retard_port = config_.retard_port;
+  if (run::inicia_dispositiu(devices_, config_.model, config_.port, config_.retard_port)) {
+    const auto code = run::consulta_port(devices_, config_.model, config_.port);
+    poller_.nom_port = run::nom_port(code ? *code : 0);
+    e_.state.dispositiu_present = -1;
+    poller_.set_timer1(poller_.timer1.enabled, config_.interval_lectura);
+  } else {
+    e_.p.dialogs.message_box(missatge(113), "Padix", platform::MessageButtons::Ok,
+                             platform::MessageIcon::None);
+    e_.state.dispositiu_present = 0;
+    status_label_->setText(q(missatge(113)));
+    poller_.nom_port.clear();
+  }
+  aplica_model_dispositiu();
+  if (config_.model == "MARCAM")
+    poller_.set_timer3(poller_.timer3.enabled, config_.retard_port > 100 ? config_.retard_port : 100);
+
+  t.selectedArea = 0;
+  t.areas.clear();
+  t.currentPage = 1;
+  titol(titol_finestra(t.fileName));
+  poller_.activa_tauleta(-1);
+  omple_taula_dos();
+
+  if (const auto ordre = run::llegeix_linia_ordres(args)) {
+    if (!ordre->carpeta.empty()) t.folder = ordre->carpeta;
+    carrega(upper(ordre->cami));
+    activar_aplicacio();
+    if (e_.state.dispositiu_present == -1) minimitza();
+  } else {
+    nou_fitxer(true);
+  }
+  dump_captions_now();
+}
+
+void MainWindow::aplica_model_dispositiu() {
+  const std::string& m = config_.model;
+  std::string picture;
+  QColor canvas = palette().color(QPalette::Base);
+  std::string canvas_picture;
+  if (m == "NOVA") {
+    picture = "tauletanova.gif";
+    canvas = QColor(156, 239, 239);
+  } else if (m == "ZETA") {
+    picture = "tauletazeta.gif";
+    canvas = QColor(239, 239, 156);
+  } else if (m == "TRUSTMASTER" || m == "DANCEPAD") {
+    picture = "dancepad.gif";
+    canvas = QColor(239, 239, 156);
+    canvas_picture = "f_dancepad.wmf";
+  } else if (m == "GENIUS") {
+    picture = "genius.gif";
+  } else if (m == "MARCAM") {
+    picture = "marcam.gif";
+  }
+  if (!picture.empty()) {
+    const QPixmap pm(q(run::fitxer_instal_lacio(folders_.padix, folders_.instal_lacio, "icones/" + picture)));
+    if (!pm.isNull()) device_picture_->setPixmap(pm.scaledToHeight(20, Qt::SmoothTransformation));
+  }
+  px_area_->set_background(canvas);
+  tauvirt_->set_background(canvas);
+  if (!canvas_picture.empty()) {
+    const auto pic = e_.p.pictures.load(
+        run::fitxer_instal_lacio(folders_.padix, folders_.instal_lacio, "icones/" + canvas_picture));
+    if (auto* qp = dynamic_cast<const platform::QtPicture*>(pic.get())) canvas_image_ = qp->image();
+    px_area_->set_cover(canvas_image_);
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closing_) {
+    closing_ = true;
+    try {
+      if (e_.tpl().modified != 0) pregunta_desar(files_);
+    } catch (...) {
+    }
+    timer1_->stop();
+    timer3_->stop();
+    if (e_.state.dispositiu_present == -1) run::tanca_dispositiu(devices_, config_.model);
+  }
+  event->accept();
+}
+
+void MainWindow::close_program() {
+  mode_.finalitzar_aplicacio();
+  // Closed once the running text has returned.
+  QTimer::singleShot(0, this, &QWidget::close);
+}
+
+// ---- templates ----
+
+void MainWindow::nou_fitxer(bool at_start) {
+  if (!at_start && e_.tpl().modified != 0) pregunta_desar(files_);
+  const i16 pages_before = e_.tpl().pageCount;
+  copia_seguretat(files_, 0);
+  e_.model.nova_plantilla();
+  e_.tpl().modified = 0;
+  mostra_clip(false);
+  titol(titol_finestra(e_.tpl().fileName));
+  posa_caratula(nullptr);
+  e_.tpl().currentPage = 1;
+  e_.tpl().pageCount = 1;
+  e_.model.mostra_area(0);
+  if (config_.model == "DANCEPAD" || config_.model == "TRUSTMASTER") {
+    e_.model.NOU_TRUST();
+  } else if (!at_start && pages_before != 0) {
+    // The template properties dialog comes with its own issue.
+  }
+}
+
+void MainWindow::carrega(const std::string& path) {
+  FitxerLlegeix(files_, path);
+}
+
+void MainWindow::load_template(const std::string& path) {
+  carrega(path);
+}
+
+void MainWindow::obre_fitxer() { obre_plantilla(files_); }
+
+void MainWindow::desa_fitxer() { desa_com(files_); }
+
+bool MainWindow::demana_desar() { return pregunta_desar(files_); }
+
+void MainWindow::posa_caratula(std::shared_ptr<const platform::Picture> pic) {
+  QImage image;
+  if (auto* qp = dynamic_cast<const platform::QtPicture*>(pic.get())) image = qp->image();
+  if (image.isNull()) image = canvas_image_;
+  px_area_->set_cover(image);
+  tauvirt_->set_cover(image);
+}
+
+void MainWindow::marca_so(bool on) {
+  act_so_->setChecked(on);
+  act_so_->setIcon(icona(on ? Icona::SoOn : Icona::SoOff));
+}
+
+void MainWindow::mostra_clip(bool visible) { clip_box_->setVisible(visible); }
+
+void MainWindow::amaga_tec_aux() {
+  act_tec_aux_->setChecked(false);
+  act_tec_aux_->setIcon(icona(Icona::TecAuxOff));
+  actualitza_tec_aux();
+}
+
+void MainWindow::titol(const std::string& caption) { setWindowTitle(q(caption)); }
+
+// ---- run mode ----
+
+void MainWindow::activar_aplicacio() {
+  if (edit_tool_ == 1) selecciona_fletxa();
+  mode_.activar_aplicacio();
+}
+
+bool MainWindow::panell_execucio_visible() { return onscreen_ && run_panel_->isVisible(); }
+
+void MainWindow::cursor_espera() { tauvirt_->setCursor(Qt::WaitCursor); }
+void MainWindow::cursor_normal() { tauvirt_->unsetCursor(); }
+void MainWindow::set_tablet_busy(bool busy) { busy ? cursor_espera() : cursor_normal(); }
+
+void MainWindow::selecciona_fletxa() {
+  edit_tool_ = 0;
+  act_fletxa_->setChecked(true);
+  px_area_->unsetCursor();
+}
+
+void MainWindow::temporitzadors(const run::Temporitzador& t1, const run::Temporitzador& t3) {
+  for (auto [timer, state] : {std::pair{timer1_, t1}, std::pair{timer3_, t3}}) {
+    if (!timer) continue;
+    const int ms = state.interval_ms > 0 ? state.interval_ms : 100;
+    if (timer->interval() != ms) timer->setInterval(ms);
+    if (state.enabled && !timer->isActive()) timer->start();
+    if (!state.enabled && timer->isActive()) timer->stop();
+  }
+}
+
+void MainWindow::estat_tauleta(bool activa, const std::optional<std::string>& etiqueta) {
+  act_tauleta_->setIcon(icona(activa ? Icona::TauletaOn : Icona::TauletaOff));
+  if (etiqueta) status_label_->setText(q(*etiqueta));
+}
+
+void MainWindow::entra_mode_pantalla() {
+  if (onscreen_) return;
+  onscreen_ = true;
+  editor_geometry_ = geometry();
+  for (QMenu* m : run_hidden_menus_) m->menuAction()->setVisible(false);
+  menuBar()->hide();
+  toolbar_->hide();
+  statusBar()->hide();
+  pages_->setCurrentWidget(run_panel_);
+  // The panel never takes the keyboard, and stays above the application it types into.
+  setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect area = where->availableGeometry();
+  setGeometry(QRect(area.topLeft(), QSize(twips(3000, this), twips(3000, this))));
+  show();
+  no_focus_hints();
+}
+
+void MainWindow::surt_mode_pantalla() {
+  if (!onscreen_) return;
+  onscreen_ = false;
+  for (QMenu* m : run_hidden_menus_) m->menuAction()->setVisible(true);
+  menuBar()->show();
+  toolbar_->show();
+  statusBar()->show();
+  pages_->setCurrentWidget(editor_);
+  setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
+  setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  // Back to the editor's size where the run panel was.
+  const QSize size = editor_geometry_.isValid() ? editor_geometry_.size()
+                                                : QSize(twips(8880, this), twips(6600, this));
+  resize(size);
+  show();
+}
+
+void MainWindow::actualitza_tauleta_virtual() { e_.model.redibuixa(); }
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (onscreen_) no_focus_hints();
+}
+
+void MainWindow::no_focus_hints() {
+  if (QGuiApplication::platformName() == "xcb") refuse_focus(winId());
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) mode_.activacio_finestra();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Backspace) {
+    e_.p.beep.beep();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+// ---- the view of the model ----
+
+void MainWindow::show_area_fields(const AreaEditorFields& f) {
+  filling_ = true;
+  const i16 v[4] = {f.x0, f.x1, f.y0, f.y1};
+  for (int i = 0; i < 4; ++i) {
+    const int value = f.has_area ? v[i] : 0;
+    scroll_[i]->setValue(value);
+    tx_coord_[i]->setText(QString::number(value));
+  }
+  tx_text_->setPlainText(q(f.text));
+  tx_app_->setText(q(f.clipFile));
+  if (f.has_area) (f.clipKind == 1 ? option_bmp_ : option_txt_)->setChecked(true);
+  ch_repe_->setChecked(f.repeat != 0);
+  msg_area_->setText(q(f.areaCounter));
+  msg_pagina_->setText(q(f.pageCounter));
+  filling_ = false;
+}
+
+void MainWindow::begin_outlines() { outlines_.clear(); }
+
+void MainWindow::draw_outline(i16 x0, i16 y0, i16 x1, i16 y1, bool hatched) {
+  outlines_.push_back({x0, y0, x1, y1, hatched});
+}
+
+void MainWindow::end_outlines() {
+  px_area_->set_outlines(outlines_);
+  tauvirt_->set_outlines(outlines_);
+}
+
+void MainWindow::desa_area(bool refresh) {
+  if (filling_ || e_.model.busy()) return;
+  Template& t = e_.tpl();
+  if (!t.valid_index(t.selectedArea)) {
+    e_.p.beep.beep();
+    return;
+  }
+  AreaRecord a = t.area(t.selectedArea);
+  a.x0 = static_cast<i16>(scroll_[0]->value());
+  a.x1 = static_cast<i16>(scroll_[1]->value());
+  a.y0 = static_cast<i16>(scroll_[2]->value());
+  a.y1 = static_cast<i16>(scroll_[3]->value());
+  const i16 kind = option_bmp_->isChecked() ? 1 : 0;
+  if (kind != a.clipKind) {
+    filling_ = true;
+    tx_app_->clear();
+    filling_ = false;
+  }
+  a.page = t.currentPage;
+  a.clipKind = kind;
+  a.clipFile = tx_app_->text().toStdString();
+  a.text = tx_text_->toPlainText().toStdString();
+  a.repeat = ch_repe_->isChecked() ? 1 : 0;
+  t.area(t.selectedArea) = a;
+  if (refresh) e_.model.mostra_area(t.selectedArea);
+  t.modified = -1;
+}
+
+// ---- options ----
+
+void MainWindow::commuta_so() {
+  const bool on = act_so_->isChecked();
+  e_.tpl().so_actiu = on ? -1 : 0;
+  act_so_->setIcon(icona(on ? Icona::SoOn : Icona::SoOff));
+}
+
+void MainWindow::commuta_tec_aux() {
+  act_tec_aux_->setIcon(icona(act_tec_aux_->isChecked() ? Icona::TecAuxOn : Icona::TecAuxOff));
+  if (edit_tool_ == 1) selecciona_fletxa();
+  actualitza_tec_aux();
+}
+
+void MainWindow::actualitza_tec_aux() {
+  if (!key_panel_) return;
+  const bool focused = tx_text_->hasFocus();
+  if (focused) key_panel_->setVisible(act_tec_aux_->isChecked());
+  else if (!act_tec_aux_->isChecked()) key_panel_->hide();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tx_text_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    if (event->type() == QEvent::FocusIn && edit_tool_ == 1) selecciona_fletxa();
+    // The panel goes with the text box's focus; its own buttons never take it.
+    key_panel_->setVisible(event->type() == QEvent::FocusIn && act_tec_aux_->isChecked());
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::insereix_tecla(int n) {
+  QTextCursor c = tx_text_->textCursor();
+  c.clearSelection();
+  c.insertText(q(std::string(key_panel_text(n))));
+  tx_text_->setTextCursor(c);
+  tx_text_->setFocus();
+}
+
+void MainWindow::tria_idioma(int item) {
+  for (int k = 0; k < 2; ++k) act_idioma_[k]->setChecked(k == item);
+  const std::string lang(item == 0 ? kLanguageCatalan : kLanguageSpanish);
+  set_language(lang);
+  run::desa_idioma(e_.p.profiles, ini_path(), lang);
+  aplica_idioma(this);
+  dump_captions_now();
+}
+
+void MainWindow::edita_ini() {
+  const std::string ini = ini_path();
+  for (const char* var : {"VISUAL", "EDITOR"}) {
+    const char* v = std::getenv(var);
+    if (!v || !*v) continue;
+    const std::vector<std::string> words = split(trim(v), ' ');
+    std::vector<std::string> args(words.begin() + 1, words.end());
+    args.push_back(ini);
+    if (e_.p.processes.start(words.front(), args, platform::ShowState::Normal)) return;
+  }
+  e_.p.processes.open_document(ini);
+}
+
+void MainWindow::obre_ajuda(const char* page) {
+  const std::string manual = run::carpeta_manual(folders_.instal_lacio);
+  const std::string file = manual + "/" + page;
+  if (!QFile::exists(q(file))) {
+    e_.p.beep.beep();
+    return;
+  }
+  e_.p.processes.open_document(QUrl::fromLocalFile(q(file)).toString().toStdString());
+}
+
+void MainWindow::quant_a() {
+  dialogs::AboutBox box(this);
+  aplica_idioma(&box);
+  box.exec();
+}
+
+void MainWindow::dump_captions_now() {
+  if (!caption_dump_.isEmpty()) dump_captions(this, caption_dump_);
+}
+
+}  // namespace padix::app

@@ -1,0 +1,184 @@
+#pragma once
+// The main window: the template editor, and in run mode the on-screen tablet. It shows the
+// model (TemplateView), is the run logic's window (run::Finestra) and what the running texts
+// ask of the program (AppHooks).
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "actions/app_hooks.h"
+#include "actions/catalogue.h"
+#include "actions/engine.h"
+#include "app/overlay_picture.h"
+#include "files/template_file.h"
+#include "model/template_view.h"
+#include "run/config.h"
+#include "run/devices.h"
+#include "run/poller.h"
+#include "run/run_mode.h"
+#include "run/window.h"
+
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QStackedWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+namespace padix::app {
+
+struct Carpetes {
+  std::string padix;        // the user's Padix folder (program folder)
+  std::string instal_lacio; // read-only installation files
+};
+
+class MainWindowFiles;
+
+class MainWindow : public QMainWindow,
+                   public TemplateView,
+                   public run::Finestra,
+                   public AppHooks {
+  Q_OBJECT
+ public:
+  MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folders);
+  ~MainWindow() override;
+
+  // Start-up from the catalogue on; the command line's arguments as the system split them.
+  void arrencada(const std::vector<std::string>& args);
+
+  // Where the tests want the captions written after start-up and each language change.
+  void set_caption_dump(const QString& path) { caption_dump_ = path; }
+
+  // TemplateView
+  void show_area_fields(const AreaEditorFields& fields) override;
+  void begin_outlines() override;
+  void draw_outline(i16 x0, i16 y0, i16 x1, i16 y1, bool hatched) override;
+  void end_outlines() override;
+
+  // run::Finestra
+  bool panell_execucio_visible() override;
+  void cursor_espera() override;
+  void cursor_normal() override;
+  int eina() override { return edit_tool_; }
+  void selecciona_fletxa() override;
+  bool dibuixant() override { return false; }
+  void dibuixa_area(i16, i16, int) override {}
+  void temporitzadors(const run::Temporitzador& timer1, const run::Temporitzador& timer3) override;
+  void estat_tauleta(bool activa, const std::optional<std::string>& etiqueta) override;
+  void entra_mode_pantalla() override;
+  void surt_mode_pantalla() override;
+  void actualitza_tauleta_virtual() override;
+  void minimitza() override { showMinimized(); }
+  void titol(const std::string& caption) override;
+
+  // AppHooks
+  void set_tablet_busy(bool busy) override;
+  void close_program() override;
+  void load_template(const std::string& path) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  friend class MainWindowFiles;
+  void posa_caratula(std::shared_ptr<const platform::Picture> picture);
+  void marca_so(bool on);
+  void mostra_clip(bool visible);
+  void amaga_tec_aux();
+  void build_menus();
+  void build_toolbar();
+  QWidget* build_editor();
+  QWidget* build_area_editor();
+  QWidget* build_key_panel();
+  QWidget* build_run_panel();
+  QAction* action(QMenu* menu, const char* name, const char* caption, bool enabled = true);
+
+  void nou_fitxer(bool at_start);
+  void carrega(const std::string& path);
+  void obre_fitxer();
+  void desa_fitxer();
+  bool demana_desar();
+  void activar_aplicacio();
+  void tria_idioma(int item);
+  void edita_ini();
+  void obre_ajuda(const char* anchor);
+  void quant_a();
+  void commuta_so();
+  void commuta_tec_aux();
+  void actualitza_tec_aux();
+  void desa_area(bool refresh);
+  void insereix_tecla(int n);
+  void aplica_model_dispositiu();
+  void no_focus_hints();
+  void dump_captions_now();
+  std::string ini_path() const;
+  void show_failure(const char* what);
+
+  Engine& e_;
+  run::Dispositius& devices_;
+  Carpetes folders_;
+  run::Configuracio config_;
+  run::Poller poller_;
+  run::RunMode mode_;
+  std::unique_ptr<MainWindowFiles> files_window_;
+  FileContext files_;
+  ProgramTable programes_;
+  QImage canvas_image_;
+
+  int edit_tool_ = 0;
+  bool filling_ = false;
+  bool closing_ = false;
+  bool onscreen_ = false;
+  QRect editor_geometry_;
+  std::vector<Outline> outlines_;
+  QString caption_dump_;
+
+  QTimer* timer1_ = nullptr;
+  QTimer* timer3_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  QWidget* editor_ = nullptr;
+  QWidget* run_panel_ = nullptr;
+  QToolBar* toolbar_ = nullptr;
+  OverlayPicture* px_area_ = nullptr;
+  OverlayPicture* tauvirt_ = nullptr;
+  QPlainTextEdit* tx_text_ = nullptr;
+  QLineEdit* tx_app_ = nullptr;
+  QRadioButton* option_txt_ = nullptr;
+  QRadioButton* option_bmp_ = nullptr;
+  QCheckBox* ch_repe_ = nullptr;
+  QScrollBar* scroll_[4] = {};  // ScrollX0, scrollx1, ScrollY0, ScrollY1
+  QLabel* tx_coord_[4] = {};    // TxX0, TxX1, TxY0, TxY1
+  QLabel* msg_area_ = nullptr;
+  QLabel* msg_pagina_ = nullptr;
+  QLabel* status_label_ = nullptr;
+  QLabel* device_picture_ = nullptr;
+  QWidget* key_panel_ = nullptr;
+  QWidget* clip_box_ = nullptr;
+  QList<QMenu*> run_hidden_menus_;
+  QAction* act_so_ = nullptr;
+  QAction* act_tec_aux_ = nullptr;
+  QAction* act_tauleta_ = nullptr;
+  QAction* act_activar_ = nullptr;
+  QAction* act_fletxa_ = nullptr;
+  QAction* act_area_ = nullptr;
+  QAction* act_idioma_[2] = {};
+};
+
+}  // namespace padix::app

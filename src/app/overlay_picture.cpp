@@ -1,0 +1,85 @@
+#include "app/overlay_picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace padix::app {
+
+namespace {
+constexpr double kUnits = 120.0;
+}
+
+OverlayPicture::OverlayPicture(QWidget* parent) : QWidget(parent) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void OverlayPicture::set_outlines(std::vector<Outline> outlines) {
+  outlines_ = std::move(outlines);
+  update();
+}
+
+void OverlayPicture::set_cover(const QImage& cover) {
+  cover_ = cover;
+  update();
+}
+
+void OverlayPicture::set_background(const QColor& colour) {
+  background_ = colour;
+  update();
+}
+
+QRectF OverlayPicture::drawing_square() const {
+  const double side = std::min(width(), height());
+  return {(width() - side) / 2.0, (height() - side) / 2.0, side, side};
+}
+
+QPointF OverlayPicture::to_template(QPointF pos) const {
+  const QRectF sq = drawing_square();
+  if (sq.width() <= 0) return {};
+  return {(pos.x() - sq.left()) * kUnits / sq.width(), (pos.y() - sq.top()) * kUnits / sq.height()};
+}
+
+void OverlayPicture::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().window());
+  const QRectF sq = drawing_square();
+  p.fillRect(sq, background_);
+  if (!cover_.isNull()) p.drawImage(sq, cover_);
+
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const double s = sq.width() / kUnits;
+  auto rect_of = [&](const Outline& o) {
+    const double x0 = std::min(o.x0, o.x1), x1 = std::max(o.x0, o.x1);
+    const double y0 = std::min(o.y0, o.y1), y1 = std::max(o.y0, o.y1);
+    return QRectF(sq.left() + x0 * s, sq.top() + y0 * s, (x1 - x0) * s, (y1 - y0) * s);
+  };
+  const QColor ink = palette().color(QPalette::WindowText);
+  for (const Outline& o : outlines_) {
+    if (o.hatched) continue;
+    p.setPen(QPen(ink, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect_of(o));
+  }
+  // The selected area last, so its hatching lies over neighbouring outlines.
+  const QColor accent = palette().color(QPalette::Highlight);
+  for (const Outline& o : outlines_) {
+    if (!o.hatched) continue;
+    p.setPen(QPen(accent, 2));
+    p.setBrush(QBrush(accent, Qt::DiagCrossPattern));
+    p.drawRect(rect_of(o));
+  }
+  p.setPen(QPen(palette().color(QPalette::Mid), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(sq.adjusted(0, 0, -1, -1));
+}
+
+void OverlayPicture::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QRectF sq = drawing_square();
+  if (!sq.contains(event->position())) return;
+  emit pressed(to_template(event->position()));
+}
+
+}  // namespace padix::app

@@ -1,0 +1,50 @@
+#pragma once
+// A picture of the overlay drawn in template units (120 x 120): the cover picture beneath, the
+// area outlines on top, the selected area hatched. Used for the editor's overlay (PXArea) and
+// for the on-screen tablet (Tauvirt).
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+#include <vector>
+
+#include "common/numbers.h"
+
+namespace padix::app {
+
+struct Outline {
+  i16 x0, y0, x1, y1;
+  bool hatched;
+};
+
+class OverlayPicture : public QWidget {
+  Q_OBJECT
+ public:
+  explicit OverlayPicture(QWidget* parent = nullptr);
+
+  void set_outlines(std::vector<Outline> outlines);
+  void set_cover(const QImage& cover);
+  void set_background(const QColor& colour);
+  // Widget position to template units (not yet rounded).
+  QPointF to_template(QPointF pos) const;
+  // The square the 120 x 120 units are drawn into.
+  QRectF drawing_square() const;
+
+  QSize sizeHint() const override { return {480, 480}; }
+  QSize minimumSizeHint() const override { return {120, 120}; }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int w) const override { return w; }
+
+ signals:
+  void pressed(QPointF template_point);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  std::vector<Outline> outlines_;
+  QImage cover_;
+  QColor background_{Qt::white};
+};
+
+}  // namespace padix::app

@@ -1,0 +1,110 @@
+#include "app/qt_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace padix::app {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QString patterns_of(const QString& spec) {
+  QStringList out;
+  for (QString pat : spec.split(QRegularExpression("[;,]"), Qt::SkipEmptyParts)) {
+    pat = pat.trimmed();
+    if (pat.isEmpty()) continue;
+    if (pat == "*.*") pat = "*";
+    out << pat;
+    if (pat.toLower() != pat) out << pat.toLower();
+    if (pat.toUpper() != pat) out << pat.toUpper();
+  }
+  out.removeDuplicates();
+  return out.join(' ');
+}
+
+}  // namespace
+
+QString qt_filter(const std::string& windows_filter) {
+  const QStringList parts = q(windows_filter).split('|');
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    const QString patterns = patterns_of(parts[i + 1]);
+    if (patterns.isEmpty()) continue;
+    // Qt reads the patterns from the last parentheses, so the name may keep its own.
+    filters << parts[i].trimmed() + " (" + patterns + ")";
+  }
+  return filters.join(";;");
+}
+
+platform::MessageResult QtDialogs::message_box(const std::string& text, const std::string& title,
+                                               platform::MessageButtons buttons,
+                                               platform::MessageIcon icon) {
+  using platform::MessageButtons;
+  using platform::MessageResult;
+  QMessageBox box(parent_);
+  box.setWindowTitle(q(title));
+  box.setText(q(text));
+  switch (icon) {
+    case platform::MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case platform::MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case platform::MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case platform::MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case platform::MessageIcon::None: break;
+  }
+  const bool es = spanish_ && spanish_();
+  struct B {
+    QMessageBox::StandardButton button;
+    const char* ca;
+    const char* es;
+    MessageResult result;
+  };
+  std::vector<B> wanted;
+  switch (buttons) {
+    case MessageButtons::Ok: wanted = {{QMessageBox::Ok, "D'acord", "Aceptar", MessageResult::Ok}}; break;
+    case MessageButtons::OkCancel:
+      wanted = {{QMessageBox::Ok, "D'acord", "Aceptar", MessageResult::Ok},
+                {QMessageBox::Cancel, "Cancel·la", "Cancelar", MessageResult::Cancel}};
+      break;
+    case MessageButtons::YesNo:
+      wanted = {{QMessageBox::Yes, "&Sí", "&Sí", MessageResult::Yes},
+                {QMessageBox::No, "&No", "&No", MessageResult::No}};
+      break;
+    case MessageButtons::YesNoCancel:
+      wanted = {{QMessageBox::Yes, "&Sí", "&Sí", MessageResult::Yes},
+                {QMessageBox::No, "&No", "&No", MessageResult::No},
+                {QMessageBox::Cancel, "Cancel·la", "Cancelar", MessageResult::Cancel}};
+      break;
+  }
+  for (const B& b : wanted) box.addButton(b.button)->setText(QString::fromUtf8(es ? b.es : b.ca));
+  box.setDefaultButton(wanted.front().button);
+  const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+  for (const B& b : wanted)
+    if (b.button == answer) return b.result;
+  // Closed from the title bar: the safe answer.
+  return buttons == MessageButtons::Ok ? MessageResult::Ok
+         : buttons == MessageButtons::YesNo ? MessageResult::No
+                                            : MessageResult::Cancel;
+}
+
+std::optional<std::string> QtDialogs::open_file(const platform::FileDialogRequest& r) {
+  const QString dir = r.initial_name.empty() ? q(r.initial_folder)
+                                             : q(r.initial_folder) + "/" + q(r.initial_name);
+  const QString chosen = QFileDialog::getOpenFileName(parent_, q(r.title), dir, qt_filter(r.filter));
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.toStdString();
+}
+
+std::optional<std::string> QtDialogs::save_file(const platform::FileDialogRequest& r) {
+  const QString dir = r.initial_name.empty() ? q(r.initial_folder)
+                                             : q(r.initial_folder) + "/" + q(r.initial_name);
+  // The dialog asks before overwriting an existing file.
+  const QString chosen = QFileDialog::getSaveFileName(parent_, q(r.title), dir, qt_filter(r.filter));
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.toStdString();
+}
+
+}  // namespace padix::app

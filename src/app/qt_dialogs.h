@@ -1,0 +1,32 @@
+#pragma once
+// Message boxes and file dialogs in Qt, with Windows-style filters converted.
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "platform/dialogs.h"
+
+namespace padix::app {
+
+// "Text (*.TXT,*.WRI)|*.TXT;*.WRI;|All (*.*)|*.*" to Qt's "Text (...) (*.TXT *.txt ...);;All (*)".
+// Patterns are offered in upper and lower case: Windows names match without regard to case.
+QString qt_filter(const std::string& windows_filter);
+
+class QtDialogs : public platform::Dialogs {
+ public:
+  // The parent window of every box; the language picks the button captions.
+  void set_parent(QWidget* parent) { parent_ = parent; }
+  void set_spanish(std::function<bool()> spanish) { spanish_ = std::move(spanish); }
+
+  platform::MessageResult message_box(const std::string& text, const std::string& title,
+                                      platform::MessageButtons buttons,
+                                      platform::MessageIcon icon) override;
+  std::optional<std::string> open_file(const platform::FileDialogRequest& request) override;
+  std::optional<std::string> save_file(const platform::FileDialogRequest& request) override;
+
+ private:
+  QWidget* parent_ = nullptr;
+  std::function<bool()> spanish_;
+};
+
+}  // namespace padix::app

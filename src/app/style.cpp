@@ -1,0 +1,36 @@
+#include "app/style.h"
+
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace padix::app {
+
+void aplica_estil(QApplication& app) {
+  app.setStyle(QStyleFactory::create("Fusion"));
+  QPalette p = app.palette();
+  p.setColor(QPalette::Window, QColor(0xf4, 0xf5, 0xf7));
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::AlternateBase, QColor(0xee, 0xf0, 0xf3));
+  p.setColor(QPalette::Button, QColor(0xfb, 0xfb, 0xfc));
+  p.setColor(QPalette::Highlight, QColor(0x1e, 0x88, 0xe5));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  p.setColor(QPalette::WindowText, QColor(0x22, 0x2a, 0x33));
+  p.setColor(QPalette::Text, QColor(0x22, 0x2a, 0x33));
+  p.setColor(QPalette::ButtonText, QColor(0x22, 0x2a, 0x33));
+  app.setPalette(p);
+  app.setStyleSheet(R"(
+    QToolBar { border: none; padding: 4px 6px; spacing: 4px; background: #eceef2; }
+    QToolBar::separator { width: 1px; background: #cfd4db; margin: 4px 6px; }
+    QToolButton { padding: 4px; border-radius: 5px; }
+    QToolButton:hover { background: #dde3ea; }
+    QToolButton:checked { background: #cfe3f8; }
+    QLabel[counter="true"] { font-weight: 600; padding: 4px; background: #e8ecf1; border-radius: 5px; }
+    QPlainTextEdit, QLineEdit { border: 1px solid #c5ccd4; border-radius: 5px; padding: 4px; }
+    QPlainTextEdit:focus, QLineEdit:focus { border-color: #1e88e5; }
+    QPushButton[key="true"] { min-width: 44px; padding: 3px 4px; }
+    QStatusBar { background: #eceef2; }
+    #PanelExecucio QPushButton { padding: 3px; }
+  )");
+}
+
+}  // namespace padix::app

@@ -1,0 +1,9 @@
+#pragma once
+// The program's look: Fusion with a light palette and a small style sheet.
+#include <QApplication>
+
+namespace padix::app {
+
+void aplica_estil(QApplication& app);
+
+}  // namespace padix::app

@@ -1,0 +1,11 @@
+#pragma once
+// Keeps a window from taking the keyboard focus under an X11 window manager.
+#include <QWindow>
+
+namespace padix::app {
+
+// WM_HINTS input = False and no WM_TAKE_FOCUS protocol: window managers such as openbox then
+// never focus the window, even when it is clicked.
+void refuse_focus(WId window);
+
+}  // namespace padix::app

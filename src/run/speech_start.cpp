@@ -1,0 +1,26 @@
+#include "run/speech_start.h"
+
+namespace padix::run {
+
+void prepara_veu(Engine& e) {
+  e.state.veu_activa = 0;
+  try {
+    const auto names = e.p.registry.subkeys("HKEY_LOCAL_MACHINE", "SOFTWARE\\UPC");
+    if (!names) return;
+    std::string list;
+    for (const std::string& n : *names) list += n + "\r";
+    if (list != "UPCTTSEngine\r" || !e.p.speech.available()) return;
+    e.state.veu_activa = -1;
+    e.p.speech.get_number_of_speakers();
+    e.p.speech.set_language(99);
+    e.p.speech.set_speaker(0);
+    Template& t = e.tpl();
+    t.voiceLanguage = 0;
+    t.voiceSpeaker = 0;
+    t.voiceSpeed = 100;
+  } catch (...) {
+    e.state.veu_activa = 0;
+  }
+}
+
+}  // namespace padix::run

@@ -1,0 +1,11 @@
+#pragma once
+// Start-up probe of the speech engine.
+#include "actions/engine.h"
+
+namespace padix::run {
+
+// veu_activa becomes -1 only when the installation registers exactly the engine's key under
+// HKEY_LOCAL_MACHINE\SOFTWARE\UPC and the library loads; every failure leaves it at 0.
+void prepara_veu(Engine& e);
+
+}  // namespace padix::run
