@@ -20,6 +20,7 @@ constexpr int kInternalFailure = 51;
 
 class DepthGuard {
  public:
+  // Runs are counted per outermost text; what a yield runs counts on its own.
   explicit DepthGuard(Engine& e) : depth_(e.text_depth) {
     if (depth_ == 0) e.text_runs = 0;
     if (depth_ >= kMaxTextNesting || ++e.text_runs > kMaxTextRuns) throw RunawayText();
@@ -141,7 +142,12 @@ void run_pieces(Engine& e, const std::string& text) {
       continue;
     }
     std::string title;
-    step(e, [&] { title = win_actiu_titol(e); });
+    bool looked_up = false;
+    step(e, [&] {
+      title = win_actiu_titol(e);
+      looked_up = true;
+    });
+    if (!looked_up) continue;
     if (title == "|") {
       // Nothing left to type into: the rest of the text is dropped. An hourglass this text put
       // up must not outlive it.
@@ -153,7 +159,20 @@ void run_pieces(Engine& e, const std::string& text) {
       set_busy_here = true;
       // What runs here (a press, a tick) is an execution of its own: nothing it does stops
       // this text.
-      step(e, [&] { e.p.clock.process_events(); }, true);
+      step(
+          e,
+          [&] {
+            const int runs = e.text_runs;
+            e.text_runs = 0;
+            try {
+              e.p.clock.process_events();
+            } catch (...) {
+              e.text_runs = runs;
+              throw;
+            }
+            e.text_runs = runs;
+          },
+          true);
     }
     step(e, [&] { lliura_tecles(e, title, piece.text); });
   }

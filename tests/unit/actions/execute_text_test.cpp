@@ -156,6 +156,33 @@ TEST_F(Execution, ClipboardTypingItselfEndsWithOneBox) {
   EXPECT_FALSE(app.busy_calls.back());
 }
 
+TEST_F(Execution, TooManyTextsStopWithOneBox) {
+  const auto w = launch("Editor");
+  fp.clipboard.set_text("a");
+  std::string text;
+  for (int i = 0; i < kMaxTextRuns + 50; ++i) text += "{|RCW }";
+  executa_text(e, text);
+  EXPECT_EQ(box_texts(), std::vector<std::string>{"28"});
+  // The outermost text is run number one.
+  EXPECT_EQ(fp.keys.typed_text(w), std::string(kMaxTextRuns - 1, 'a'));
+}
+
+TEST_F(Execution, PressesDuringAYieldHaveTheirOwnBudget) {
+  const auto w = launch("Editor");
+  fp.clipboard.set_text("a");
+  // The outer text uses its whole budget before its last key run yields.
+  std::string text;
+  for (int i = 0; i < kMaxTextRuns - 1; ++i) text += "{|RCW }";
+  text += "k{|Pagina 2}";
+  int yields = 0;
+  fp.clock.on_process_events = [&] {
+    if (yields++ == 0) executa_text(e, "{|RCW }{|RCW }");
+  };
+  executa_text(e, text);
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+  EXPECT_EQ(fp.keys.typed_text(w), std::string(kMaxTextRuns + 1, 'a') + "k");
+}
+
 TEST_F(Execution, ClipboardTextRunsAsAnAreaText) {
   const auto w = launch("Editor");
   fp.clipboard.set_text("ab{|Pagina 4}c");
