@@ -1,0 +1,229 @@
+// The save-as command in real folders; a temporary folder stands for drive C:.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "common/text.h"
+#include "files/pxw_format.h"
+#include "i18n/messages.h"
+#include "platform/paths.h"
+#include "unit/files/file_fixture.h"
+
+namespace padix {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::read_all;
+using testing::write_all;
+
+class SaveAs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::path_resolver() = platform::PathResolver();
+    platform::path_resolver().set_drive('C', drive.str());
+    set_language("CATALA");
+  }
+  void TearDown() override { platform::path_resolver() = platform::PathResolver(); }
+
+  bool save_as(const std::string& name) {
+    f.fp.dialogs.file_answers.push_back(name);
+    return desa_com(f.ctx);
+  }
+  std::string on_c(const std::string& rel) const { return drive / rel; }
+
+  testing::TempDir drive;
+  testing::FileFixture f;
+};
+
+TEST_F(SaveAs, WritesTheExtensionInLowerCaseInTheFolderAsOnDisk) {
+  fs::create_directories(on_c("Plantilles"));
+  f.model.t.areas.resize(1);
+  f.model.t.modified = -1;
+  ASSERT_TRUE(save_as("C:\\plantilles\\joc.pxw"));
+  EXPECT_TRUE(fs::exists(on_c("Plantilles/JOC.pxw")));
+  EXPECT_EQ(f.model.t.fileName, "C:\\PLANTILLES\\JOC.pxw");
+  EXPECT_EQ(f.model.t.folder, "C:\\PLANTILLES");
+  EXPECT_EQ(f.model.t.modified, 0);
+  EXPECT_EQ(f.window.titles.back(), "Padix - C:\\PLANTILLES\\JOC.pxw");
+  EXPECT_EQ(f.window.aux_hidden, 1);
+  const auto& req = f.fp.dialogs.file_requests.back();
+  EXPECT_EQ(req.title, "Enregistrar el fitxer de plantilla");
+  EXPECT_EQ(req.filter, "Teclat pantalla Windows (*.pxw)|*.pxw");
+  EXPECT_EQ(req.initial_name, "") << "(Sense Nom) is not proposed";
+}
+
+TEST_F(SaveAs, FolderWithADotKeepsItsName) {
+  fs::create_directories(on_c("MEUS.DOCS"));
+  ASSERT_TRUE(save_as("C:\\MEUS.DOCS\\JOC.PXW"));
+  EXPECT_TRUE(fs::exists(on_c("MEUS.DOCS/JOC.pxw")));
+  EXPECT_EQ(f.model.t.fileName, "C:\\MEUS.DOCS\\JOC.pxw");
+}
+
+TEST_F(SaveAs, CoverIsCopiedUnderTheTemplatesName) {
+  write_all(on_c("VELL/FONS.BMP"), "BMfons");
+  fs::create_directories(on_c("NOU"));
+  f.model.t.folder = "C:\\VELL";
+  f.model.t.fileName = "C:\\VELL\\VELL.PXW";
+  f.model.t.coverPicture = "FONS.BMP";
+  ASSERT_TRUE(save_as("C:\\NOU\\JOC.PXW"));
+  EXPECT_EQ(read_all(on_c("NOU/JOC.BMP")), "BMfons");
+  EXPECT_EQ(f.model.t.coverPicture, "JOC.BMP");
+  EXPECT_TRUE(fs::exists(on_c("VELL/FONS.BMP")));
+  EXPECT_NE(read_all(on_c("NOU/JOC.pxw")).find("\r\nJOC.BMP\r\n"), std::string::npos);
+}
+
+TEST_F(SaveAs, MissingCoverIsReportedAndTheTemplateStillSaved) {
+  fs::create_directories(on_c("NOU"));
+  f.model.t.folder = "C:\\VELL";
+  f.model.t.coverPicture = "FONS.BMP";
+  ASSERT_TRUE(save_as("C:\\NOU\\JOC.PXW"));
+  EXPECT_TRUE(fs::exists(on_c("NOU/JOC.pxw")));
+  ASSERT_EQ(f.box_texts().size(), 1u);
+  EXPECT_NE(f.box_texts()[0].find("FONS.BMP"), std::string::npos);
+  EXPECT_EQ(f.model.t.coverPicture, "FONS.BMP");
+}
+
+TEST_F(SaveAs, CommandsAreRebasedOnlyWhenTheirFileExists) {
+  write_all(on_c("A/SO.WAV"), "RIFF");
+  write_all(on_c("A/DINS/PEÇA.TXT"), "x");
+  fs::create_directories(on_c("B"));
+  f.model.t.folder = "C:\\A";
+  AreaRecord a;
+  a.text = "{|sona so.wav}x{|sona falta.wav}{|Llegeix 3 /F:dins\\peça.txt}{|Pagina 2}{|sona";
+  a.clipFile = "so.wav";
+  a.auxPath = "falta.wav";
+  f.model.t.areas.push_back(a);
+  f.model.t.startFile = "C:\\A\\SO.WAV";
+  ASSERT_TRUE(save_as("C:\\B\\JOC.PXW"));
+  const AreaRecord& r = f.model.t.area(1);
+  EXPECT_EQ(r.text,
+            "{|SONA C:\\A\\SO.WAV}x{|sona falta.wav}{|LLEGEIX 3 /F:C:\\A\\DINS\\PEÇA.TXT}"
+            "{|Pagina 2}{|sona");
+  EXPECT_EQ(r.clipFile, "C:\\A\\so.wav");
+  EXPECT_EQ(r.auxPath, "falta.wav");
+  EXPECT_EQ(f.model.t.startFile, "C:\\A\\SO.WAV");
+}
+
+TEST_F(SaveAs, FilesOfTheNewFolderBecomeRelative) {
+  write_all(on_c("B/SO.WAV"), "RIFF");
+  f.model.t.folder = "C:\\A";
+  f.model.t.startFile = "c:\\b\\so.wav";
+  f.model.t.docFile = "C:\\BB\\DOC.TXT";
+  ASSERT_TRUE(save_as("C:\\B\\JOC.PXW"));
+  EXPECT_EQ(f.model.t.startFile, "so.wav");
+  EXPECT_EQ(f.model.t.docFile, "C:\\BB\\DOC.TXT");
+}
+
+TEST_F(SaveAs, CancelOtherExtensionAndNoNameSaveNothing) {
+  f.model.t.folder = "C:\\A";
+  f.model.t.modified = -1;
+  f.fp.dialogs.file_answers.push_back(std::nullopt);
+  EXPECT_FALSE(desa_com(f.ctx));
+  EXPECT_FALSE(save_as("C:\\A\\JOC.TXT"));
+  EXPECT_FALSE(save_as(""));
+  EXPECT_TRUE(f.fp.dialogs.boxes.empty());
+  EXPECT_EQ(f.model.t.folder, "C:\\A") << "a refused name leaves the folder as it was";
+  EXPECT_EQ(f.model.t.modified, -1);
+  EXPECT_TRUE(fs::is_empty(drive.path()));
+}
+
+TEST_F(SaveAs, NameTypedWithoutExtensionGetsPxw) {
+  fs::create_directories(on_c("A"));
+  ASSERT_TRUE(save_as("C:\\A\\JOC"));
+  EXPECT_TRUE(fs::exists(on_c("A/JOC.pxw")));
+}
+
+TEST_F(SaveAs, FailedWriteKeepsTheOldFileAndTheModel) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  write_all(on_c("RO/JOC.pxw"), "old template");
+  ::chmod(on_c("RO").c_str(), 0555);
+  f.model.t.fileName = "C:\\ALTRE\\X.PXW";
+  f.model.t.folder = "C:\\ALTRE";
+  f.model.t.modified = -1;
+  EXPECT_FALSE(save_as("C:\\RO\\JOC.PXW"));
+  ::chmod(on_c("RO").c_str(), 0755);
+  EXPECT_EQ(read_all(on_c("RO/JOC.pxw")), "old template");
+  ASSERT_EQ(f.box_texts().size(), 1u);
+  EXPECT_NE(f.box_texts()[0].find("permís"), std::string::npos) << f.box_texts()[0];
+  EXPECT_EQ(f.model.t.fileName, "C:\\ALTRE\\X.PXW");
+  EXPECT_EQ(f.model.t.modified, -1);
+}
+
+TEST_F(SaveAs, WriteFailingHalfwayKeepsTheOldFile) {
+  // A file-size limit makes the write fail part way, as a full disk would.
+  write_all(on_c("A/JOC.pxw"), "old template");
+  for (int k = 0; k < 200; ++k) f.model.t.areas.push_back(AreaRecord{});
+  f.model.t.modified = -1;
+  struct rlimit old_limit {};
+  ::getrlimit(RLIMIT_FSIZE, &old_limit);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 512;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved = save_as("C:\\A\\JOC.PXW");
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(read_all(on_c("A/JOC.pxw")), "old template");
+  ASSERT_EQ(f.box_texts().size(), 1u);
+  EXPECT_NE(f.box_texts()[0].find("El fitxer anterior no s'ha modificat"), std::string::npos);
+  EXPECT_EQ(f.model.t.fileName, kUntitled);
+  EXPECT_EQ(f.model.t.modified, -1);
+  std::size_t leftovers = 0;
+  for (const auto& e : fs::directory_iterator(on_c("A"))) leftovers += e.path().filename() != "JOC.pxw";
+  EXPECT_EQ(leftovers, 0u) << "the temporary file is removed";
+}
+
+TEST_F(SaveAs, UnsavableCharacterIsNamedAndNothingChanges) {
+  write_all(on_c("A/JOC.pxw"), "old template");
+  AreaRecord a;
+  a.text = "\xE2\x86\x92";  // U+2192
+  f.model.t.areas.push_back(a);
+  f.model.t.modified = -1;
+  EXPECT_FALSE(save_as("C:\\A\\JOC.PXW"));
+  EXPECT_EQ(read_all(on_c("A/JOC.pxw")), "old template");
+  ASSERT_EQ(f.box_texts().size(), 1u);
+  EXPECT_NE(f.box_texts()[0].find("U+2192"), std::string::npos);
+  EXPECT_EQ(f.model.t.fileName, kUntitled);
+  EXPECT_EQ(f.model.t.modified, -1);
+}
+
+TEST_F(SaveAs, SaveChangesPromptRunsSaveAsOnYes) {
+  fs::create_directories(on_c("A"));
+  f.fp.dialogs.answers.push_back(platform::MessageResult::No);
+  EXPECT_FALSE(pregunta_desar(f.ctx));
+  EXPECT_TRUE(f.fp.dialogs.file_requests.empty());
+  ASSERT_EQ(f.fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(f.fp.dialogs.boxes[0].text, missatge(109));
+  EXPECT_EQ(f.fp.dialogs.boxes[0].title, "Padix");
+  EXPECT_EQ(f.fp.dialogs.boxes[0].buttons, platform::MessageButtons::YesNo);
+
+  f.fp.dialogs.answers.push_back(platform::MessageResult::Yes);
+  f.fp.dialogs.file_answers.push_back("C:\\A\\DESAT.PXW");
+  EXPECT_TRUE(pregunta_desar(f.ctx));
+  EXPECT_TRUE(fs::exists(on_c("A/DESAT.pxw")));
+}
+
+TEST_F(SaveAs, OpenCommandReadsTheChosenFileUpperCased) {
+  write_all(on_c("Plant/Joc.pxw"), *plantilla_a_bytes(Template{}));
+  f.fp.dialogs.file_answers.push_back(on_c("Plant/Joc.pxw"));
+  obre_plantilla(f.ctx);
+  EXPECT_TRUE(f.fp.dialogs.boxes.empty());
+  EXPECT_EQ(f.model.t.fileName, upper(on_c("Plant/Joc.pxw")));
+  EXPECT_EQ(f.model.t.folder, on_c("Plant"));
+  const auto& req = f.fp.dialogs.file_requests.back();
+  EXPECT_EQ(req.title, "Carregar el fitxer de plantilla");
+  EXPECT_EQ(req.filter, "Tauleta Windows (*.pxw)|*.pxw|Tauleta MS-DOS (*.pxd)|*.pxd");
+
+  f.fp.dialogs.file_answers.push_back("C:\\A");
+  f.model.t.areas.resize(1);
+  obre_plantilla(f.ctx);
+  EXPECT_EQ(f.model.t.areaCount(), 1) << "a name shorter than 5 characters opens nothing";
+}
+
+}  // namespace
+}  // namespace padix
