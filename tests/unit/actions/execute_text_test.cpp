@@ -56,6 +56,16 @@ TEST_F(Execution, KeyRunsCommandAndTail) {
   EXPECT_TRUE(fp.dialogs.boxes.empty());
 }
 
+TEST_F(Execution, OnlyUpperCaseSimIsTheConditional) {
+  const auto w = launch("Editor");
+  e.state.memoria = "xxx";
+  executa_text(e, "{|Sim xxx {cert} { fals }}>");
+  EXPECT_EQ(fp.keys.typed_text(w), ">");
+  executa_text(e, "{|SIM xxx {cert} { fals }}>");
+  EXPECT_EQ(fp.keys.typed_text(w), ">cert>");
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+}
+
 TEST_F(Execution, HourglassAndYieldOnlyForRunsBeforeACommand) {
   launch("Editor");
   executa_text(e, "a{|Pagina 2}b{|Pagina 3}c");
