@@ -1,0 +1,146 @@
+// Profile files on disk: the Windows reading rules, writing one key without disturbing the
+// rest, and crash-safe replacement.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/profile_files.h"
+#include "unit/files/temp_dir.h"
+
+namespace padix {
+namespace {
+
+using platform::IniProfileFiles;
+using testing::read_all;
+using testing::TempDir;
+using testing::write_all;
+
+TEST(ProfileRead, WindowsRules) {
+  TempDir d;
+  const std::string ini = d / "PADIX.INI";
+  write_all(ini,
+            "orphan=before any section\r\n"
+            "[Padix]\r\n"
+            "  Model =  NOVA  \r\n"
+            "Idioma=ESPA\xD1OL\r\n"
+            "quoted=\"  with blanks  \"\r\n"
+            "half=\"open\r\n"
+            "; comment=ignored\r\n"
+            "noequals\r\n"
+            "Model=second wins not\r\n"
+            "empty=\r\n"
+            "[ padix ]\r\n"
+            "Extra=from the repeated section\r\n"
+            "[WEBCAM]\n"
+            "x=1\n");
+  IniProfileFiles pf;
+  struct Case {
+    const char *section, *key, *want;
+  };
+  const Case cases[] = {
+      {"padix", "MODEL", "NOVA"},
+      {"PADIX", "idioma", "ESPAÑOL"},
+      {"Padix", "quoted", "  with blanks  "},
+      {"Padix", "half", "\"open"},
+      {"Padix", "; comment", "def"},
+      {"Padix", "noequals", "def"},
+      {"Padix", "empty", ""},
+      {"Padix", "Extra", "def"},
+      {"Padix", "orphan", "def"},
+      {"webcam", "X", "1"},
+      {"Absent", "x", "def"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pf.read_string(ini, c.section, c.key, "def", 512), c.want) << c.key;
+  EXPECT_EQ(pf.read_string(d / "NONE.INI", "a", "b", "def", 512), "def");
+  EXPECT_EQ(pf.keys(ini, "PADIX"),
+            (std::vector<std::string>{"Model", "Idioma", "quoted", "half", "empty"}));
+}
+
+TEST(ProfileRead, BufferCutCountsCharacters) {
+  TempDir d;
+  const std::string ini = d / "MACROS.INI";
+  write_all(ini, "[Inici]\r\nlong=" + std::string(600, '\xE0') + "\r\n");
+  IniProfileFiles pf;
+  const std::string v = pf.read_string(ini, "Inici", "long", "", 512);
+  EXPECT_EQ(v.size(), 511u * 2) << "511 characters of two UTF-8 bytes each";
+  EXPECT_EQ(pf.read_string(ini, "Inici", "long", "", 40).size(), 39u * 2);
+  EXPECT_EQ(pf.read_string(ini, "Inici", "absent", "default text", 5), "defa");
+  EXPECT_EQ(pf.read_string(ini, "Inici", "long", "", 0), "");
+}
+
+TEST(ProfileRead, SeesChangesMadeBehindItsBack) {
+  TempDir d;
+  const std::string ini = d / "A.INI";
+  write_all(ini, "[s]\nk=1\n");
+  IniProfileFiles pf;
+  EXPECT_EQ(pf.read_string(ini, "s", "k", "", 10), "1");
+  write_all(ini, "[s]\nk=22\n");
+  EXPECT_EQ(pf.read_string(ini, "s", "k", "", 10), "22");
+}
+
+TEST(ProfileWrite, ReplacesOneLineAndKeepsEverythingElse) {
+  TempDir d;
+  const std::string ini = d / "PADIX.INI";
+  const std::string before =
+      "; Padix settings\r\n"
+      "[Padix]\r\n"
+      "Model=ZETA\r\n"
+      "  idioma = CATALA ; old\r\n"
+      "\r\n"
+      "[WEBCAM]\r\n"
+      "x=1\r\n";
+  write_all(ini, before);
+  IniProfileFiles pf;
+  ASSERT_TRUE(pf.write_string(ini, "padix", "Idioma", "ESPAÑOL"));
+  EXPECT_EQ(read_all(ini),
+            "; Padix settings\r\n"
+            "[Padix]\r\n"
+            "Model=ZETA\r\n"
+            "Idioma=ESPA\xD1OL\r\n"
+            "\r\n"
+            "[WEBCAM]\r\n"
+            "x=1\r\n");
+  EXPECT_EQ(pf.read_string(ini, "Padix", "IDIOMA", "", 40), "ESPAÑOL");
+}
+
+TEST(ProfileWrite, NewKeyGoesAfterTheSectionsLastKeyAndNewSectionAtTheEnd) {
+  TempDir d;
+  const std::string ini = d / "PADIX.INI";
+  write_all(ini, "[Padix]\nModel=ZETA\n\n[WEBCAM]\nx=1");
+  IniProfileFiles pf;
+  ASSERT_TRUE(pf.write_string(ini, "Padix", "Port", "3"));
+  ASSERT_TRUE(pf.write_string(ini, "WEBCAM", "y", "2"));
+  ASSERT_TRUE(pf.write_string(ini, "Drives", "C", "/home/u"));
+  EXPECT_EQ(read_all(ini),
+            "[Padix]\nModel=ZETA\nPort=3\n\n[WEBCAM]\nx=1\ny=2\n[Drives]\nC=/home/u\n")
+      << "LF line ends stay LF";
+  const std::string fresh = d / "NEW.INI";
+  ASSERT_TRUE(pf.write_string(fresh, "Padix", "Idioma", "CATALA"));
+  EXPECT_EQ(read_all(fresh), "[Padix]\r\nIdioma=CATALA\r\n");
+}
+
+TEST(ProfileWrite, RefusesWhatWindows1252CannotHoldAndKeepsTheFile) {
+  TempDir d;
+  const std::string ini = d / "PADIX.INI";
+  write_all(ini, "[Padix]\r\nModel=ZETA\r\n");
+  IniProfileFiles pf;
+  EXPECT_FALSE(pf.write_string(ini, "Padix", "Model", "\xE2\x98\xBA"));
+  EXPECT_EQ(read_all(ini), "[Padix]\r\nModel=ZETA\r\n");
+  EXPECT_FALSE(pf.write_string(d / "no/such/folder/X.INI", "a", "b", "c"));
+}
+
+TEST(ReplaceFileContents, KeepsPermissionsAndFollowsLinks) {
+  TempDir d;
+  const std::string file = d / "real.ini";
+  write_all(file, "old");
+  std::filesystem::permissions(file, std::filesystem::perms(0640));
+  std::filesystem::create_symlink(file, d / "link.ini");
+  ASSERT_EQ(platform::replace_file_contents(d / "link.ini", "new"), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(d / "link.ini"));
+  EXPECT_EQ(read_all(file), "new");
+  EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
+}
+
+}  // namespace
+}  // namespace padix
