@@ -1,8 +1,8 @@
 #include "actions/commands/memory.h"
 
 #include "actions/commands/command_interpreter.h"
-#include "actions/commands/number_locale.h"
 #include "actions/execute_text.h"
+#include "actions/commands/number_locale.h"
 #include "common/failure.h"
 
 namespace padix {

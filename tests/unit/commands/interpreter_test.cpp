@@ -116,6 +116,18 @@ TEST_F(CommandTest, RcwOfItselfEndsWithOneBox) {
   EXPECT_EQ(box_texts(), std::vector<std::string>{"28"});
 }
 
+TEST_F(CommandTest, TextsThatMultiplyEndWithOneBox) {
+  // Each run would start two more: bounded by the work allowed, not only by depth.
+  fp.clipboard.set_text("{|RCW }{|RCW }");
+  run("x{|RCW }");
+  EXPECT_EQ(box_texts(), std::vector<std::string>{"28"});
+  fp.dialogs.boxes.clear();
+  e.state.memoria = "{|RM }{|RM }{|RM }";
+  run("{|RM }");
+  EXPECT_EQ(box_texts(), std::vector<std::string>{"28"});
+  EXPECT_EQ(typed(), "x");
+}
+
 TEST_F(CommandTest, EsperaSynchronisesAsOften_AsTheCountSays) {
   struct Case {
     const char* text;
