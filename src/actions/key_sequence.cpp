@@ -111,6 +111,7 @@ class Builder {
 
   void element(const Element& el) {
     const std::size_t pressed = press_pending();
+    if (out_.size() + 2 * static_cast<std::size_t>(el.count) + held_.size() > kMaxKeyStrokes) bad();
     for (int i = 0; i < el.count; ++i) {
       if (el.is_key) {
         out_.push_back(KeyStroke::down(el.key));

@@ -1,5 +1,6 @@
 #pragma once
 // The key-sequence language of key runs, turned into keystrokes for the key sender.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace padix {
 // Largest count a braced name may carry ("{LEFT 3}"); larger counts are a failure rather than
 // minutes of typing.
 inline constexpr int kMaxKeyCount = 1000;
+// Largest number of strokes one key run may produce.
+inline constexpr std::size_t kMaxKeyStrokes = 1000000;
 
 // Parses a whole key run before anything is sent.
 //
@@ -20,8 +23,8 @@ inline constexpr int kMaxKeyCount = 1000;
 // - "{NAME}" and "{NAME n}": names in any case; a single character in braces is that character
 //   ("{+}", "{{}", "{}}", "{a 3}"). A count of 0 types nothing.
 // - A modifier with nothing after it (end of the run, or just before ")") is dropped.
-// - An unknown name, a bad count, a count above kMaxKeyCount, a lone "}" or an unbalanced
-//   brace or parenthesis throws Failure(invalid_argument).
+// - An unknown name, a bad count, a count above kMaxKeyCount, more than kMaxKeyStrokes strokes,
+//   a lone "}" or an unbalanced brace or parenthesis throws Failure(invalid_argument).
 std::vector<platform::KeyStroke> parse_key_sequence(std::string_view run);
 
 }  // namespace padix

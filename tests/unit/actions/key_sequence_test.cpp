@@ -98,6 +98,13 @@ TEST(KeySequence, CountAtTheBoundIsAccepted) {
   EXPECT_EQ(parse_key_sequence("{x 1000}").size(), 1000u);
 }
 
+TEST(KeySequence, RunsTooLongToTypeFailBeforeAnythingIsSent) {
+  std::string run;
+  for (int i = 0; i < 600; ++i) run += "{LEFT 1000}";
+  EXPECT_THROW(parse_key_sequence(run), Failure);
+  EXPECT_EQ(parse_key_sequence(std::string(100000, 'a')).size(), 100000u);
+}
+
 TEST(KeySequence, EveryDownHasItsUpInReverseOrder) {
   const auto s = parse_key_sequence("^%+(a{F1 2}+(b))%{DEL}x+");
   std::vector<Key> held;
