@@ -1,0 +1,189 @@
+// Launching programs and finding their windows, against the fake desktop.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "actions/programs.h"
+#include "common/failure.h"
+#include "platform/fake/fake_platform.h"
+#include "platform/paths.h"
+#include "unit/files/temp_dir.h"
+
+namespace padix {
+namespace {
+
+using platform::kNotFound;
+using testing::TempDir;
+using testing::write_all;
+
+struct Launch : ::testing::Test {
+  platform::fake::FakePlatform fp;
+  TemplateModel model{fp.beep};
+  Engine e{fp.platform, model};
+};
+
+TEST(CommandLineSplit, WindowsQuotingRules) {
+  struct Case {
+    const char* line;
+    const char* program;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"  NOTEPAD.EXE  NOTES.TXT ", "NOTEPAD.EXE", {"NOTES.TXT"}},
+      {"xterm -T \"A title\" -e sh", "xterm", {"-T", "A title", "-e", "sh"}},
+      {"\"C:\\Program Files\\X\\X.EXE\" /n", "C:\\Program Files\\X\\X.EXE", {"/n"}},
+      {"C:\\Program Files\\Word\\WINWORD.EXE /n F.DOC", "C:\\Program Files\\Word\\WINWORD.EXE",
+       {"/n", "F.DOC"}},
+      {"prog a\\\\\"b c\" \\\"q\\\" x\\y", "prog", {"a\\b c", "\"q\"", "x\\y"}},
+      {"prog \"say \"\"hi\"\"\"", "prog", {"say \"hi\""}},
+      {"prog \"\"", "prog", {""}},
+      {"sh -c 'echo; rm x'", "sh", {"-c", "'echo;", "rm", "x'"}},
+      {"", "", {}},
+  };
+  for (const Case& c : cases) {
+    const CommandLine cl = parteix_linia_ordres(c.line);
+    EXPECT_EQ(cl.program, c.program) << c.line;
+    EXPECT_EQ(cl.args, c.args) << c.line;
+  }
+}
+
+TEST(Catalogue, ProgramaDelCataleg) {
+  const std::string cat = "|NOTEPAD.EXE|C:\\ALTRE\\NOTEPAD.EXE|WINWORD.EXE|C:\\OFFICE\\WINWORD.EXE|";
+  EXPECT_EQ(programa_del_cataleg(cat, "notepad.exe NOTES.TXT"), "C:\\ALTRE\\NOTEPAD.EXE NOTES.TXT");
+  EXPECT_EQ(programa_del_cataleg(cat, "D:\\X\\WinWord.Exe"), "C:\\OFFICE\\WINWORD.EXE");
+  EXPECT_EQ(programa_del_cataleg(cat, "PAINT.EXE f"), "PAINT.EXE f");
+  EXPECT_EQ(programa_del_cataleg(cat, "xterm -e top"), "xterm -e top");
+  EXPECT_EQ(programa_del_cataleg("", "NOTEPAD.EXE"), "NOTEPAD.EXE");
+}
+
+TEST(ProgramToStart, PathsResolveAndWindowsNamesFindTheirLinuxProgram) {
+  TempDir bin, folder;
+  write_all(bin / "xterm", "#!/bin/sh\n");
+  ::chmod((bin / "xterm").c_str(), 0755);
+  write_all(folder / "Tools/Run.sh", "#!/bin/sh\n");
+  platform::path_resolver() = platform::PathResolver();
+  platform::path_resolver().set_drive('C', folder.str());
+  const std::string path = bin.str();
+
+  EXPECT_EQ(programa_a_iniciar("XTERM.EXE -T x", path).program, "xterm");
+  EXPECT_EQ(programa_a_iniciar("XTERM -T x", path).program, "xterm");
+  EXPECT_EQ(programa_a_iniciar("xterm", path).program, "xterm");
+  EXPECT_EQ(programa_a_iniciar("NOTEPAD.EXE a", path).program, "NOTEPAD.EXE")
+      << "not found anywhere: started as written, and its failure is reported";
+  EXPECT_EQ(programa_a_iniciar("C:\\TOOLS\\RUN.SH -x", path).program, folder / "Tools/Run.sh");
+  EXPECT_EQ(programa_a_iniciar("XTERM.EXE -T x", path).args, (std::vector<std::string>{"-T", "x"}));
+  platform::path_resolver() = platform::PathResolver();
+}
+
+TEST_F(Launch, FindsTheFirstNewTitledVisibleTopLevelWindow) {
+  fp.keys.add_window("Already open");
+  platform::WindowId opened = 0;
+  fp.processes.on_start = [&](const auto&) {
+    fp.keys.add_window("", true);                  // no title yet
+    fp.keys.add_window("Dialog", true, true);      // owned by another window
+    fp.keys.add_window("Hidden helper", false);    // not visible
+    opened = fp.keys.add_window("New program");
+  };
+  EXPECT_EQ(llanca_i_troba(e, "  prog arg "), opened);
+  ASSERT_EQ(fp.processes.starts.size(), 1u);
+  EXPECT_EQ(fp.processes.starts[0].program, "prog");
+  EXPECT_EQ(fp.processes.starts[0].args, std::vector<std::string>{"arg"});
+  EXPECT_EQ(fp.processes.starts[0].show, platform::ShowState::Normal);
+  // One second of sleeping in small steps, no events processed.
+  int slept = 0;
+  for (int s : fp.clock.sleeps) {
+    EXPECT_LE(s, 50);
+    slept += s;
+  }
+  EXPECT_EQ(slept, 1000);
+  EXPECT_EQ(fp.clock.event_pumps, 0);
+}
+
+TEST_F(Launch, RaisingAnExistingWindowIsNotFound) {
+  const auto existing = fp.keys.add_window("Running program");
+  fp.processes.on_start = [&](const auto&) { fp.keys.foreground = existing; };
+  EXPECT_EQ(llanca_i_troba(e, "prog"), kNotFound);
+}
+
+TEST_F(Launch, ExecutaSetsTheTargetAndHeadsTheLaunchedList) {
+  e.state.finestres_llancades = "1A2 ";
+  platform::WindowId opened = 0;
+  fp.processes.on_start = [&](const auto&) { opened = fp.keys.add_window("Editor"); };
+  executa_programa(e, " editor f.txt ");
+  EXPECT_EQ(e.state.finestra_destinacio, opened);
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "%X ", opened);
+  EXPECT_EQ(e.state.finestres_llancades, std::string(hex) + "1A2 ");
+
+  fp.processes.on_start = nullptr;
+  executa_programa(e, "silent");
+  EXPECT_EQ(e.state.finestra_destinacio, kNotFound);
+  EXPECT_EQ(e.state.finestres_llancades.substr(0, 9), "FFFFFFFF ");
+}
+
+TEST_F(Launch, ProgramThatCannotStartIsFailure53AndLeavesTheTarget) {
+  e.state.finestra_destinacio = 0x42;
+  e.state.finestres_llancades = "42 ";
+  fp.processes.fail = true;
+  try {
+    executa_programa(e, "NOSUCH.EXE");
+    FAIL() << "expected a failure";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.code(), 53);
+  }
+  EXPECT_EQ(e.state.finestra_destinacio, 0x42u);
+  EXPECT_EQ(e.state.finestres_llancades, "42 ");
+}
+
+TEST_F(Launch, ExecutaUsesTheCataloguePath) {
+  e.state.cataleg_programes = "|NOTEPAD.EXE|/opt/altre/notepad.exe|";
+  executa_programa(e, "NOTEPAD.EXE NOTES.TXT");
+  ASSERT_EQ(fp.processes.starts.size(), 1u);
+  EXPECT_EQ(fp.processes.starts[0].program, "/opt/altre/notepad.exe");
+  EXPECT_EQ(fp.processes.starts[0].args, std::vector<std::string>{"NOTES.TXT"});
+}
+
+TEST_F(Launch, ObreDocumentTakesBareNamesFromTheProgramFolderAndKeepsEventsRunning) {
+  TempDir padix;
+  write_all(padix / "manual.html", "<p>");
+  e.program_folder = padix.str();
+  platform::WindowId opened = 0;
+  int pumps_before_window = -1;
+  fp.clock.on_process_events = [&] {
+    if (fp.clock.event_pumps == 3) {
+      opened = fp.keys.add_window("Browser");
+      pumps_before_window = fp.clock.event_pumps;
+    }
+  };
+  EXPECT_EQ(obre_document(e, "MANUAL.HTML", 1), opened);
+  ASSERT_EQ(fp.processes.opened.size(), 1u);
+  EXPECT_EQ(fp.processes.opened[0], padix / "manual.html");
+  EXPECT_GT(fp.clock.event_pumps, pumps_before_window) << "events keep running the whole second";
+  EXPECT_GE(fp.clock.now, 1000);
+
+  fp.clock.on_process_events = nullptr;
+  EXPECT_EQ(obre_document(e, "/tmp/x.txt", 1), platform::kNoWindow);
+  EXPECT_EQ(fp.processes.opened.back(), "/tmp/x.txt");
+}
+
+TEST(Viewer, ExtensionPicksAViewerOrNone) {
+  EXPECT_EQ(fitxer_per_veure("DIBUIX.BMP"), "DIBUIX.BMP");
+  EXPECT_EQ(fitxer_per_veure("c:\\x\\foto.pcx"), "c:\\x\\foto.pcx");
+  EXPECT_EQ(fitxer_per_veure("carta.wri"), "carta.wri");
+  EXPECT_EQ(fitxer_per_veure("TEXT.TXT"), "TEXT.TXT");
+  EXPECT_EQ(fitxer_per_veure("FOTO.JPG"), std::nullopt);
+  EXPECT_EQ(fitxer_per_veure(""), std::nullopt);
+
+  platform::fake::FakePlatform fp;
+  TempDir d;
+  write_all(d / "Text.txt", "x");
+  EXPECT_TRUE(veure_fitxer(fp.platform, d.str(), "TEXT.TXT"));
+  EXPECT_EQ(fp.processes.opened.back(), d / "Text.txt");
+  write_all(d / "foto.jpg", "x");
+  EXPECT_FALSE(veure_fitxer(fp.platform, d.str(), "FOTO.JPG"));
+  EXPECT_FALSE(veure_fitxer(fp.platform, d.str(), "FALTA.TXT"));
+}
+
+}  // namespace
+}  // namespace padix
