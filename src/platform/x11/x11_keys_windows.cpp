@@ -1,0 +1,579 @@
+#include "platform/x11/x11_keys_windows.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+namespace padix::platform::x11 {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr unsigned long kUnicodeKeysymBase = 0x01000000;
+
+unsigned long keysym_of_key(Key k) {
+  switch (k) {
+    case Key::Enter: return XK_Return;
+    case Key::Tab: return XK_Tab;
+    case Key::Escape: return XK_Escape;
+    case Key::Backspace: return XK_BackSpace;
+    case Key::Break: return XK_Break;
+    case Key::Insert: return XK_Insert;
+    case Key::Delete: return XK_Delete;
+    case Key::Home: return XK_Home;
+    case Key::End: return XK_End;
+    case Key::PageUp: return XK_Prior;
+    case Key::PageDown: return XK_Next;
+    case Key::Left: return XK_Left;
+    case Key::Right: return XK_Right;
+    case Key::Up: return XK_Up;
+    case Key::Down: return XK_Down;
+    case Key::NumLock: return XK_Num_Lock;
+    case Key::CapsLock: return XK_Caps_Lock;
+    case Key::ScrollLock: return XK_Scroll_Lock;
+    case Key::PrintScreen: return XK_Print;
+    case Key::F1: return XK_F1;
+    case Key::F2: return XK_F2;
+    case Key::F3: return XK_F3;
+    case Key::F4: return XK_F4;
+    case Key::F5: return XK_F5;
+    case Key::F6: return XK_F6;
+    case Key::F7: return XK_F7;
+    case Key::F8: return XK_F8;
+    case Key::F9: return XK_F9;
+    case Key::F10: return XK_F10;
+    case Key::F11: return XK_F11;
+    case Key::F12: return XK_F12;
+    case Key::F13: return XK_F13;
+    case Key::F14: return XK_F14;
+    case Key::F15: return XK_F15;
+    case Key::F16: return XK_F16;
+    case Key::Shift: return XK_Shift_L;
+    case Key::Control: return XK_Control_L;
+    case Key::Alt: return XK_Alt_L;
+  }
+  return NoSymbol;
+}
+
+// The keysym that types a character; NoSymbol for control characters that no key types.
+unsigned long keysym_of_char(char32_t c) {
+  switch (c) {
+    case U'\t': return XK_Tab;
+    case U'\r':
+    case U'\n': return XK_Return;
+    case 0x08: return XK_BackSpace;
+    case 0x1b: return XK_Escape;
+    case 0x7f: return XK_Delete;
+    default: break;
+  }
+  if (c < 0x20 || (c >= 0x80 && c < 0xa0) || c > 0x10ffff || (c >= 0xd800 && c < 0xe000))
+    return NoSymbol;
+  // Latin-1 keysyms are the code points; others have a named keysym (EuroSign) or the
+  // Unicode form.
+  return xkb_utf32_to_keysym(static_cast<uint32_t>(c));
+}
+
+// The level that a set of modifiers selects in a key type.
+int level_for(const XkbKeyTypeRec* type, unsigned mods) {
+  const unsigned m = mods & type->mods.mask;
+  for (int i = 0; i < type->map_count; ++i) {
+    const XkbKTMapEntryRec& e = type->map[i];
+    if (e.active && e.mods.mask == m) return e.level;
+  }
+  return 0;
+}
+
+}  // namespace
+
+X11KeysAndWindows::X11KeysAndWindows(const std::string& display) : x_(display) {
+  int ev = 0, err = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(x_.get(), &ev, &err, &major, &minor))
+    throw std::runtime_error("the X server lacks the XTest extension");
+  int xkb_major = XkbMajorVersion, xkb_minor = XkbMinorVersion;
+  int op = 0;
+  if (!XkbQueryExtension(x_.get(), &op, &ev, &err, &xkb_major, &xkb_minor))
+    throw std::runtime_error("the X server lacks the XKEYBOARD extension");
+  XDisplayKeycodes(x_.get(), &min_keycode_, &max_keycode_);
+}
+
+X11KeysAndWindows::~X11KeysAndWindows() {
+  release_all();
+  if (!bindings_.empty()) {
+    // Give clients time to read the keys typed last before their keysyms go away.
+    Clock::time_point newest{};
+    for (const auto& [code, b] : bindings_) newest = std::max(newest, b.last_used);
+    const auto wait = newest + kReuseDelay - Clock::now();
+    if (wait > 0ms) std::this_thread::sleep_for(wait);
+    while (!bindings_.empty()) unbind(bindings_.begin()->first);
+  }
+  XSync(x_.get(), False);
+  if (xkb_) XkbFreeKeyboard(xkb_, XkbAllComponentsMask, True);
+}
+
+// ---- keys ----
+
+bool X11KeysAndWindows::refresh_keymap() {
+  Display* d = x_.get();
+  if (xkb_) XkbFreeKeyboard(xkb_, XkbAllComponentsMask, True);
+  xkb_ = XkbGetMap(d, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+  if (!xkb_) return false;
+  XkbStateRec state{};
+  XkbGetState(d, XkbUseCoreKbd, &state);
+  group_ = state.group;
+
+  modifier_keycodes_.clear();
+  if (XModifierKeymap* mods = XGetModifierMapping(d)) {
+    for (int i = 0; i < 8 * mods->max_keypermod; ++i)
+      if (mods->modifiermap[i]) modifier_keycodes_.insert(mods->modifiermap[i]);
+    XFreeModifiermap(mods);
+  }
+  // Someone else may have changed the keymap since (setxkbmap, another typing tool): keep
+  // only the bindings that are still ours.
+  for (auto it = bindings_.begin(); it != bindings_.end();) {
+    const KeyCode kc = it->first;
+    const bool ours = XkbKeyNumGroups(xkb_, kc) > 0 && XkbKeySymEntry(xkb_, kc, 0, 0) == it->second.sym;
+    it = ours ? std::next(it) : bindings_.erase(it);
+  }
+  return true;
+}
+
+X11KeysAndWindows::Found X11KeysAndWindows::find_keysym(unsigned long sym, bool allow_shift) const {
+  if (!xkb_ || sym == NoSymbol) return {};
+  const unsigned long unicode =
+      (sym >= 0x20 && sym <= 0xff) ? sym : static_cast<unsigned long>(xkb_keysym_to_utf32(static_cast<xkb_keysym_t>(sym)));
+  const unsigned long alt_sym = unicode >= 0x100 ? kUnicodeKeysymBase + unicode : NoSymbol;
+  Found shifted;
+  for (int kc = min_keycode_; kc <= max_keycode_; ++kc) {
+    const auto code = static_cast<KeyCode>(kc);
+    // Our own bindings may have changed since the snapshot; bindings_ knows them.
+    if (bindings_.contains(code)) continue;
+    const int groups = XkbKeyNumGroups(xkb_, code);
+    if (groups == 0) continue;
+    int g = group_;
+    if (g >= groups) {
+      // The key's own rule for a group it lacks.
+      const unsigned char info = XkbKeyGroupInfo(xkb_, code);
+      switch (XkbOutOfRangeGroupAction(info)) {
+        case XkbClampIntoRange: g = groups - 1; break;
+        case XkbRedirectIntoRange: g = XkbOutOfRangeGroupNumber(info) < groups ? XkbOutOfRangeGroupNumber(info) : 0; break;
+        default: g = g % groups; break;
+      }
+    }
+    const XkbKeyTypeRec* type = XkbKeyKeyType(xkb_, code, g);
+    const int plain = level_for(type, 0);
+    const unsigned long s0 = XkbKeySymEntry(xkb_, code, plain, g);
+    if (s0 == sym || (alt_sym != NoSymbol && s0 == alt_sym)) return {code, false};
+    if (allow_shift && !shifted.code) {
+      const int up = level_for(type, ShiftMask);
+      if (up != plain && up < type->num_levels) {
+        const unsigned long s1 = XkbKeySymEntry(xkb_, code, up, g);
+        if (s1 == sym || (alt_sym != NoSymbol && s1 == alt_sym)) shifted = {code, true};
+      }
+    }
+  }
+  return shifted;
+}
+
+X11KeysAndWindows::Found X11KeysAndWindows::keycode_for(unsigned long sym, bool allow_shift,
+                                                        const std::set<unsigned long>& needed) {
+  for (auto& [code, b] : bindings_) {
+    if (b.sym == sym) {
+      b.last_used = Clock::now();
+      return {code, false};
+    }
+  }
+  if (Found f = find_keysym(sym, allow_shift); f.code) return f;
+  return {bind_spare(sym, needed), false};
+}
+
+// Binds a keysym the layout lacks to a keycode without symbols, the same keysym on both
+// levels so that Shift or Caps Lock cannot change it (Ñ stays Ñ).
+KeyCode X11KeysAndWindows::bind_spare(unsigned long sym, const std::set<unsigned long>& needed) {
+  Display* d = x_.get();
+  KeyCode chosen = 0;
+  for (int kc = min_keycode_; kc <= max_keycode_ && !chosen; ++kc) {
+    const auto code = static_cast<KeyCode>(kc);
+    if (XkbKeyNumGroups(xkb_, code) == 0 && !modifier_keycodes_.contains(code) &&
+        !bindings_.contains(code))
+      chosen = code;
+  }
+  if (!chosen) {
+    // Every spare keycode is bound: take the one used longest ago, preferring one this run
+    // does not need, and not while it is held down.
+    auto best = bindings_.end();
+    for (auto it = bindings_.begin(); it != bindings_.end(); ++it) {
+      if (std::find(down_.begin(), down_.end(), it->first) != down_.end()) continue;
+      auto better = [&](auto a, auto b) {
+        const bool an = needed.contains(a->second.sym), bn = needed.contains(b->second.sym);
+        if (an != bn) return !an;
+        return a->second.last_used < b->second.last_used;
+      };
+      if (best == bindings_.end() || better(it, best)) best = it;
+    }
+    if (best == bindings_.end()) return 0;
+    const auto wait = best->second.last_used + kReuseDelay - Clock::now();
+    if (wait > 0ms) {
+      XSync(d, False);
+      std::this_thread::sleep_for(wait);
+    }
+    chosen = best->first;
+    bindings_.erase(best);
+  }
+  KeySym syms[2] = {sym, sym};
+  ErrorTrap trap(d);
+  XChangeKeyboardMapping(d, chosen, 2, syms, 1);
+  if (!trap.ok()) return 0;
+  bindings_[chosen] = Binding{sym, Clock::now()};
+  return chosen;
+}
+
+void X11KeysAndWindows::unbind(KeyCode code) {
+  KeySym none = NoSymbol;
+  ErrorTrap trap(x_.get());
+  XChangeKeyboardMapping(x_.get(), code, 1, &none, 1);
+  bindings_.erase(code);
+}
+
+void X11KeysAndWindows::forget_stale_bindings(const std::set<unsigned long>& needed) {
+  const auto now = Clock::now();
+  std::vector<KeyCode> stale;
+  for (const auto& [code, b] : bindings_)
+    if (!needed.contains(b.sym) && now - b.last_used > kForgetAfter) stale.push_back(code);
+  for (KeyCode code : stale) unbind(code);
+}
+
+void X11KeysAndWindows::press(KeyCode code) {
+  XTestFakeKeyEvent(x_.get(), code, True, CurrentTime);
+  down_.push_back(code);
+}
+
+void X11KeysAndWindows::release(KeyCode code) {
+  const auto it = std::find(down_.rbegin(), down_.rend(), code);
+  if (it == down_.rend()) return;
+  XTestFakeKeyEvent(x_.get(), code, False, CurrentTime);
+  down_.erase(std::next(it).base());
+}
+
+void X11KeysAndWindows::release_all() {
+  while (!down_.empty()) release(down_.back());
+  XSync(x_.get(), False);
+}
+
+bool X11KeysAndWindows::send_keys(const std::vector<KeyStroke>& strokes) {
+  Display* d = x_.get();
+  if (!refresh_keymap()) return false;
+
+  std::set<unsigned long> needed;
+  for (const KeyStroke& s : strokes)
+    needed.insert(s.kind == KeyStroke::Kind::Char ? keysym_of_char(s.ch) : keysym_of_key(s.key));
+  forget_stale_bindings(needed);
+
+  // Caps Lock would turn the case of every letter typed; it is set aside for the run.
+  XkbStateRec state{};
+  XkbGetState(d, XkbUseCoreKbd, &state);
+  const bool caps_locked = (state.locked_mods & LockMask) != 0;
+  if (caps_locked) XkbLockModifiers(d, XkbUseCoreKbd, LockMask, 0);
+
+  std::set<Key> held;
+  std::map<Key, KeyCode> held_code;
+  bool ok = true;
+  int since_flush = 0;
+  for (const KeyStroke& s : strokes) {
+    if (s.kind == KeyStroke::Kind::Down) {
+      const Found f = keycode_for(keysym_of_key(s.key), false, needed);
+      if (!f.code) {
+        ok = false;
+        break;
+      }
+      press(f.code);
+      held.insert(s.key);
+      held_code[s.key] = f.code;
+    } else if (s.kind == KeyStroke::Kind::Up) {
+      if (const auto it = held_code.find(s.key); it != held_code.end()) {
+        release(it->second);
+        held_code.erase(it);
+      }
+      held.erase(s.key);
+    } else {
+      unsigned long sym = keysym_of_char(s.ch);
+      if (sym == NoSymbol) {
+        ok = false;
+        break;
+      }
+      // With Control or Alt held a letter is the shortcut's key: "^A" is Control+A, not
+      // Control+Shift+A.
+      const bool shortcut = held.contains(Key::Control) || held.contains(Key::Alt);
+      if (shortcut) {
+        xkb_keysym_t lower = xkb_keysym_to_lower(static_cast<xkb_keysym_t>(sym));
+        if (lower != sym) sym = lower;
+      }
+      const Found f = keycode_for(sym, true, needed);
+      if (!f.code) {
+        ok = false;
+        break;
+      }
+      const bool add_shift = f.shift && !held.contains(Key::Shift);
+      KeyCode shift_code = 0;
+      if (add_shift) {
+        shift_code = keycode_for(XK_Shift_L, false, needed).code;
+        if (!shift_code) {
+          ok = false;
+          break;
+        }
+        press(shift_code);
+      }
+      press(f.code);
+      release(f.code);
+      if (add_shift) release(shift_code);
+    }
+    // Keep the request buffer short so the server starts on the keys while we queue more.
+    if (++since_flush >= 32) {
+      XFlush(d);
+      since_flush = 0;
+    }
+  }
+  // Whatever the run left down (a missing Up, a failure halfway) is released, last first.
+  release_all();
+  if (caps_locked) XkbLockModifiers(d, XkbUseCoreKbd, LockMask, LockMask);
+  // The server has routed every key to the focused window once this round trip returns.
+  XSync(d, False);
+  return ok;
+}
+
+// ---- windows ----
+
+bool X11KeysAndWindows::window_manager_running() {
+  Display* d = x_.get();
+  const Atom check = x_.atom("_NET_SUPPORTING_WM_CHECK");
+  const auto w = read_longs(d, x_.root(), check, XA_WINDOW, 1);
+  if (w.empty() || w[0] == 0) return false;
+  // openbox leaves the root's property behind when it exits: the check window must exist
+  // and name itself.
+  const auto self = read_longs(d, static_cast<Window>(w[0]), check, XA_WINDOW, 1);
+  return !self.empty() && self[0] == w[0];
+}
+
+bool X11KeysAndWindows::is_viewable(Window w) {
+  XWindowAttributes a{};
+  ErrorTrap trap(x_.get());
+  const Status st = XGetWindowAttributes(x_.get(), w, &a);
+  return trap.ok() && st && a.map_state == IsViewable;
+}
+
+// Minimised: ICCCM IconicState or EWMH hidden. A withdrawn window (a Qt program's hidden
+// window) is neither.
+bool X11KeysAndWindows::is_iconic(Window w) {
+  Display* d = x_.get();
+  const Atom wm_state = x_.atom("WM_STATE");
+  const auto st = read_longs(d, w, wm_state, wm_state, 2);
+  if (!st.empty()) return st[0] == IconicState;
+  const auto net = read_longs(d, w, x_.atom("_NET_WM_STATE"), XA_ATOM);
+  const Atom hidden = x_.atom("_NET_WM_STATE_HIDDEN");
+  return std::find(net.begin(), net.end(), hidden) != net.end();
+}
+
+std::string X11KeysAndWindows::window_title(WindowId id) {
+  if (id == kNoWindow || id == kNotFound) return {};
+  return read_title(x_.get(), static_cast<Window>(id));
+}
+
+std::vector<WindowInfo> X11KeysAndWindows::top_level_windows() {
+  Display* d = x_.get();
+  std::vector<Window> order;  // top first
+  if (window_manager_running()) {
+    auto list = read_longs(d, x_.root(), x_.atom("_NET_CLIENT_LIST_STACKING"), XA_WINDOW);
+    if (list.empty()) list = read_longs(d, x_.root(), x_.atom("_NET_CLIENT_LIST"), XA_WINDOW);
+    for (auto it = list.rbegin(); it != list.rend(); ++it) order.push_back(static_cast<Window>(*it));
+  } else {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int n = 0;
+    ErrorTrap trap(d);
+    if (XQueryTree(d, x_.root(), &root, &parent, &children, &n)) {
+      for (unsigned int i = n; i-- > 0;) order.push_back(children[i]);
+    }
+    if (children) XFree(children);
+  }
+  std::vector<WindowInfo> out;
+  for (Window w : order) {
+    XWindowAttributes a{};
+    ErrorTrap trap(d);
+    const Status st = XGetWindowAttributes(d, w, &a);
+    if (!trap.ok() || !st) continue;  // gone meanwhile
+    if (a.override_redirect) continue;  // menus, tooltips
+    WindowInfo info;
+    info.id = static_cast<WindowId>(w);
+    info.title = read_title(d, w);
+    Window owner = 0;
+    info.has_parent = XGetTransientForHint(d, w, &owner) && owner != 0;
+    info.visible = a.map_state == IsViewable || is_iconic(w);
+    if (!trap.ok()) continue;
+    out.push_back(std::move(info));
+  }
+  return out;
+}
+
+std::optional<Rect> X11KeysAndWindows::outer_rect(WindowId id) {
+  if (id == kNoWindow || id == kNotFound) return std::nullopt;
+  Display* d = x_.get();
+  const auto w = static_cast<Window>(id);
+  ErrorTrap trap(d);
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(d, w, &a) || !trap.ok()) return std::nullopt;
+  int x = 0, y = 0;
+  Window child = 0;
+  if (!XTranslateCoordinates(d, w, x_.root(), 0, 0, &x, &y, &child) || !trap.ok())
+    return std::nullopt;
+  Rect r{x - a.border_width, y - a.border_width, x + a.width + a.border_width,
+         y + a.height + a.border_width};
+  if (window_manager_running()) {
+    const auto ext = read_longs(d, w, x_.atom("_NET_FRAME_EXTENTS"), XA_CARDINAL, 4);
+    if (ext.size() == 4) {
+      r.left -= static_cast<int>(ext[0]);
+      r.right += static_cast<int>(ext[1]);
+      r.top -= static_cast<int>(ext[2]);
+      r.bottom += static_cast<int>(ext[3]);
+    }
+  }
+  return r;
+}
+
+// The top-level window (client under a window manager, a child of the root without one) that
+// holds w.
+Window X11KeysAndWindows::top_level_of(Window w) {
+  Display* d = x_.get();
+  const Atom wm_state = x_.atom("WM_STATE");
+  Window last = w;
+  ErrorTrap trap(d);
+  while (w && w != x_.root() && w != PointerRoot) {
+    if (!read_longs(d, w, wm_state, wm_state, 1).empty()) return w;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(d, w, &root, &parent, &children, &n)) return 0;
+    if (children) XFree(children);
+    last = w;
+    w = parent;
+  }
+  return w == x_.root() ? last : 0;
+}
+
+WindowId X11KeysAndWindows::foreground_window() {
+  Display* d = x_.get();
+  if (window_manager_running()) {
+    const auto a = read_longs(d, x_.root(), x_.atom("_NET_ACTIVE_WINDOW"), XA_WINDOW, 1);
+    if (!a.empty() && a[0] != 0) return static_cast<WindowId>(a[0]);
+  }
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(d, &focus, &revert);
+  if (focus == None || focus == PointerRoot) return kNoWindow;
+  return static_cast<WindowId>(top_level_of(focus));
+}
+
+void X11KeysAndWindows::send_active_window_message(Window w) {
+  Display* d = x_.get();
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = x_.atom("_NET_ACTIVE_WINDOW");
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = 2;  // as a pager would ask: exempt from focus-stealing prevention
+  e.xclient.data.l[1] = CurrentTime;
+  e.xclient.data.l[2] = 0;
+  XSendEvent(d, x_.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(d);
+}
+
+bool X11KeysAndWindows::activate(Window w) {
+  Display* d = x_.get();
+  const auto deadline = Clock::now() + kActivationTimeout;
+  auto wait_for = [&](auto cond) {
+    while (true) {
+      XSync(d, False);
+      if (cond()) return true;
+      if (Clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(2ms);
+    }
+  };
+  auto has_focus = [&] {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    return focus == w || top_level_of(focus) == w;
+  };
+  {
+    XWindowAttributes a{};
+    ErrorTrap trap(d);
+    if (!XGetWindowAttributes(d, w, &a) || !trap.ok()) return false;
+  }
+  if (window_manager_running()) {
+    if (!is_viewable(w)) XMapWindow(d, w);  // de-iconify (ICCCM)
+    send_active_window_message(w);
+    return wait_for([&] { return foreground_window() == static_cast<WindowId>(w) && has_focus(); });
+  }
+  ErrorTrap trap(d);
+  XMapRaised(d, w);
+  if (!wait_for([&] { return is_viewable(w); })) return false;
+  XRaiseWindow(d, w);
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  if (!trap.ok()) return false;
+  return wait_for(has_focus);
+}
+
+bool X11KeysAndWindows::activate_by_title(const std::string& title) {
+  if (title.empty()) return false;
+  // Viewable windows first, then minimised ones; a withdrawn window (a Qt program's hidden
+  // window named after the executable) never matches.
+  Window viewable = 0, iconic = 0;
+  for (const WindowInfo& w : top_level_windows()) {
+    if (w.title != title || !w.visible) continue;
+    const auto win = static_cast<Window>(w.id);
+    if (!viewable && is_viewable(win)) viewable = win;
+    else if (!iconic) iconic = win;
+  }
+  const Window target = viewable ? viewable : iconic;
+  return target && activate(target);
+}
+
+bool X11KeysAndWindows::focus_window(WindowId id) {
+  if (id == kNoWindow || id == kNotFound) return false;
+  return activate(static_cast<Window>(id));
+}
+
+bool X11KeysAndWindows::restore_window(WindowId id) {
+  if (id == kNoWindow || id == kNotFound) return false;
+  Display* d = x_.get();
+  const auto w = static_cast<Window>(id);
+  if (window_manager_running()) {
+    // Drop the hidden state, map (ICCCM de-iconify), then raise and focus.
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = x_.atom("_NET_WM_STATE");
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 0;  // remove
+    e.xclient.data.l[1] = static_cast<long>(x_.atom("_NET_WM_STATE_HIDDEN"));
+    e.xclient.data.l[3] = 2;
+    {
+      ErrorTrap trap(d);
+      XSendEvent(d, x_.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+      XMapWindow(d, w);
+      if (!trap.ok()) return false;
+    }
+    return activate(w);
+  }
+  ErrorTrap trap(d);
+  XMapRaised(d, w);
+  if (!trap.ok()) return false;
+  return activate(w);
+}
+
+}  // namespace padix::platform::x11

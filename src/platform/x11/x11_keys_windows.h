@@ -1,0 +1,84 @@
+#pragma once
+// Keystrokes through XTest and the desktop's top-level windows through EWMH (or the root's
+// children when no window manager runs). See docs/platform.md.
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/keys_windows.h"
+#include "platform/x11/x11_display.h"
+
+struct _XkbDesc;
+
+namespace padix::platform::x11 {
+
+class X11KeysAndWindows final : public KeysAndWindows {
+ public:
+  // A spare keycode that typed a character is not bound to another one until this long after
+  // its last use, so a slow client still reads the old binding for the keys it has queued.
+  static constexpr std::chrono::milliseconds kReuseDelay{300};
+  // Bindings unused for this long are given back at the start of a later run.
+  static constexpr std::chrono::seconds kForgetAfter{10};
+  // How long activation may take before it counts as failed.
+  static constexpr std::chrono::milliseconds kActivationTimeout{2000};
+
+  // Connects to `display` (DISPLAY when empty); throws std::runtime_error when it cannot, or
+  // when the server lacks the XTest extension.
+  explicit X11KeysAndWindows(const std::string& display = {});
+  ~X11KeysAndWindows() override;
+
+  std::string window_title(WindowId id) override;
+  bool activate_by_title(const std::string& title) override;
+  bool send_keys(const std::vector<KeyStroke>& strokes) override;
+  std::vector<WindowInfo> top_level_windows() override;
+  std::optional<Rect> outer_rect(WindowId id) override;
+  WindowId foreground_window() override;
+  bool focus_window(WindowId id) override;
+  bool restore_window(WindowId id) override;
+
+  // True when an EWMH window manager is running (its check window is alive).
+  bool window_manager_running();
+  // Keycodes bound to characters the layout lacks right now (for tests and diagnostics).
+  std::size_t spare_bindings() const { return bindings_.size(); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  struct Binding {
+    unsigned long sym;
+    Clock::time_point last_used;
+  };
+  struct Found {
+    KeyCode code = 0;
+    bool shift = false;
+  };
+
+  bool refresh_keymap();
+  Found find_keysym(unsigned long sym, bool allow_shift) const;
+  Found keycode_for(unsigned long sym, bool allow_shift, const std::set<unsigned long>& needed);
+  KeyCode bind_spare(unsigned long sym, const std::set<unsigned long>& needed);
+  void forget_stale_bindings(const std::set<unsigned long>& needed);
+  void unbind(KeyCode code);
+  void press(KeyCode code);
+  void release(KeyCode code);
+  void release_all();
+  bool activate(Window w);
+  bool is_iconic(Window w);
+  bool is_viewable(Window w);
+  void send_active_window_message(Window w);
+  Window top_level_of(Window w);
+
+  X11Display x_;
+  _XkbDesc* xkb_ = nullptr;
+  int group_ = 0;
+  int min_keycode_ = 8, max_keycode_ = 255;
+  std::set<KeyCode> modifier_keycodes_;
+  std::map<KeyCode, Binding> bindings_;  // spare keycodes we bound
+  std::vector<KeyCode> down_;            // pressed by us, in order
+};
+
+}  // namespace padix::platform::x11
