@@ -279,6 +279,14 @@ TEST_F(ClipFiles, TextFileReadAsWindows1252RelativeToTheFolder) {
   EXPECT_TRUE(fp.dialogs.boxes.empty());
 }
 
+TEST_F(ClipFiles, WindowsStyleSubfolderName) {
+  std::filesystem::create_directories(dir.str() + "/Textos");
+  dir.write("Textos/nota.txt", "hola");
+  with_clip(0, "TEXTOS\\NOTA.TXT");
+  press(15, 15);
+  EXPECT_EQ(fp.clipboard.text(), "hola");
+}
+
 TEST_F(ClipFiles, PictureFileAbsoluteName) {
   const std::string path = dir.write("dibuix.bmp", "BM");
   with_clip(1, path, "^v");
