@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kDeviceFrames = 1024;            // one device buffer, about 23 ms at 44.1 kHz
 constexpr std::size_t kPutChunk = 16 * 1024;  // bytes handed to the converter at a time
+constexpr std::size_t kResamplerTail = 1024;  // source frames
 constexpr auto kStep = std::chrono::milliseconds(10);
 // A queue that has not moved for this long belongs to a device that stopped playing.
 constexpr auto kStall = std::chrono::seconds(2);
@@ -67,6 +68,7 @@ bool AudioOut::begin(const PcmFormat& source) {
   if (!device_ || lost_) return false;
   if (stream_) SDL_FreeAudioStream(stream_);
   pending_.clear();
+  source_ = source;
   source_frame_ = frame_bytes(source.format, source.channels);
   stream_ = SDL_NewAudioStream(source.format, static_cast<Uint8>(source.channels), source.rate,
                                obtained_.format, obtained_.channels, obtained_.freq);
@@ -107,6 +109,19 @@ bool AudioOut::put(const std::uint8_t* data, std::size_t bytes, const std::atomi
 
 bool AudioOut::finish(const std::atomic<bool>* stop) {
   if (!stream_) return false;
+  pending_.clear();
+  if (source_.rate != obtained_.freq) {
+    // SDL 2.26's resampler keeps its last few hundred frames back even when flushed; a
+    // little silence after the sound pushes them out.
+    std::vector<std::uint8_t> silence(kResamplerTail * static_cast<std::size_t>(source_frame_), 0);
+    if (SDL_AUDIO_BITSIZE(source_.format) == 8 && !SDL_AUDIO_ISSIGNED(source_.format)) {
+      std::fill(silence.begin(), silence.end(), std::uint8_t{0x80});
+    } else if (SDL_AUDIO_BITSIZE(source_.format) == 16 && !SDL_AUDIO_ISSIGNED(source_.format)) {
+      const std::size_t high = SDL_AUDIO_ISBIGENDIAN(source_.format) ? 0 : 1;
+      for (std::size_t i = high; i < silence.size(); i += 2) silence[i] = 0x80;
+    }
+    if (!put(silence.data(), silence.size(), stop)) return false;
+  }
   SDL_AudioStreamFlush(stream_);
   if (!queue_converted(stop) || !wait_until_queued_below(1, stop)) return false;
   // The queue is empty once the device has taken the last buffer, which it then still plays.

@@ -56,6 +56,7 @@ class AudioOut {
   // Set by the playing thread when the device stopped taking samples; open() starts over.
   std::atomic<bool> lost_{false};
   SDL_AudioStream* stream_ = nullptr;
+  PcmFormat source_;
   int source_frame_ = 0;
   std::vector<std::uint8_t> pending_;
   std::uint32_t ahead_bytes_ = 0;  // how much may wait in the queue
