@@ -1,0 +1,73 @@
+// Area texts run through the action engine with the real X11 key sender and windows; every
+// other service is a fake.
+#include <gtest/gtest.h>
+
+#include "actions/execute_text.h"
+#include "actions/target_window.h"
+#include "platform/fake/fake_platform.h"
+#include "platform/x11/x11_keys_windows.h"
+#include "x11/support/x11_harness.h"
+
+namespace padix {
+namespace {
+
+namespace xt = x11test;
+using platform::WindowId;
+
+class ExecuteTextX11 : public ::testing::Test {
+ protected:
+  xt::XSession& x = xt::session(true);  // before the backend connects
+  platform::fake::FakePlatform fp;
+  platform::x11::X11KeysAndWindows keys;
+  platform::Platform services{keys,        fp.pointer,  fp.clipboard, fp.pictures, fp.processes,
+                              fp.sound,    fp.speech,   fp.joystick,  fp.serial,   fp.capture,
+                              fp.profiles, fp.registry, fp.dialogs,   fp.clock,    fp.beep};
+  TemplateModel model{fp.beep};
+  Engine e{services, model};
+};
+
+TEST_F(ExecuteTextX11, KeysFallBackToTheOlderLaunchedWindowWhenTheNewestCloses) {
+  xt::RecordingTerminal a("Padix launched A", 40, 40);
+  xt::RecordingTerminal b("Padix launched B", 600, 300);
+  // As the launcher leaves them: A launched first, then B.
+  registra_finestra_llancada(e, static_cast<WindowId>(a.window()));
+  registra_finestra_llancada(e, static_cast<WindowId>(b.window()));
+
+  executa_text(e, "Hola Ñ{ENTER}");
+  EXPECT_EQ(b.wait_for_size(8), "Hola Ñ\r");
+
+  b.close();
+  executa_text(e, "adéu{TAB}");
+  EXPECT_EQ(a.wait_for_size(6), "adéu\t");
+  EXPECT_EQ(e.state.finestra_destinacio, static_cast<WindowId>(a.window()));
+  EXPECT_EQ(e.state.finestres_llancades, "");
+
+  a.close();
+  executa_text(e, "res");
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+}
+
+TEST_F(ExecuteTextX11, BeforeAnythingIsLaunchedEveryKeyRunIsDropped) {
+  xt::RecordingTerminal term("Padix not launched");
+  ASSERT_TRUE(keys.activate_by_title(term.title()));
+  // The terminal has the focus, but it was never launched: nothing may reach it.
+  executa_text(e, "abc{|M+ x}def");
+  ASSERT_TRUE(keys.send_keys({platform::KeyStroke::character(U'.')}));
+  EXPECT_EQ(term.wait_for_size(1), ".");
+  EXPECT_EQ(e.state.memoria, "");  // the text stopped at its first key run
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+}
+
+TEST_F(ExecuteTextX11, AnUnknownKeyNameShowsTheCodeBoxOnceAndTheTextGoesOn) {
+  xt::RecordingTerminal term("Padix target");
+  registra_finestra_llancada(e, static_cast<WindowId>(term.window()));
+  executa_text(e, "^{FI}{|M+ 7}ok^a");
+  EXPECT_EQ(term.wait_for_size(3), "ok\x01");
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(fp.dialogs.boxes[0].title, "Padix");
+  EXPECT_EQ(e.state.memoria, "7");
+  EXPECT_EQ(xt::keys_down_names(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace padix
