@@ -27,6 +27,8 @@ TEST(ReaderOptions, ReadsTheCommandLineThatTheProgramBuilds) {
       // "sv.exe /F:" then the author's text, split at blanks by the process starter.
       {{"/F:/I:c", "/L:1", "/V:100", "/F:/home/ana/contes/conte.txt"}, "/home/ana/contes/conte.txt", 'c', 1, 100},
       {{"/F:/I:E", "/V:150", "/F:/home/ana/Els", "meus", "contes/u.txt"}, "/home/ana/Els meus contes/u.txt", 'e', {}, 150},
+      // The form Padix starts it with: the file as one argument, blanks and all.
+      {{"/I:c", "/L:2", "/V:90", "/F:/home/ana/Els meus contes/u.txt"}, "/home/ana/Els meus contes/u.txt", 'c', 2, 90},
       {{"/F:C:\\DOCS\\CONTE.TXT"}, "C:\\DOCS\\CONTE.TXT", {}, {}, {}},
       {{"/f:a.txt", "/l:2"}, "a.txt", {}, 2, {}},
       {{"/I:101", "/F:a.txt"}, "a.txt", 101, {}, {}},
