@@ -31,19 +31,20 @@ struct Line {
   std::string_view end;   // "\r\n", "\n" or "" on the last line
 };
 
+// Lines end in CR LF, LF or a lone CR; each keeps its own end.
 std::vector<Line> split_lines(std::string_view text) {
   std::vector<Line> lines;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    const std::size_t nl = text.find('\n', pos);
-    if (nl == std::string_view::npos) {
+    const std::size_t stop = text.find_first_of("\r\n", pos);
+    if (stop == std::string_view::npos) {
       lines.push_back({text.substr(pos), {}});
       break;
     }
-    std::size_t body_end = nl;
-    if (body_end > pos && text[body_end - 1] == '\r') --body_end;
-    lines.push_back({text.substr(pos, body_end - pos), text.substr(body_end, nl + 1 - body_end)});
-    pos = nl + 1;
+    const std::size_t end_len =
+        text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n' ? 2 : 1;
+    lines.push_back({text.substr(pos, stop - pos), text.substr(stop, end_len)});
+    pos = stop + end_len;
   }
   return lines;
 }
@@ -185,7 +186,7 @@ std::optional<std::string> profile_with_value(std::string_view bytes, std::strin
     }
   } else {
     out.assign(bytes);
-    if (!out.empty() && out.back() != '\n') out += eol;
+    if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += eol;
     out += "[" + *sec + "]" + eol + new_line + eol;
   }
   return out;

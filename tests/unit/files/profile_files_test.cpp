@@ -120,6 +120,18 @@ TEST(ProfileWrite, NewKeyGoesAfterTheSectionsLastKeyAndNewSectionAtTheEnd) {
   EXPECT_EQ(read_all(fresh), "[Padix]\r\nIdioma=CATALA\r\n");
 }
 
+TEST(ProfileWrite, LoneCarriageReturnsEndLinesToo) {
+  // Found by fuzzing: a last line ending in CR became a section header once a line was added.
+  TempDir d;
+  const std::string ini = d / "A.INI";
+  write_all(ini, "[WEBCAM]\rx=1\r [PADIX \r");
+  IniProfileFiles pf;
+  EXPECT_EQ(pf.read_string(ini, "webcam", "x", "", 10), "1");
+  ASSERT_TRUE(pf.write_string(ini, "Padix", "Model", "NOVA"));
+  EXPECT_EQ(read_all(ini), "[WEBCAM]\rx=1\r [PADIX \rModel=NOVA\r");
+  EXPECT_EQ(pf.read_string(ini, "Padix", "Model", "", 10), "NOVA");
+}
+
 TEST(ProfileWrite, RefusesWhatWindows1252CannotHoldAndKeepsTheFile) {
   TempDir d;
   const std::string ini = d / "PADIX.INI";
