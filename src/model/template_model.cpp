@@ -173,9 +173,10 @@ void TemplateModel::pagina_seguent() {
 }
 
 void TemplateModel::insereix_pagina(int mode) {
-  // "Before" puts the new page in front of the current one (the old editor put it in front of
-  // the previous page, which nobody asking for "before" means).
-  const int p = mode == 1 ? std::max(1, static_cast<int>(t.currentPage)) : t.currentPage + 1;
+  // "Before" takes the number of the page before the current one (at least 1): with page 1
+  // current the new page comes first, with a later page current it lands in front of the
+  // previous page. Templates made with the editor have always been built this way.
+  const int p = mode == 1 ? std::max(1, t.currentPage - 1) : t.currentPage + 1;
   // Both numbers are 16-bit: check before anything changes.
   const i16 count = to_i16(t.pageCount + 1.0);
   const i16 page = to_i16(p);

@@ -25,7 +25,8 @@ class TemplateModel {
   void area_anterior();
   void pagina_anterior();
   void pagina_seguent();
-  // An empty page before (mode 1) or after (mode 2) the current page, which it becomes. Throws
+  // An empty page after the current page (mode 2), or numbered one before it (mode 1); it becomes
+  // the current page. Throws
   // Failure(overflow), changing nothing, when the page numbers would not fit in 16 bits.
   void insereix_pagina(int mode);
   // Appends the dance-pad areas to the current page; returns 0 (the empty value).
