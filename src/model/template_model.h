@@ -26,8 +26,8 @@ class TemplateModel {
   void pagina_anterior();
   void pagina_seguent();
   // An empty page after the current page (mode 2), or numbered one before it (mode 1); it becomes
-  // the current page. Throws
-  // Failure(overflow), changing nothing, when the page numbers would not fit in 16 bits.
+  // the current page. Throws Failure(overflow), changing nothing, when the page numbers would
+  // not fit in 16 bits.
   void insereix_pagina(int mode);
   // Appends the dance-pad areas to the current page; returns 0 (the empty value).
   int NOU_TRUST();
