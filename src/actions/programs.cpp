@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <system_error>
 
+#include "actions/target_window.h"
 #include "common/failure.h"
 #include "common/text.h"
 #include "platform/paths.h"
@@ -117,12 +117,6 @@ platform::WindowId first_new_window(platform::KeysAndWindows& keys,
 
 constexpr int kLaunchWaitMs = 1000;
 
-std::string hex_upper(platform::WindowId id) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(id));
-  return buf;
-}
-
 }  // namespace
 
 CommandLine parteix_linia_ordres(const std::string& line) {
@@ -225,9 +219,7 @@ platform::WindowId obre_document(Engine& e, const std::string& file, i16 /*show*
 }
 
 void executa_programa(Engine& e, const std::string& argument) {
-  const platform::WindowId w = llanca_i_troba(e, trim(argument));
-  e.state.finestra_destinacio = w;
-  e.state.finestres_llancades = hex_upper(w) + " " + e.state.finestres_llancades;
+  registra_finestra_llancada(e, llanca_i_troba(e, trim(argument)));
 }
 
 std::optional<std::string> fitxer_per_veure(const std::string& clip_file) {
