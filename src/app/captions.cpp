@@ -76,6 +76,10 @@ bool dump_captions(QWidget* window, const QString& path) {
     if (!l->text().isEmpty()) line(l, "label", l->text());
   for (QGroupBox* g : window->findChildren<QGroupBox*>())
     if (!g->title().isEmpty()) line(g, "frame", g->title());
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const QString square = w->property("padix_square").toString();
+    if (!square.isEmpty()) line(w, "square", square);
+  }
   out.flush();
   f.close();
   // Renamed into place so a reader never sees half a file.

@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QWindow>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +35,7 @@
 #include "actions/execute_text.h"
 #include "actions/key_panel.h"
 #include "actions/programs.h"
+#include "app/canvas_area.h"
 #include "app/captions.h"
 #include "app/icons.h"
 #include "app/x11_focus.h"
@@ -95,7 +98,8 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
       files_window_(std::make_unique<MainWindowFiles>(*this)),
       files_{engine.model, engine.p, folders_.padix, files_window_.get()} {
   setObjectName("Padix");
-  setWindowTitle("Padix");
+  // The empty template's title from the first frame; message boxes alone are titled "Padix".
+  setWindowTitle(q(titol_finestra(kUntitled)));
   e_.app = this;
   e_.program_folder = folders_.padix;
   e_.model.set_view(this);
@@ -119,6 +123,7 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   run_panel_ = build_run_panel();
   pages_->addWidget(editor_);
   pages_->addWidget(run_panel_);
+  run_panel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   setCentralWidget(pages_);
 
   status_label_ = new QLabel(this);
@@ -129,12 +134,10 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   statusBar()->addWidget(device_picture_);
   statusBar()->addWidget(status_label_, 1);
 
-  qApp->installEventFilter(this);
   resize(1120, 720);
 }
 
 MainWindow::~MainWindow() {
-  qApp->removeEventFilter(this);
   e_.app = nullptr;
   e_.model.set_view(nullptr);
 }
@@ -313,9 +316,9 @@ QWidget* MainWindow::build_editor() {
   outer->setSpacing(14);
 
   // The overlay with the x bars beneath it and the y bars beside it, along its axes.
-  auto* canvas = new QGridLayout;
-  canvas->setSpacing(6);
-  px_area_ = new OverlayPicture(w);
+  auto* canvas = new CanvasArea(w);
+  canvas->setObjectName("Llenc");
+  px_area_ = new OverlayPicture(canvas);
   px_area_->setObjectName("PXArea");
   connect(px_area_, &OverlayPicture::pressed, this, [this](QPointF pt) {
     if (edit_tool_ == 1) return;
@@ -326,42 +329,28 @@ QWidget* MainWindow::build_editor() {
     e_.model.mostra_area(k);
     tx_text_->setFocus();
   });
-  canvas->addWidget(px_area_, 0, 0);
 
   static const char* const names[4] = {"ScrollX0", "scrollx1", "ScrollY0", "ScrollY1"};
   static const char* const labels[4] = {"TxX0", "TxX1", "TxY0", "TxY1"};
   static const char* const captions[4] = {"X0:", "X1:", "Y0:", "Y1:"};
-  auto* xbars = new QGridLayout;
-  auto* ybars = new QGridLayout;
+  static const char* const caption_names[4] = {"LblX0", "LblX1", "LblY0", "LblY1"};
+  QLabel* caption_labels[4];
   for (int i = 0; i < 4; ++i) {
     const bool horizontal = i < 2;
-    scroll_[i] = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, w);
+    scroll_[i] = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, canvas);
     scroll_[i]->setObjectName(names[i]);
     scroll_[i]->setRange(0, 119);
-    tx_coord_[i] = new QLabel("0", w);
+    tx_coord_[i] = new QLabel("0", canvas);
     tx_coord_[i]->setObjectName(labels[i]);
-    tx_coord_[i]->setMinimumWidth(28);
-    auto* caption = new QLabel(u(captions[i]), w);
-    caption->setObjectName(QString("Lbl") + captions[i][0] + captions[i][1]);
+    caption_labels[i] = new QLabel(u(captions[i]), canvas);
+    caption_labels[i]->setObjectName(caption_names[i]);
     connect(scroll_[i], &QScrollBar::valueChanged, this, [this, i](int v) {
       tx_coord_[i]->setText(QString::number(v));
       desa_area(true);
     });
-    if (horizontal) {
-      xbars->addWidget(caption, i, 0);
-      xbars->addWidget(scroll_[i], i, 1);
-      xbars->addWidget(tx_coord_[i], i, 2);
-    } else {
-      const int col = (i - 2) * 1;
-      ybars->addWidget(caption, 0, col, Qt::AlignHCenter);
-      ybars->addWidget(scroll_[i], 1, col, Qt::AlignHCenter);
-      ybars->addWidget(tx_coord_[i], 2, col, Qt::AlignHCenter);
-    }
   }
-  ybars->setRowStretch(1, 1);
-  canvas->addLayout(xbars, 1, 0);
-  canvas->addLayout(ybars, 0, 1);
-  outer->addLayout(canvas, 1);
+  canvas->set_parts(px_area_, caption_labels, scroll_, tx_coord_);
+  outer->addWidget(canvas, 1);
 
   QWidget* side = build_area_editor();
   outer->addWidget(side);
@@ -494,6 +483,7 @@ QWidget* MainWindow::build_run_panel() {
   tauvirt_ = new OverlayPicture(panel);
   tauvirt_->setObjectName("Tauvirt");
   tauvirt_->setFocusPolicy(Qt::NoFocus);
+  tauvirt_->installEventFilter(this);
   connect(tauvirt_, &OverlayPicture::pressed, this,
           [this](QPointF pt) { poller_.clic_tauleta(pt.x(), pt.y()); });
   v->addWidget(tauvirt_, 1);
@@ -720,12 +710,18 @@ void MainWindow::entra_mode_pantalla() {
   toolbar_->hide();
   statusBar()->hide();
   pages_->setCurrentWidget(run_panel_);
+  // The hidden editor must not hold the window at its own size.
+  editor_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  run_panel_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   // The panel never takes the keyboard, and stays above the application it types into.
   setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
   const QRect area = where->availableGeometry();
-  setGeometry(QRect(area.topLeft(), QSize(twips(3000, this), twips(3000, this))));
+  pages_->layout()->invalidate();
+  layout()->activate();
+  resize(twips(3000, this), twips(3000, this));
+  move(area.topLeft());
   show();
   no_focus_hints();
 }
@@ -738,6 +734,8 @@ void MainWindow::surt_mode_pantalla() {
   toolbar_->show();
   statusBar()->show();
   pages_->setCurrentWidget(editor_);
+  editor_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  run_panel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
   setWindowFlag(Qt::WindowStaysOnTopHint, false);
   // Back to the editor's size where the run panel was.
@@ -755,7 +753,12 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::no_focus_hints() {
-  if (QGuiApplication::platformName() == "xcb") refuse_focus(winId());
+  if (QGuiApplication::platformName() != "xcb") return;
+  if (QWindow* w = windowHandle()) refuse_focus(w->winId());
+  // Qt writes the hints again while it maps the window: once more when it has.
+  QTimer::singleShot(0, this, [this] {
+    if (QWindow* w = windowHandle(); w && onscreen_) refuse_focus(w->winId());
+  });
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -788,6 +791,7 @@ void MainWindow::show_area_fields(const AreaEditorFields& f) {
   msg_area_->setText(q(f.areaCounter));
   msg_pagina_->setText(q(f.pageCounter));
   filling_ = false;
+  dump_captions_now();
 }
 
 void MainWindow::begin_outlines() { outlines_.clear(); }
@@ -851,6 +855,8 @@ void MainWindow::actualitza_tec_aux() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tauvirt_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    QTimer::singleShot(0, this, [this] { dump_captions_now(); });
   if (watched == tx_text_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
     if (event->type() == QEvent::FocusIn && edit_tool_ == 1) selecciona_fletxa();
     // The panel goes with the text box's focus; its own buttons never take it.
@@ -906,7 +912,14 @@ void MainWindow::quant_a() {
 }
 
 void MainWindow::dump_captions_now() {
-  if (!caption_dump_.isEmpty()) dump_captions(this, caption_dump_);
+  if (caption_dump_.isEmpty()) return;
+  // Where the on-screen tablet's square lies in the window, for clicks from outside.
+  const QRectF sq = tauvirt_->drawing_square();
+  const QPoint at = tauvirt_->mapTo(this, sq.topLeft().toPoint());
+  tauvirt_->setProperty("padix_square", tauvirt_->isVisible()
+      ? QString("%1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(sq.width()).arg(sq.height())
+      : QString());
+  dump_captions(this, caption_dump_);
 }
 
 }  // namespace padix::app

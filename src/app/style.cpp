@@ -30,6 +30,7 @@ void aplica_estil(QApplication& app) {
     QPushButton[key="true"] { min-width: 44px; padding: 3px 4px; }
     QStatusBar { background: #eceef2; }
     #PanelExecucio QPushButton { padding: 3px; }
+    QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
   )");
 }
 
