@@ -128,6 +128,8 @@ void FitxerLlegeix(FileContext& c, const std::string& path, const std::string* n
     // Nothing was read: the file's name is not taken, so a save cannot replace it by
     // an empty template.
     read_error(c, path, code);
+    if (c.window) c.window->set_cover(nullptr);
+    c.model.redibuixa();
     set_title(c);
     return;
   }
@@ -154,6 +156,8 @@ void FitxerLlegeix(FileContext& c, const std::string& path, const std::string* n
     if (r.status == ReadOutcome::Status::bad_pages) {
       c.model.nova_plantilla();
       show(c, text_pagines_dos(r.value), MessageIcon::Warning);
+      if (c.window) c.window->set_cover(nullptr);
+      c.model.redibuixa();
       set_title(c);
       return;
     }
