@@ -203,6 +203,31 @@ void XSession::set_window_manager(bool on) {
           return wm_alive(dpy_);
         }))
       fail("openbox did not start");
+    // openbox names its check window before it handles map requests, and a window mapped in
+    // between is never managed. It is ready once it has mapped a probe window; a probe that
+    // stays unmapped is replaced by a new one.
+    Display* pd = XOpenDisplay(name_.c_str());
+    if (!pd) fail("cannot connect to " + name_);
+    const bool managed = wait_until(
+        [&] {
+          const Window probe =
+              XCreateSimpleWindow(pd, DefaultRootWindow(pd), 0, 0, 10, 10, 0, 0, 0);
+          XStoreName(pd, probe, "padix-x11-probe");
+          XMapWindow(pd, probe);
+          const bool mapped = wait_until(
+              [&] {
+                XSync(pd, False);
+                XWindowAttributes a{};
+                return XGetWindowAttributes(pd, probe, &a) && a.map_state == IsViewable;
+              },
+              300ms);
+          XDestroyWindow(pd, probe);
+          XSync(pd, False);
+          return mapped;
+        },
+        30s);
+    XCloseDisplay(pd);
+    if (!managed) fail("openbox does not map windows");
   } else {
     stop(wm_pid_);
     wm_pid_ = -1;
