@@ -158,7 +158,7 @@ std::shared_ptr<const Picture> QtPictures::load(const std::string& path) {
   const QByteArray data = file.readAll();
   if (data.isEmpty()) return nullptr;
 
-  QImage image = looks_like_wmf(data) ? render_wmf(data) : decode_raster(data);
+  QImage image = looks_like_wmf(data) ? render_wmf_file(path) : decode_raster(data);
   if (image.isNull() || image.width() <= 0 || image.height() <= 0) return nullptr;
   return std::make_shared<QtPicture>(std::move(image));
 }

@@ -112,6 +112,20 @@ TEST_F(PicturesTest, RendersAMetafileAtItsPlaceableSize) {
   EXPECT_TRUE(near(w.pixel(50, 45), Qt::white, 0));
 }
 
+TEST_F(PicturesTest, MetafileTextIsDrawnAndAMetafileThatCrashesLibwmfGivesNothing) {
+  auto text = pictures_.load(kFixtures + "text.wmf");
+  ASSERT_NE(text, nullptr);
+  int dark = 0;
+  const QImage& t = image_of(text);
+  for (int y = 0; y < t.height(); ++y)
+    for (int x = 0; x < t.width(); ++x) dark += qGray(t.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 20);
+
+  // libwmf dies on a negative font width; its helper process dies instead of us.
+  EXPECT_EQ(pictures_.load(kFixtures + "bad_font.wmf"), nullptr);
+  EXPECT_NE(pictures_.load(kFixtures + "rectangle.wmf"), nullptr);
+}
+
 TEST_F(PicturesTest, AHugeMetafileFrameIsScaledDown) {
   // The same records with a frame of 30000 x 15000 units at 1 unit per inch.
   std::string wmf = read_all(kFixtures + "rectangle.wmf");
