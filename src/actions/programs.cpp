@@ -11,6 +11,7 @@
 #include "actions/target_window.h"
 #include "common/failure.h"
 #include "common/text.h"
+#include "i18n/messages.h"
 #include "platform/paths.h"
 
 namespace padix {
@@ -241,6 +242,9 @@ bool veure_fitxer(platform::Platform& p, const std::string& folder, const std::s
     std::error_code ec;
     ok = fs::exists(local, ec) && p.processes.open_document(local);
   }
+  if (!ok)
+    p.dialogs.message_box(missatge(110), "Padix", platform::MessageButtons::Ok,
+                          platform::MessageIcon::Error);
   return ok;
 }
 

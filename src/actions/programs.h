@@ -48,8 +48,8 @@ void executa_programa(Engine& e, const std::string& argument);
 std::optional<std::string> fitxer_per_veure(const std::string& clip_file);
 
 // "Veure" carried out: opens the clip file (relative to `folder`) with the desktop's default
-// application. False when no viewer fits or it cannot be opened: the caller shows message 110.
-// An empty field does nothing and gives true.
+// application. When no viewer fits or it cannot be opened, message 110 and false. An empty field
+// does nothing and gives true.
 bool veure_fitxer(platform::Platform& p, const std::string& folder, const std::string& clip_file);
 
 }  // namespace padix

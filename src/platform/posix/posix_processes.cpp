@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -16,18 +18,38 @@ namespace {
 
 // Waits for the child in the background; only our own pid is waited for, so children that
 // other parts of the program (or Qt) start are left to them.
-void reap_later(pid_t pid) {
-  std::thread([pid] {
+// Children no thread could be made for; tried again at every start.
+std::vector<pid_t>& unreaped() {
+  static std::vector<pid_t> pids;
+  return pids;
+}
+
+void reap_finished() {
+  auto& pids = unreaped();
+  std::erase_if(pids, [](pid_t pid) {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
+    return ::waitpid(pid, &status, WNOHANG) != 0;
+  });
+}
+
+void reap_later(pid_t pid) {
+  try {
+    std::thread([pid] {
+      int status = 0;
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to spare: the child is still running; it is reaped by the next start.
+    unreaped().push_back(pid);
+  }
 }
 
 }  // namespace
 
 bool PosixProcesses::spawn(const std::string& program, const std::vector<std::string>& args) {
   if (program.empty()) return false;
+  reap_finished();
   std::vector<std::string> owned;
   owned.reserve(args.size() + 1);
   owned.push_back(program);

@@ -6,6 +6,7 @@
 
 #include "actions/programs.h"
 #include "common/failure.h"
+#include "i18n/messages.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/paths.h"
 #include "unit/files/temp_dir.h"
@@ -183,6 +184,11 @@ TEST(Viewer, ExtensionPicksAViewerOrNone) {
   write_all(d / "foto.jpg", "x");
   EXPECT_FALSE(veure_fitxer(fp.platform, d.str(), "FOTO.JPG"));
   EXPECT_FALSE(veure_fitxer(fp.platform, d.str(), "FALTA.TXT"));
+  ASSERT_EQ(fp.dialogs.boxes.size(), 2u);
+  EXPECT_EQ(fp.dialogs.boxes[0].text, missatge(110));
+  EXPECT_EQ(fp.dialogs.boxes[0].title, "Padix");
+  EXPECT_TRUE(veure_fitxer(fp.platform, d.str(), ""));
+  EXPECT_EQ(fp.dialogs.boxes.size(), 2u);
 }
 
 }  // namespace
