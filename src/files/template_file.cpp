@@ -38,11 +38,20 @@ void set_title(FileContext& c) {
   if (c.window) c.window->set_window_title(titol_finestra(c.model.t.fileName));
 }
 
+// Far beyond any template (32 767 areas of long texts); a bigger file is not read into memory.
+constexpr std::uintmax_t kMaxTemplateBytes = 256u << 20;
+constexpr int kOutOfMemory = 7;
+
 // The file's bytes; the failure code when it cannot be read.
 std::optional<std::string> read_file(const std::string& local, int& code) {
   std::error_code ec;
   if (!fs::is_regular_file(local, ec)) {
     code = fail::file_not_found;
+    return std::nullopt;
+  }
+  const auto size = fs::file_size(local, ec);
+  if (!ec && size > kMaxTemplateBytes) {
+    code = kOutOfMemory;
     return std::nullopt;
   }
   std::ifstream in(local, std::ios::binary);

@@ -1,6 +1,8 @@
 // Reading template files: the layouts, the messages of a load, and damaged files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/failure.h"
 #include "files/pxw_format.h"
 #include "files/template_paths.h"
@@ -123,6 +125,17 @@ TEST(PxwReader, MissingFileKeepsNoNameAndSaysSo) {
   FitxerLlegeix(f.ctx, f.padix / "NOEXISTEIX.PXW");
   ASSERT_EQ(f.box_texts().size(), 1u);
   EXPECT_NE(f.box_texts()[0].find(" 53 "), std::string::npos);
+  EXPECT_EQ(f.model.t.fileName, kUntitled);
+}
+
+TEST(PxwReader, HugeFileIsNotReadIntoMemory) {
+  FileFixture f;
+  const std::string path = f.padix / "ENORME.PXW";
+  testing::write_all(path, " 2 \r\n");
+  std::filesystem::resize_file(path, 300u << 20);  // sparse: costs no disk
+  FitxerLlegeix(f.ctx, path);
+  ASSERT_EQ(f.box_texts().size(), 1u);
+  EXPECT_NE(f.box_texts()[0].find(" 7 "), std::string::npos) << f.box_texts()[0];
   EXPECT_EQ(f.model.t.fileName, kUntitled);
 }
 
