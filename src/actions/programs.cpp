@@ -146,7 +146,7 @@ std::string programa_del_cataleg(const std::string& cataleg, const std::string& 
   const std::size_t at = find_ignore_case(c, ".EXE");
   if (at == std::string::npos) return c;
   const std::string program = c.substr(0, at + 4);
-  const std::size_t slash = program.find_last_of('\\');
+  const std::size_t slash = program.find_last_of("\\/");
   const std::string name = upper(slash == std::string::npos ? program : program.substr(slash + 1));
   const std::string needle = "|" + name + "|";
   const std::size_t found = cataleg.find(needle);

@@ -53,6 +53,7 @@ TEST(Catalogue, ProgramaDelCataleg) {
   const std::string cat = "|NOTEPAD.EXE|C:\\ALTRE\\NOTEPAD.EXE|WINWORD.EXE|C:\\OFFICE\\WINWORD.EXE|";
   EXPECT_EQ(programa_del_cataleg(cat, "notepad.exe NOTES.TXT"), "C:\\ALTRE\\NOTEPAD.EXE NOTES.TXT");
   EXPECT_EQ(programa_del_cataleg(cat, "D:\\X\\WinWord.Exe"), "C:\\OFFICE\\WINWORD.EXE");
+  EXPECT_EQ(programa_del_cataleg(cat, "/mnt/win/WINWORD.EXE x"), "C:\\OFFICE\\WINWORD.EXE x");
   EXPECT_EQ(programa_del_cataleg(cat, "PAINT.EXE f"), "PAINT.EXE f");
   EXPECT_EQ(programa_del_cataleg(cat, "xterm -e top"), "xterm -e top");
   EXPECT_EQ(programa_del_cataleg("", "NOTEPAD.EXE"), "NOTEPAD.EXE");
