@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   }
   // A metafile that sends libwmf astray ends here, not in the machine's memory or time.
   limit(RLIMIT_AS, rlim_t{1} << 30);
-  limit(RLIMIT_CPU, 20);
+  limit(RLIMIT_CPU, 10);
 
   std::ifstream in(argv[1], std::ios::binary | std::ios::ate);
   if (!in) return 1;

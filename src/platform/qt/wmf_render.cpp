@@ -18,7 +18,6 @@ namespace padix::platform {
 namespace {
 
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7u;
-constexpr auto kTimeLimit = std::chrono::seconds(10);
 // A 4096 x 4096 picture as PNG stays well below this.
 constexpr qsizetype kMaxPngBytes = 128LL * 1024 * 1024;
 
@@ -44,8 +43,8 @@ class Fd {
 };
 
 // Reads the child's output until it closes it, the size limit or the deadline.
-bool read_output(int fd, QByteArray& out) {
-  const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
+bool read_output(int fd, QByteArray& out, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
   char buffer[65536];
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -89,7 +88,7 @@ std::string wmf_renderer_path() {
   return path.substr(0, slash + 1) + "padix-wmf-render";
 }
 
-QImage render_wmf_file(const std::string& path) {
+QImage render_wmf_file(const std::string& path, std::chrono::milliseconds limit) {
   const std::string helper = wmf_renderer_path();
   if (helper.empty() || ::access(helper.c_str(), X_OK) != 0) return {};
 
@@ -124,7 +123,7 @@ QImage render_wmf_file(const std::string& path) {
   if (spawned != 0) return {};
 
   QByteArray png;
-  const bool complete = read_output(read_end.get(), png);
+  const bool complete = read_output(read_end.get(), png, limit);
   if (!complete) ::kill(pid, SIGKILL);
   read_end.reset();
   int status = 0;

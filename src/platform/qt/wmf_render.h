@@ -4,6 +4,7 @@
 // picture in a template must not take the program and the user's work with it.
 #include <QByteArray>
 #include <QImage>
+#include <chrono>
 #include <string>
 
 namespace padix::platform {
@@ -11,9 +12,13 @@ namespace padix::platform {
 // True when the bytes start like a metafile (placeable header, or a standard header).
 bool looks_like_wmf(const QByteArray& data);
 
+// libwmf takes many seconds over some metafiles, or never ends (a font of height 0 is one);
+// the helper is stopped after this, as pictures are loaded on the UI thread.
+inline constexpr std::chrono::milliseconds kWmfTimeLimit{5000};
+
 // The metafile at `path` drawn on white at 96 dots per inch; a null image when the helper
-// is missing, refuses the file, crashes or takes longer than a few seconds.
-QImage render_wmf_file(const std::string& path);
+// is missing, refuses the file, crashes or takes longer than `limit`.
+QImage render_wmf_file(const std::string& path, std::chrono::milliseconds limit = kWmfTimeLimit);
 
 // The helper beside the running program.
 std::string wmf_renderer_path();

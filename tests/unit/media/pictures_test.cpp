@@ -12,6 +12,7 @@
 
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_pictures.h"
+#include "platform/qt/wmf_render.h"
 
 namespace padix::platform {
 namespace {
@@ -124,6 +125,14 @@ TEST_F(PicturesTest, MetafileTextIsDrawnAndAMetafileThatCrashesLibwmfGivesNothin
   // libwmf dies on a negative font width; its helper process dies instead of us.
   EXPECT_EQ(pictures_.load(kFixtures + "bad_font.wmf"), nullptr);
   EXPECT_NE(pictures_.load(kFixtures + "rectangle.wmf"), nullptr);
+}
+
+TEST_F(PicturesTest, AMetafileLibwmfNeverFinishesIsGivenUpOnTime) {
+  using namespace std::chrono;
+  const auto start = steady_clock::now();
+  EXPECT_TRUE(render_wmf_file(kFixtures + "endless_font.wmf", milliseconds(300)).isNull());
+  EXPECT_LT(steady_clock::now() - start, seconds(5));
+  EXPECT_FALSE(render_wmf_file(kFixtures + "rectangle.wmf", milliseconds(5000)).isNull());
 }
 
 TEST_F(PicturesTest, AHugeMetafileFrameIsScaledDown) {
