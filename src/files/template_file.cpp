@@ -150,7 +150,7 @@ void FitxerLlegeix(FileContext& c, const std::string& path, const std::string* n
       return;
     }
     if (r.status == ReadOutcome::Status::failed) read_error(c, path, r.error);
-    if (t.formatVersion == 1) {
+    if (r.version == 1) {
       // The areas were appended: the template stays modified, so closing offers to save it
       // in the current layout.
       load_cover(c, base, true);

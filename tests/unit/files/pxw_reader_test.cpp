@@ -120,6 +120,18 @@ TEST(PxwReader, DamagedFilesStopAtTheDamageWithMessage3) {
   }
 }
 
+TEST(PxwReader, EmptyFileIsAReadErrorThenAnEmptyTemplate) {
+  FileFixture f;
+  const std::string path = f.padix / "BUIDA.PXW";
+  testing::write_all(path, "");
+  f.model.t.modified = -1;
+  FitxerLlegeix(f.ctx, path);
+  ASSERT_EQ(f.box_texts().size(), 1u);
+  EXPECT_NE(f.box_texts()[0].find(" 62 "), std::string::npos);
+  EXPECT_EQ(f.model.t.fileName, path);
+  EXPECT_EQ(f.model.t.modified, 0);
+}
+
 TEST(PxwReader, MissingFileKeepsNoNameAndSaysSo) {
   FileFixture f;
   FitxerLlegeix(f.ctx, f.padix / "NOEXISTEIX.PXW");
