@@ -170,3 +170,37 @@ INSTANTIATE_TEST_SUITE_P(NoWindowManager, KeysTest, ::testing::Values(false));
 
 }  // namespace
 }  // namespace padix
+
+namespace padix {
+namespace {
+
+TEST(KeysWindowsMinimised, RestoreUnminimisesAndActivationFindsAMinimisedWindow) {
+  auto& x = xt::session(true);
+  xt::RecordingTerminal term("Padix minimised");
+  X11KeysAndWindows keys;
+  const auto id = static_cast<WindowId>(term.window());
+  auto minimise = [&] {
+    XIconifyWindow(x.display(), term.window(), DefaultScreen(x.display()));
+    XSync(x.display(), False);
+    return xt::wait_until([&] { return !xt::is_viewable(term.window()); });
+  };
+  ASSERT_TRUE(minimise());
+  // Still listed as visible, as a minimised window is.
+  const auto list = keys.top_level_windows();
+  const auto it = std::find_if(list.begin(), list.end(), [&](auto& w) { return w.id == id; });
+  ASSERT_NE(it, list.end());
+  EXPECT_TRUE(it->visible);
+
+  ASSERT_TRUE(keys.restore_window(id));
+  EXPECT_TRUE(xt::is_viewable(term.window()));
+  EXPECT_EQ(keys.foreground_window(), id);
+
+  ASSERT_TRUE(minimise());
+  ASSERT_TRUE(keys.activate_by_title("Padix minimised"));
+  EXPECT_TRUE(xt::is_viewable(term.window()));
+  ASSERT_TRUE(keys.send_keys(chars("ok")));
+  EXPECT_EQ(term.wait_for_size(2), "ok");
+}
+
+}  // namespace
+}  // namespace padix
