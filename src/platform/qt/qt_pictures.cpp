@@ -50,6 +50,8 @@ bool bmp_complete(const QByteArray& d) {
     compression = le32(d, 30);
   }
   if (compression != 0 && compression != 3) return true;  // run-length data: Qt checks it
+  // Beyond these no real BMP goes, and the sums below stay far from overflowing.
+  if (bits == 0 || bits > 64 || std::abs(width) > 65536 || std::abs(height) > 65536) return false;
   const std::int64_t stride = ((std::abs(width) * bits + 31) / 32) * 4;
   return static_cast<std::int64_t>(offset) + stride * std::abs(height) <= d.size();
 }

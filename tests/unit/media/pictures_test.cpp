@@ -171,6 +171,11 @@ TEST_F(PicturesTest, MissingEmptyGarbageAndCutFilesGiveNothing) {
       {"header.jpg", jpg.substr(0, 100)},
       {"half.jpg", jpg.substr(0, jpg.size() / 2)},
       {"nearly.jpg", jpg.substr(0, jpg.size() - 2)},
+      {"huge_width.bmp", [&] {
+         std::string b = bmp;
+         b.replace(18, 4, "\xff\xff\xff\x7f");  // 2147483647 pixels wide
+         return b;
+       }()},
       {"half.gif", gif.substr(0, gif.size() / 2)},
       {"no_block_end.gif", gif.substr(0, gif.size() - 2)},
       {"half.wmf", wmf.substr(0, wmf.size() / 2)},
