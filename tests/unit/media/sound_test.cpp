@@ -3,13 +3,17 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "media_env.h"
+#include "platform/sdl/audio_out.h"
 #include "platform/sdl/sdl_sound.h"
 
 namespace padix::platform {
@@ -106,6 +110,48 @@ TEST_F(SoundTest, ABadFileIsRefusedAndTheNextSoundStillPlays) {
   EXPECT_FALSE(sound.play_wave(path("missing.wav")));
   EXPECT_FALSE(sound.play_wave(dir_.path().toStdString()));
   EXPECT_TRUE(sound.play_wave(good));
+}
+
+// The speech library streams its samples in pieces; a piece may end inside a frame.
+TEST_F(SoundTest, SamplesWrittenInPiecesOfAnySizeAllReachTheDevice) {
+  const std::string device_file = path("device.raw");
+  ScopedEnv file("SDL_DISKAUDIOFILE", device_file);
+  std::string pcm;
+  for (int i = 0; i < 22050 / 5; ++i) {  // 0.2 s of 16-bit stereo at 22050 Hz
+    const std::int16_t frame[2] = {static_cast<std::int16_t>((i / 50) % 2 ? 7000 : -7000), 5000};
+    pcm.append(reinterpret_cast<const char*>(frame), sizeof frame);
+  }
+  {
+    sdl::AudioOut out;
+    ASSERT_TRUE(out.open());
+    ASSERT_TRUE(out.begin({AUDIO_S16SYS, 2, 22050}));
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(pcm.data());
+    for (std::size_t at = 0; at < pcm.size(); at += 3)
+      ASSERT_TRUE(out.write(bytes + at, std::min<std::size_t>(3, pcm.size() - at)));
+    EXPECT_TRUE(out.finish());
+  }
+  const double expected = 0.2 * kDeviceSamplesPerSecond;
+  EXPECT_NEAR(static_cast<double>(loud_samples(media_test::read_file(device_file))), expected,
+              expected * 0.03);
+}
+
+TEST_F(SoundTest, AStopEndsPlaybackEarly) {
+  const std::string device_file = path("device.raw");
+  ScopedEnv file("SDL_DISKAUDIOFILE", device_file);
+  ScopedEnv delay("SDL_DISKAUDIODELAY", "24");  // real time
+  const std::string pcm(44100 * 2 * 2 * 3, '\x40');  // 3 s, loud
+  std::atomic<bool> stop{false};
+  sdl::AudioOut out;
+  ASSERT_TRUE(out.open());
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    stop = true;
+  });
+  const auto start = Clock::now();
+  EXPECT_FALSE(out.play({AUDIO_S16SYS, 2, 44100}, reinterpret_cast<const std::uint8_t*>(pcm.data()),
+                        pcm.size(), &stop));
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(2500));
+  stopper.join();
 }
 
 // Without any usable output (here: a driver that does not exist) playing fails at once
