@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
@@ -155,10 +156,12 @@ QImage decode_raster(const QByteArray& data) {
 }  // namespace
 
 std::shared_ptr<const Picture> QtPictures::load(const std::string& path) {
+  // Only ordinary files: a name such as /dev/zero would never end.
+  if (!QFileInfo(local_name(path)).isFile()) return nullptr;
   QFile file(local_name(path));
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return nullptr;
-  const QByteArray data = file.readAll();
-  if (data.isEmpty()) return nullptr;
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  const QByteArray data = file.read(kMaxFileBytes + 1);
+  if (data.isEmpty() || data.size() > kMaxFileBytes) return nullptr;
 
   QImage image = looks_like_wmf(data) ? render_wmf_file(path) : decode_raster(data);
   if (image.isNull() || image.width() <= 0 || image.height() <= 0) return nullptr;

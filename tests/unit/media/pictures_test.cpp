@@ -192,6 +192,7 @@ TEST_F(PicturesTest, MissingEmptyGarbageAndCutFilesGiveNothing) {
   EXPECT_NE(pictures_.load(path("big.bmp")), nullptr);
   EXPECT_NE(pictures_.load(path("big.jpg")), nullptr);
   EXPECT_EQ(pictures_.load(dir_.path().toStdString()), nullptr);  // a folder
+  EXPECT_EQ(pictures_.load("/dev/zero"), nullptr);                 // endless
 }
 
 TEST_F(PicturesTest, SavedBmpReadsBackTheSamePixels) {
