@@ -81,21 +81,36 @@ std::string rebasa(const std::string& path, const std::string& old_folder,
                    const std::string& new_folder) {
   if (path.empty()) return path;
   const std::string full = absolutitza(old_folder, path);
-  if (!file_exists(platform::path_resolver().resolve(full))) return path;
-  return relativitza(new_folder, full);
+  const std::string local = platform::path_resolver().resolve(full);
+  if (!file_exists(local)) return path;
+  const std::string rel = relativitza(new_folder, full);
+  if (rel != full) return rel;
+  // The folders may be written differently (a drive letter, the name as on disk).
+  const std::string local_rel = relativitza(platform::path_resolver().resolve(new_folder), local);
+  return local_rel != local ? local_rel : full;
 }
 
 std::string nom_de_fitxer(const std::string& path) {
   return upper(platform::file_part(path));
 }
 
-bool mateixa_carpeta(const std::string& a, const std::string& b) {
+namespace {
+
+bool same_text_folder(const std::string& a, const std::string& b) {
   std::string x = without_final_separator(a), y = without_final_separator(b);
   for (char& c : x)
     if (c == '\\') c = '/';
   for (char& c : y)
     if (c == '\\') c = '/';
   return equals_ignore_case(x, y);
+}
+
+}  // namespace
+
+bool mateixa_carpeta(const std::string& a, const std::string& b) {
+  if (same_text_folder(a, b)) return true;
+  const auto& r = platform::path_resolver();
+  return !a.empty() && !b.empty() && same_text_folder(r.resolve(a), r.resolve(b));
 }
 
 std::string rebasa_text(const std::string& text, const std::string& old_folder,

@@ -31,7 +31,7 @@ std::string rebasa_text(const std::string& text, const std::string& old_folder,
 // Every path of the template re-based from old_folder to t.folder.
 void rebasa_plantilla(Template& t, const std::string& old_folder);
 
-// Same folder, case and separator kind ignored.
+// Same folder, case and separator kind ignored, as written or as the resolver finds it on disk.
 bool mateixa_carpeta(const std::string& a, const std::string& b);
 
 // The local file a name of the template stands for: made absolute against `folder`, then

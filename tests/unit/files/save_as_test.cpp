@@ -118,6 +118,21 @@ TEST_F(SaveAs, FilesOfTheNewFolderBecomeRelative) {
   EXPECT_EQ(f.model.t.docFile, "C:\\BB\\DOC.TXT");
 }
 
+TEST_F(SaveAs, WindowsTemplateSavedBesideItselfKeepsRelativeNames) {
+  // Opened through drive C: (the folder as on disk becomes the template's folder), saved under
+  // another name in the same folder written with the drive letter.
+  const std::string src = std::string(PADIX_FIXTURES) + "/windows_folder/Plantilles";
+  fs::copy(src, on_c("Plantilles"), fs::copy_options::recursive);
+  FitxerLlegeix(f.ctx, "C:\\PLANTILLES\\JOC.PXW");
+  ASSERT_TRUE(f.fp.dialogs.boxes.empty());
+  ASSERT_TRUE(save_as("C:\\PLANTILLES\\JOC2.PXW"));
+  EXPECT_EQ(f.model.t.coverPicture, "JOC2.BMP");
+  EXPECT_TRUE(fs::exists(on_c("Plantilles/JOC2.BMP")));
+  EXPECT_EQ(f.model.t.startFile, "SONS\\TEXT.TXT");
+  EXPECT_EQ(f.model.t.area(1).text, "{|SONA C:\\PLANTILLES\\SONS\\HOLA.WAV}");
+  EXPECT_EQ(f.model.t.area(2).text, "{|Enganxa sons/TEXT.TXT}^v");
+}
+
 TEST_F(SaveAs, CancelOtherExtensionAndNoNameSaveNothing) {
   f.model.t.folder = "C:\\A";
   f.model.t.modified = -1;
