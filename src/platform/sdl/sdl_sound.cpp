@@ -1,9 +1,15 @@
 #include "platform/sdl/sdl_sound.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace padix::platform {
 
 bool SdlSound::play_wave(const std::string& path) {
-  // The file is read first: a bad one is refused without touching the device.
+  // The file is read first: a bad one is refused without touching the device. Only ordinary
+  // files: a pipe or a device could keep the reader waiting.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
   SDL_AudioSpec spec{};
   Uint8* data = nullptr;
   Uint32 length = 0;

@@ -109,6 +109,7 @@ TEST_F(SoundTest, ABadFileIsRefusedAndTheNextSoundStillPlays) {
   }
   EXPECT_FALSE(sound.play_wave(path("missing.wav")));
   EXPECT_FALSE(sound.play_wave(dir_.path().toStdString()));
+  EXPECT_FALSE(sound.play_wave("/dev/zero"));
   EXPECT_TRUE(sound.play_wave(good));
 }
 
