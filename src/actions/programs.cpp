@@ -161,6 +161,16 @@ std::string programa_del_cataleg(const std::string& cataleg, const std::string& 
 CommandLine programa_a_iniciar(const std::string& command_line, const std::string& path_env) {
   CommandLine cl = parteix_linia_ordres(command_line);
   if (cl.program.empty()) return cl;
+  // An argument written as a Windows file name (a drive or a backslash) that names an existing
+  // file is handed over as this machine's name for it; anything else goes as written.
+  for (std::string& arg : cl.args) {
+    const bool windows_name =
+        (arg.size() >= 2 && arg[1] == ':') || arg.find('\\') != std::string::npos;
+    if (!windows_name) continue;
+    const std::string local = platform::path_resolver().resolve(arg);
+    std::error_code ec;
+    if (fs::exists(local, ec)) arg = local;
+  }
   if (names_a_path(cl.program)) {
     cl.program = platform::path_resolver().resolve(cl.program);
     return cl;

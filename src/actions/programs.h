@@ -27,8 +27,9 @@ std::string programa_del_cataleg(const std::string& cataleg, const std::string& 
 // What is actually started for a command line: a program name that is a path goes through the
 // path resolver; a bare name is looked up on PATH, then in the current folder (the template's),
 // and a "NAME.EXE" found in neither is tried as "name" in lower case on PATH (so "XTERM.EXE"
-// starts xterm); any other bare name found nowhere is tried in lower case. `path_env` is the PATH
-// to search.
+// starts xterm); any other bare name found nowhere is tried in lower case. An argument written as
+// a Windows file name (drive letter or backslash) that names an existing file is passed as the
+// local name of that file. `path_env` is the PATH to search.
 CommandLine programa_a_iniciar(const std::string& command_line, const std::string& path_env);
 
 // Starts the command line and returns the window it opened, or platform::kNotFound.

@@ -75,6 +75,9 @@ TEST(ProgramToStart, PathsResolveAndWindowsNamesFindTheirLinuxProgram) {
       << "not found anywhere: started as written, and its failure is reported";
   EXPECT_EQ(programa_a_iniciar("C:\\TOOLS\\RUN.SH -x", path).program, folder / "Tools/Run.sh");
   EXPECT_EQ(programa_a_iniciar("XTERM.EXE -T x", path).args, (std::vector<std::string>{"-T", "x"}));
+  write_all(folder / "Docs/Notes.txt", "x");
+  EXPECT_EQ(programa_a_iniciar("xterm C:\\DOCS\\NOTES.TXT C:\\DOCS\\NOU.TXT /n a\\b", path).args,
+            (std::vector<std::string>{folder / "Docs/Notes.txt", "C:\\DOCS\\NOU.TXT", "/n", "a\\b"}));
   platform::path_resolver() = platform::PathResolver();
 }
 
