@@ -188,9 +188,11 @@ std::string valor_f(Engine& e, const std::string& x) {
 std::string substitueix_valors(Engine& e, std::string a) {
   int rounds = 0;
   while (a.find_first_of("{|") != std::string::npos) {
-    if (++rounds > kMaxSubstitutionRounds) throw Failure(fail::nesting_too_deep);
+    // Only a text that still needs another round is held to the bounds: a long clipboard text
+    // that is plain text is fine.
+    if (++rounds > kMaxSubstitutionRounds || a.size() > kMaxSubstitutedLength)
+      throw Failure(fail::nesting_too_deep);
     a = valor_f(e, a);
-    if (a.size() > kMaxSubstitutedLength) throw Failure(fail::nesting_too_deep);
   }
   return a;
 }

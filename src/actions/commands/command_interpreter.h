@@ -16,9 +16,9 @@ void executa_condicional(Engine& e, const std::string& command_text);
 // replaced by its value. Failure 5 when the last "{" is not followed by "|" and then "}".
 std::string valor_f(Engine& e, const std::string& x);
 
-// Replaces value expressions until no "{" or "|" is left. Bounded: more than
-// kMaxSubstitutionRounds rounds, or a text grown past kMaxSubstitutedLength, is failure 28
-// (a clipboard holding "{|RCW }" reproduces its own expression).
+// Replaces value expressions until no "{" or "|" is left. Bounded: a text that needs more than
+// kMaxSubstitutionRounds rounds, or that has grown past kMaxSubstitutedLength and still needs
+// one, is failure 28 (a clipboard holding "{|RCW }" reproduces its own expression).
 std::string substitueix_valors(Engine& e, std::string a);
 inline constexpr int kMaxSubstitutionRounds = 256;
 inline constexpr std::size_t kMaxSubstitutedLength = 4u << 20;

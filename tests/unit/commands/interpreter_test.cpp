@@ -68,6 +68,15 @@ TEST_F(Substitution, SelfReproducingClipboardIsBounded) {
   }
 }
 
+TEST_F(Substitution, LongPlainValuesAreFine) {
+  const std::string big(kMaxSubstitutedLength + 10, 'x');
+  fp.clipboard.set_text(big);
+  EXPECT_EQ(substitueix_valors(e, "{|RCW }"), big);
+  // The same length still holding an expression is a runaway.
+  fp.clipboard.set_text(big + "{|RM }");
+  EXPECT_EQ(failure_code([&] { substitueix_valors(e, "{|RCW }"); }), fail::nesting_too_deep);
+}
+
 TEST_F(Substitution, FailedSubstitutionStopsTheCommand) {
   e.state.memoria = "5";
   run("{|M+ 1|2}{|M+ {x}");
