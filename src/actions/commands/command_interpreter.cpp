@@ -2,17 +2,17 @@
 
 #include <bit>
 #include <cstdint>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <system_error>
 #include <vector>
 
 #include "actions/commands/memory.h"
 #include "actions/commands/mouse.h"
-#include "actions/commands/registry_command.h"
 #include "actions/commands/number_locale.h"
 #include "actions/commands/reading.h"
+#include "actions/commands/registry_command.h"
 #include "actions/execute_text.h"
 #include "actions/programs.h"
 #include "common/failure.h"
@@ -198,8 +198,8 @@ std::string substitueix_valors(Engine& e, std::string a) {
 }
 
 std::string tria(Engine& e, std::string_view list) {
-  std::seed_seq seq{static_cast<std::uint32_t>(seed_bits(e.p.clock.seconds_since_midnight())),
-                    static_cast<std::uint32_t>(seed_bits(e.p.clock.seconds_since_midnight()) >> 32)};
+  const std::uint64_t seed = seed_bits(e.p.clock.seconds_since_midnight());
+  std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
   std::mt19937_64 gen(seq);
   // Uniform in [0, 1): 53 random bits, never 1 itself.
   const double r = static_cast<double>(gen() >> 11) * 0x1.0p-53;
