@@ -74,6 +74,53 @@ std::optional<KeyLine> key_line(std::string_view body) {
   return KeyLine{trim_blanks(t.substr(0, eq)), value};
 }
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+}  // namespace
+
+// Windows-1252 text with accents is almost never well-formed UTF-8.
+bool profile_is_utf8(std::string_view b) {
+  if (b.substr(0, kUtf8Bom.size()) == kUtf8Bom) return true;
+  bool high = false;
+  std::size_t i = 0;
+  while (i < b.size()) {
+    const auto c = static_cast<unsigned char>(b[i]);
+    std::size_t follow = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      follow = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      follow = 2;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      follow = 3;
+    } else {
+      return false;
+    }
+    if (b.size() - i <= follow) return false;
+    for (std::size_t k = 1; k <= follow; ++k)
+      if ((static_cast<unsigned char>(b[i + k]) & 0xC0) != 0x80) return false;
+    high = true;
+    i += follow + 1;
+  }
+  return high;
+}
+
+namespace {
+
+// The text of a profile file in UTF-8, whichever way it was saved.
+std::string decode(std::string_view bytes, bool utf8) {
+  if (!utf8) return from_cp1252(bytes);
+  if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
+  return std::string(bytes);
+}
+
+std::optional<std::string> encode(std::string_view text, bool utf8) {
+  if (utf8) return std::string(text);
+  return to_cp1252(text);
+}
+
 std::optional<std::string> read_bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -86,7 +133,7 @@ std::optional<std::string> read_bytes(const std::string& path) {
 }  // namespace
 
 ProfileText::ProfileText(std::string_view bytes) {
-  const std::string text = from_cp1252(bytes);
+  const std::string text = decode(bytes, profile_is_utf8(bytes));
   Section* current = nullptr;
   for (const Line& line : split_lines(text)) {
     if (const auto name = section_name(line.body)) {
@@ -121,9 +168,16 @@ std::vector<std::string> ProfileText::keys(std::string_view section) const {
 
 std::optional<std::string> profile_with_value(std::string_view bytes, std::string_view section,
                                               std::string_view key, std::string_view value) {
-  const auto sec = to_cp1252(trim_blanks(section));
-  const auto k = to_cp1252(trim_blanks(key));
-  const auto v = to_cp1252(value);
+  // A file a Linux editor saved as UTF-8 stays UTF-8 (its mark kept in front).
+  const bool utf8 = profile_is_utf8(bytes);
+  std::string_view bom;
+  if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+    bom = bytes.substr(0, kUtf8Bom.size());
+    bytes.remove_prefix(kUtf8Bom.size());
+  }
+  const auto sec = encode(trim_blanks(section), utf8);
+  const auto k = encode(trim_blanks(key), utf8);
+  const auto v = encode(value, utf8);
   if (!sec || !k || !v) return std::nullopt;
 
   const std::vector<Line> lines = split_lines(bytes);
@@ -134,8 +188,8 @@ std::optional<std::string> profile_with_value(std::string_view bytes, std::strin
       break;
     }
   const std::string new_line = *k + "=" + *v;
-  const std::string wanted_section = upper(from_cp1252(*sec));
-  const std::string wanted_key = upper(from_cp1252(*k));
+  const std::string wanted_section = upper(decode(*sec, utf8));
+  const std::string wanted_key = upper(decode(*k, utf8));
 
   // Where the section starts, where its last key line is, and the key's own line.
   std::optional<std::size_t> header, last_key, found;
@@ -143,7 +197,7 @@ std::optional<std::string> profile_with_value(std::string_view bytes, std::strin
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (const auto name = section_name(lines[i].body)) {
       if (inside) break;
-      if (!header && upper(from_cp1252(*name)) == wanted_section) {
+      if (!header && upper(decode(*name, utf8)) == wanted_section) {
         header = i;
         inside = true;
       }
@@ -152,15 +206,15 @@ std::optional<std::string> profile_with_value(std::string_view bytes, std::strin
     if (!inside) continue;
     if (const auto kl = key_line(lines[i].body)) {
       last_key = i;
-      if (upper(from_cp1252(kl->key)) == wanted_key) {
+      if (upper(decode(kl->key, utf8)) == wanted_key) {
         found = i;
         break;
       }
     }
   }
 
-  std::string out;
-  out.reserve(bytes.size() + new_line.size() + sec->size() + 8);
+  std::string out(bom);
+  out.reserve(bom.size() + bytes.size() + new_line.size() + sec->size() + 8);
   auto put = [&](std::size_t i) {
     out.append(lines[i].body);
     out.append(lines[i].end);
@@ -185,8 +239,8 @@ std::optional<std::string> profile_with_value(std::string_view bytes, std::strin
       }
     }
   } else {
-    out.assign(bytes);
-    if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += eol;
+    out.append(bytes);
+    if (out.size() > bom.size() && out.back() != '\n' && out.back() != '\r') out += eol;
     out += "[" + *sec + "]" + eol + new_line + eol;
   }
   return out;

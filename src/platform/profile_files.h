@@ -2,7 +2,8 @@
 // Windows profile files (PADIX.INI, MACROS.INI) read and written by the Windows rules:
 // sections and keys matched without regard to case, the first of duplicates wins, blanks and
 // tabs around keys and values dropped, a value in double quotes loses them, lines before the
-// first section and lines starting with ";" are comments. Windows-1252 on disk.
+// first section and lines starting with ";" are comments. Windows-1252 on disk (a file saved as
+// UTF-8 by a Linux editor is recognised and kept so).
 //
 // Writing one key keeps every other line (comments, blank lines, unknown keys) byte for byte
 // and the file's own line ends (CR LF or LF); a new key goes after the last key of its section,
@@ -35,6 +36,10 @@ class ProfileText {
   };
   std::map<std::string, Section> sections_;  // by upper-case name
 };
+
+// True for a file a Linux editor saved as UTF-8 (a byte-order mark, or non-ASCII bytes that are
+// all well-formed UTF-8); it is then read and written as UTF-8 instead of Windows-1252.
+bool profile_is_utf8(std::string_view bytes);
 
 // The text with key set to value in section, by the writing rules above. Texts in UTF-8 on
 // input, bytes in Windows-1252 out; nullopt when a character cannot be held in Windows-1252.

@@ -17,6 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!written) __builtin_trap();  // every value here fits Windows-1252
   const ProfileText after(*written);
   if (after.value("padix", "MODEL") != std::optional<std::string>("NOVA 2")) __builtin_trap();
-  if (after.value("WEBCAM", "x") != other) __builtin_trap();
+  // Rewriting the one line that made the file Windows-1252 may turn it into UTF-8 text.
+  if (profile_is_utf8(bytes) == profile_is_utf8(*written) && after.value("WEBCAM", "x") != other)
+    __builtin_trap();
   return 0;
 }

@@ -132,6 +132,25 @@ TEST(ProfileWrite, LoneCarriageReturnsEndLinesToo) {
   EXPECT_EQ(pf.read_string(ini, "Padix", "Model", "", 10), "NOVA");
 }
 
+TEST(ProfileFiles, FileSavedAsUtf8ByALinuxEditorStaysUtf8) {
+  TempDir d;
+  IniProfileFiles pf;
+  const std::string with_bom = d / "BOM.INI";
+  write_all(with_bom, "\xEF\xBB\xBF[Padix]\nIdioma=ESPA\xC3\x91OL\n");
+  EXPECT_EQ(pf.read_string(with_bom, "Padix", "Idioma", "", 40), "ESPAÑOL");
+  ASSERT_TRUE(pf.write_string(with_bom, "Padix", "Nom", "Àlex"));
+  EXPECT_EQ(read_all(with_bom), "\xEF\xBB\xBF[Padix]\nIdioma=ESPA\xC3\x91OL\nNom=\xC3\x80lex\n");
+
+  const std::string plain = d / "UTF8.INI";
+  write_all(plain, "[Padix]\r\nIdioma=ESPA\xC3\x91OL\r\n");
+  EXPECT_EQ(pf.read_string(plain, "Padix", "Idioma", "", 40), "ESPAÑOL");
+  EXPECT_TRUE(pf.write_string(plain, "Padix", "Emoji", "\xE2\x98\xBA")) << "UTF-8 holds anything";
+
+  const std::string cp = d / "CP.INI";
+  write_all(cp, "[Padix]\r\nIdioma=ESPA\xD1OL\r\n");
+  EXPECT_EQ(pf.read_string(cp, "Padix", "Idioma", "", 40), "ESPAÑOL");
+}
+
 TEST(ProfileWrite, RefusesWhatWindows1252CannotHoldAndKeepsTheFile) {
   TempDir d;
   const std::string ini = d / "PADIX.INI";
