@@ -216,6 +216,29 @@ TEST_F(Files, EnganxaOfAMissingFileFailsWithTheClipboardEmptied) {
   EXPECT_EQ(box_texts(), (std::vector<std::string>{"53", "53"}));
 }
 
+TEST_F(Files, RunModeStartWithoutAStartFileOnlyEmptiesTheClipboard) {
+  fp.clipboard.set_text("old");
+  executa_ordre(e, "{|ENGANXA ");
+  EXPECT_FALSE(fp.clipboard.text().has_value());
+  EXPECT_TRUE(fp.pictures.loads.empty());
+}
+
+TEST_F(CommandTest, RegWritesThroughTheRegistryAndNeverReports) {
+  fp.registry.add_key("HKEY_CURRENT_USER", "Software\\Xyz");
+  // An empty register leaves "dword:" alone: every digit pair is missing, so 0.
+  run("{|Reg [HKEY_CURRENT_USER\\Software\\Xyz]Color=dword:{|RM }}");
+  ASSERT_TRUE(fp.registry.read_value("HKEY_CURRENT_USER", "Software\\Xyz", "Color"));
+  EXPECT_EQ(fp.registry.read_value("HKEY_CURRENT_USER", "Software\\Xyz", "Color")->dword, 0u);
+  e.state.memoria = "000000ff";
+  run("{|REG [HKEY_CURRENT_USER\\Software\\Xyz]Color=dword:{|RM }}");
+  const auto v = fp.registry.read_value("HKEY_CURRENT_USER", "Software\\Xyz", "Color");
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->dword, 0xFFu);
+  run("{|REG [HKEY_CURRENT_USER\\Nope]X=1}{|REG sense res}{|REG [HKEY_X\\A]=1}");
+  EXPECT_FALSE(fp.registry.read_value("HKEY_CURRENT_USER", "Nope", "X"));
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+}
+
 TEST_F(Files, CarregaLoadsFromTheTemplateFolder) {
   const auto saved_cwd = std::filesystem::current_path();
   std::filesystem::create_directories(dir.str() + "/Sub");
