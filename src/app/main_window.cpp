@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
@@ -724,6 +725,18 @@ void MainWindow::entra_mode_pantalla() {
   move(area.topLeft());
   show();
   no_focus_hints();
+  // The new flags gave the window a new native window. It must be on screen before the start
+  // programs are launched, or it would pass for the window a start program opened.
+  const auto own = static_cast<platform::WindowId>(windowHandle() ? windowHandle()->winId() : 0);
+  auto listed = [&] {
+    for (const platform::WindowInfo& w : e_.p.keys.top_level_windows())
+      if (w.id == own && w.visible) return true;
+    return false;
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while (own && !listed() && waited.elapsed() < 3000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 void MainWindow::surt_mode_pantalla() {

@@ -177,7 +177,7 @@ TEST_F(PadixProgram, ClicksOnTheOnScreenTabletTypeIntoTheStartProgram) {
   click_tablet(padix, square, 30, 30);
   EXPECT_EQ(typed_after(5), "hola ");
   click_tablet(padix, square, 80, 30);
-  EXPECT_EQ(typed_after(10), "hola món\r");
+  EXPECT_EQ(typed_after(10), "hola món\r") << window_title(focused_window());
   // The page command, then the page-2 area under the same point.
   click_tablet(padix, square, 30, 80);
   wait_for_captions([](const Captions& k) {
@@ -187,7 +187,7 @@ TEST_F(PadixProgram, ClicksOnTheOnScreenTabletTypeIntoTheStartProgram) {
   click_tablet(padix, square, 30, 80);
   EXPECT_EQ(typed_after(14), "hola món\rÑç");
   // The run-mode window never took the keyboard from the target.
-  EXPECT_EQ(focused_window(), target);
+  EXPECT_EQ(focused_window(), target) << window_title(focused_window());
 }
 
 TEST_F(PadixProgram, SpanishConfigurationShowsSpanishCaptions) {
