@@ -1,0 +1,100 @@
+// Entering and leaving run mode, step by step, over the fake platform.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "run_fixture.h"
+
+namespace padix::run::testing {
+namespace {
+
+class RunModeTest : public ::testing::Test, public RunFixture {
+ protected:
+  RunModeTest() {
+    engine.state.dispositiu_present = 0;
+    engine.state.finestra_destinacio = platform::kNoWindow;
+    poller.interval_lectura = 100;
+    // A start program opens a window titled after its first argument.
+    fp.processes.on_start = [this](const platform::fake::FakeProcesses::Start& s) {
+      launched = fp.keys.add_window("Launched " + s.program);
+      fp.keys.windows[launched].minimized = true;
+    };
+    mode.demana_desar = [this] { ++save_prompts; };
+  }
+  RunMode mode{engine, poller, window};
+  platform::WindowId launched = 0;
+  int save_prompts = 0;
+};
+
+TEST_F(RunModeTest, OnScreenActivationRunsTheStartStepsInOrder) {
+  const std::string start_file = "/tmp/padix-run-mode-start.txt";
+  std::ofstream(start_file, std::ios::binary) << "bon dia \xe0";  // Windows-1252 "à"
+  Template& t = model.t;
+  t.startFile = start_file;
+  t.startFileKind = 0;
+  t.startProgram = "gedit|  |xterm";
+  t.startKeys = "ok";
+  t.currentPage = 2;
+  t.pageCount = 2;
+  t.modified = -1;
+  engine.state.memoria = "7";
+
+  mode.activar_aplicacio();
+
+  EXPECT_EQ(save_prompts, 1);
+  EXPECT_EQ(t.currentPage, 1);
+  EXPECT_EQ(window.entered, 1);
+  EXPECT_EQ(window.timer1, (Temporitzador{true, 500}));
+  EXPECT_EQ(engine.state.memoria, "");
+  EXPECT_EQ(fp.clipboard.text_, "bon dia à");
+  ASSERT_EQ(fp.processes.starts.size(), 2u);  // the empty piece is skipped
+  EXPECT_EQ(fp.processes.starts[0].args.back(), start_file);
+  EXPECT_NE(std::find(fp.clock.sleeps.begin(), fp.clock.sleeps.end(), 100), fp.clock.sleeps.end());
+  // The newest start program is the target, restored, and gets the start keys.
+  EXPECT_EQ(engine.state.finestra_destinacio, launched);
+  EXPECT_FALSE(fp.keys.windows[launched].minimized);
+  EXPECT_EQ(fp.keys.typed_text(launched), "ok");
+  EXPECT_EQ(mode.activacio_demanada, 0);
+  std::remove(start_file.c_str());
+}
+
+TEST_F(RunModeTest, LaterActivationsOnlyEmptyTheMemory) {
+  mode.activar_aplicacio();
+  engine.state.memoria = "abc";
+  model.t.startKeys = "x";
+  mode.activacio_finestra();
+  EXPECT_EQ(engine.state.memoria, "");
+  EXPECT_EQ(window.entered, 1);
+  EXPECT_TRUE(fp.keys.deliveries.empty());
+}
+
+TEST_F(RunModeTest, MissingStartFileShowsItsCodeAndGoesOn) {
+  model.t.startFile = "/nonexistent/padix-start.txt";
+  model.t.startProgram = "gedit";
+  mode.activar_aplicacio();
+  ASSERT_FALSE(fp.dialogs.boxes.empty());
+  EXPECT_EQ(fp.dialogs.boxes.front().text, "53");
+  EXPECT_EQ(fp.processes.starts.size(), 1u);
+}
+
+TEST_F(RunModeTest, WithADeviceTheWindowStaysAndNothingIsRestored) {
+  engine.state.dispositiu_present = -1;
+  model.t.startProgram = "gedit";
+  mode.activar_aplicacio();
+  EXPECT_EQ(window.entered, 0);
+  EXPECT_TRUE(fp.keys.windows[launched].minimized);
+  EXPECT_TRUE(mode.actiu);
+}
+
+TEST_F(RunModeTest, LeavingGivesTheEditorBackWithThePollerInterval) {
+  mode.activar_aplicacio();
+  mode.finalitzar_aplicacio();
+  EXPECT_FALSE(window.run_panel);
+  EXPECT_EQ(window.timer1, (Temporitzador{true, 100}));
+  EXPECT_FALSE(mode.actiu);
+}
+
+}  // namespace
+}  // namespace padix::run::testing
