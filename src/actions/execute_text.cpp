@@ -9,6 +9,7 @@
 #include "actions/target_window.h"
 #include "common/failure.h"
 #include "common/text.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace padix {
@@ -54,28 +55,11 @@ void set_busy(Engine& e, bool busy) {
   if (e.app) e.app->set_tablet_busy(busy);
 }
 
-std::string read_whole_file(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    throw Failure(std::filesystem::exists(path, ec) ? fail::path_access : fail::file_not_found);
-  }
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) throw Failure(fail::path_access);
-  std::string bytes;
-  char buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) throw Failure(fail::path_access);
-  return bytes;
-}
-
 void put_clip_file(Engine& e, const AreaRecord& a) {
   e.p.clipboard.clear();
   const std::string path = fitxer_absolut(e, a.clipFile);
   if (a.clipKind == 0) {
-    e.p.clipboard.set_text(from_cp1252(read_whole_file(path)));
+    e.p.clipboard.set_text(from_cp1252(llegeix_fitxer(path)));
   } else if (a.clipKind == 1) {
     auto picture = e.p.pictures.load(path);
     if (!picture) {
@@ -92,6 +76,17 @@ void put_clip_file(Engine& e, const AreaRecord& a) {
 void mostra_fallada(Engine& e, int code) {
   e.p.dialogs.message_box(std::to_string(code), "Padix", platform::MessageButtons::Ok,
                           platform::MessageIcon::None);
+}
+
+std::string llegeix_fitxer(const std::string& path) {
+  platform::ReadError why{};
+  auto bytes = platform::read_file(path, &why);
+  if (bytes) return std::move(*bytes);
+  switch (why) {
+    case platform::ReadError::Missing: throw Failure(fail::file_not_found);
+    case platform::ReadError::TooLarge: throw Failure(fail::out_of_memory);
+    default: throw Failure(fail::path_access);
+  }
 }
 
 std::string fitxer_absolut(const Engine& e, const std::string& name) {

@@ -45,4 +45,8 @@ void mostra_fallada(Engine& e, int code);
 // local file.
 std::string fitxer_absolut(const Engine& e, const std::string& name);
 
+// The bytes of a file an area names (a clip file, a command's file): failure 53 when it does
+// not exist, 75 when it is not an ordinary file or cannot be read, 7 when it is too large.
+std::string llegeix_fitxer(const std::string& path);
+
 }  // namespace padix

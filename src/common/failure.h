@@ -8,6 +8,7 @@ namespace padix {
 namespace fail {
 inline constexpr int invalid_argument = 5;
 inline constexpr int overflow = 6;
+inline constexpr int out_of_memory = 7;
 inline constexpr int type_mismatch = 13;
 inline constexpr int nesting_too_deep = 28;
 inline constexpr int file_not_found = 53;

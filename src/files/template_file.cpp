@@ -1,8 +1,6 @@
 #include "files/template_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "common/failure.h"
@@ -12,8 +10,8 @@
 #include "files/pxw_format.h"
 #include "files/template_paths.h"
 #include "i18n/messages.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
-#include "platform/profile_files.h"
 
 namespace padix {
 
@@ -40,32 +38,18 @@ void set_title(FileContext& c) {
 
 // Far beyond any template (32 767 areas of long texts); a bigger file is not read into memory.
 constexpr std::uintmax_t kMaxTemplateBytes = 256u << 20;
-constexpr int kOutOfMemory = 7;
 
 // The file's bytes; the failure code when it cannot be read.
 std::optional<std::string> read_file(const std::string& local, int& code) {
-  std::error_code ec;
-  if (!fs::is_regular_file(local, ec)) {
-    code = fail::file_not_found;
-    return std::nullopt;
+  platform::ReadError why{};
+  auto bytes = platform::read_file(local, &why, kMaxTemplateBytes);
+  if (!bytes) {
+    code = why == platform::ReadError::Missing || why == platform::ReadError::NotAFile
+               ? fail::file_not_found
+           : why == platform::ReadError::TooLarge ? fail::out_of_memory
+                                                  : fail::path_access;
   }
-  const auto size = fs::file_size(local, ec);
-  if (!ec && size > kMaxTemplateBytes) {
-    code = kOutOfMemory;
-    return std::nullopt;
-  }
-  std::ifstream in(local, std::ios::binary);
-  if (!in) {
-    code = fail::path_access;
-    return std::nullopt;
-  }
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) {
-    code = fail::path_access;
-    return std::nullopt;
-  }
-  return std::move(out).str();
+  return bytes;
 }
 
 bool ends_with_ignore_case(const std::string& s, const std::string& tail) {

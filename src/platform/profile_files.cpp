@@ -1,18 +1,12 @@
 #include "platform/profile_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <system_error>
 
 #include "common/text.h"
+#include "platform/file_io.h"
 
 namespace padix::platform {
 
@@ -121,14 +115,6 @@ std::optional<std::string> encode(std::string_view text, bool utf8) {
   return to_cp1252(text);
 }
 
-std::optional<std::string> read_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(out).str();
-}
 
 }  // namespace
 
@@ -246,49 +232,6 @@ std::optional<std::string> profile_with_value(std::string_view bytes, std::strin
   return out;
 }
 
-int replace_file_contents(const std::string& name, std::string_view bytes) {
-  // A link is followed, so the file it points to is the one replaced.
-  std::error_code ec;
-  const fs::path real = fs::is_symlink(name, ec) ? fs::canonical(name, ec) : fs::path(name);
-  const std::string path = ec ? name : real.string();
-  const fs::path target(path);
-  const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return errno;
-
-  int err = 0;
-  // Keep the old file's permissions; a new file gets the usual ones.
-  struct stat old {};
-  mode_t mode = 0;
-  if (::stat(path.c_str(), &old) == 0) {
-    mode = old.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (::fchmod(fd, mode) != 0) err = errno;
-
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (!err && left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      break;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (!err && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && !err) err = errno;
-  if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
-  if (err) ::unlink(temp.c_str());
-  return err;
-}
-
 std::shared_ptr<const ProfileText> IniProfileFiles::load(const std::string& file) {
   std::error_code ec;
   const auto size = fs::file_size(file, ec);
@@ -301,7 +244,7 @@ std::shared_ptr<const ProfileText> IniProfileFiles::load(const std::string& file
   auto it = cache_.find(file);
   if (it != cache_.end() && it->second.size == size && it->second.mtime == mtime)
     return it->second.text;
-  const auto bytes = read_bytes(file);
+  const auto bytes = read_file(file);
   if (!bytes) return nullptr;
   auto text = std::make_shared<const ProfileText>(*bytes);
   cache_[file] = Cached{size, mtime, text};
@@ -324,7 +267,7 @@ bool IniProfileFiles::write_string(const std::string& file, const std::string& s
   std::string old;
   std::error_code ec;
   if (fs::exists(file, ec)) {
-    auto bytes = read_bytes(file);
+    auto bytes = read_file(file);
     if (!bytes) return false;
     old = std::move(*bytes);
   }

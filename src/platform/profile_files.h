@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "platform/profile.h"
 
 namespace padix::platform {
@@ -47,9 +48,6 @@ std::optional<std::string> profile_with_value(std::string_view bytes_cp1252,
                                               std::string_view section, std::string_view key,
                                               std::string_view value);
 
-// Replaces the file's contents crash-safely: a temporary file beside it, flushed to disk, then
-// renamed over it (the permissions of the old file are kept). Returns 0 or the errno value.
-int replace_file_contents(const std::string& path, std::string_view bytes);
 
 class IniProfileFiles : public ProfileFiles {
  public:

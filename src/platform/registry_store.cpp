@@ -1,15 +1,11 @@
 #include "platform/registry_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "common/text.h"
+#include "platform/file_io.h"
 
 namespace padix::platform {
 
@@ -214,29 +210,7 @@ bool write_atomically(const std::string& file, const std::string& bytes) {
   std::error_code ec;
   const fs::path target(file);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  std::string tmp = file + ".XXXXXX";
-  const int fd = mkstemp(tmp.data());
-  if (fd < 0) return false;
-  bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno != EINTR) ok = false;
-    } else {
-      done += static_cast<std::size_t>(n);
-    }
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  // Keep the permissions of the file being replaced.
-  if (ok && fs::exists(target, ec))
-    fs::permissions(tmp, fs::status(target, ec).permissions(), ec);
-  else if (ok)
-    fs::permissions(tmp, fs::perms::owner_read | fs::perms::owner_write, ec);
-  if (ok && std::rename(tmp.c_str(), file.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
+  return replace_file_contents(file, bytes) == 0;
 }
 
 }  // namespace
@@ -371,23 +345,15 @@ std::optional<RegTree> RegStore::load(const std::string& root) const {
   const std::string r = canonical_root(root);
   if (r.empty()) return std::nullopt;
   const std::string file = file_of(r);
-  std::error_code ec;
-  if (!fs::exists(file, ec)) {
-    if (ec) return std::nullopt;
+  ReadError why{};
+  const auto bytes = read_file(file, &why);
+  if (!bytes) {
+    if (why != ReadError::Missing) return std::nullopt;
     RegTree empty;
     empty.root = r;
     return empty;
   }
-  std::FILE* f = std::fopen(file.c_str(), "rb");
-  if (f == nullptr) return std::nullopt;
-  std::string bytes;
-  char buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return std::nullopt;
-  return RegTree::parse(from_cp1252(bytes), r);
+  return RegTree::parse(from_cp1252(*bytes), r);
 }
 
 bool RegStore::write_value(const std::string& root, const std::string& key,

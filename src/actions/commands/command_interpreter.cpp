@@ -86,21 +86,6 @@ bool is_file(const std::string& path) {
   return fs::is_regular_file(path, ec);
 }
 
-// The whole file as bytes; failure 53 when it does not exist, 75 when it cannot be read.
-std::string read_file_bytes(const std::string& path) {
-  if (!is_file(path)) throw Failure(fail::file_not_found);
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) throw Failure(fail::path_access);
-  std::string bytes;
-  char buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) throw Failure(fail::path_access);
-  return bytes;
-}
-
 void carrega(Engine& e, const std::string& argument) {
   // Always relative to the template's folder.
   const std::string full = platform::path_resolver().resolve(platform::join_name(e.tpl().folder, argument));
@@ -145,7 +130,7 @@ void enganxa(Engine& e, const std::string& argument) {
     if (!picture) throw Failure(fail::invalid_picture);
     e.p.clipboard.set_picture(std::move(picture));
   } else if (kind == "TXT") {
-    e.p.clipboard.set_text(from_cp1252(read_file_bytes(platform::path_resolver().resolve(name))));
+    e.p.clipboard.set_text(from_cp1252(llegeix_fitxer(platform::path_resolver().resolve(name))));
   }
   // The paste request to the target has no X11 counterpart: the template's own "^v" pastes.
 }
