@@ -910,7 +910,11 @@ void MainWindow::edita_ini() {
 
 void MainWindow::obre_ajuda(const char* page) {
   const std::string manual = run::carpeta_manual(folders_.instal_lacio);
-  const std::string file = manual + "/" + page;
+  std::string file = manual + "/" + page;
+  if (language_is_spanish()) {
+    const std::string es = manual + "/es/" + (std::string(page) == "sequencies.html" ? "sequencias.html" : page);
+    if (QFile::exists(q(es))) file = es;
+  }
   if (!QFile::exists(q(file))) {
     e_.p.beep.beep();
     return;
