@@ -8,7 +8,7 @@ namespace padix::app {
 
 namespace {
 constexpr int kCaption = 30;  // width of "X0:"
-constexpr int kValue = 32;    // width of the value label
+constexpr int kValue = 40;    // width of the value label
 constexpr int kRow = 22;      // height of one x bar row
 constexpr int kCol = 30;      // width of one y bar column
 constexpr int kGap = 8;
