@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "actions/catalogue.h"
@@ -111,7 +113,21 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   timer1_->setObjectName("Timer1");
   timer3_ = new QTimer(this);
   timer3_->setObjectName("Timer3");
-  connect(timer1_, &QTimer::timeout, this, [this] { poller_.tick_timer1(); });
+  // PADIX_TRACE_PRESSES names a file that gets the monotonic time (ns) of every tick that
+  // hands an on-screen press on: the latency benchmark's starting point.
+  if (const char* trace = std::getenv("PADIX_TRACE_PRESSES")) trace_presses_ = trace;
+  connect(timer1_, &QTimer::timeout, this, [this] {
+    const bool pending = !trace_presses_.empty() && e_.state.punt_pendent_x != -1;
+    const auto seen = std::chrono::steady_clock::now();
+    poller_.tick_timer1();
+    if (pending) {
+      if (std::FILE* f = std::fopen(trace_presses_.c_str(), "a")) {
+        std::fprintf(f, "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                      seen.time_since_epoch()).count()));
+        std::fclose(f);
+      }
+    }
+  });
   connect(timer3_, &QTimer::timeout, this, [this] { poller_.tick_timer3(); });
   temporitzadors(poller_.timer1, poller_.timer3);
 

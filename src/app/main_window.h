@@ -149,6 +149,7 @@ class MainWindow : public QMainWindow,
   QRect editor_geometry_;
   std::vector<Outline> outlines_;
   QString caption_dump_;
+  std::string trace_presses_;
 
   QTimer* timer1_ = nullptr;
   QTimer* timer3_ = nullptr;

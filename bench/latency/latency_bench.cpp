@@ -1,0 +1,190 @@
+// Press-to-keystroke latency of the running program, beside xdotool's cost for the same key,
+// and the CPU the program takes over 30 s idle in on-screen run mode.
+//
+// On a private Xvfb with openbox: padix runs a template whose start program is a recording
+// xterm; each press is a click on the on-screen tablet. The latency runs from the poller tick
+// that handed the press on (the program writes its monotonic time when PADIX_TRACE_PRESSES is
+// set) to the moment the key's byte is in the xterm's file.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "files/template_file.h"
+#include "model/template.h"
+#include "x11/support/x11_harness.h"
+
+namespace fs = std::filesystem;
+using namespace padix;
+using namespace padix::x11test;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+long long now_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+std::uintmax_t size_of(const std::string& f) {
+  std::error_code ec;
+  const auto s = fs::file_size(f, ec);
+  return ec ? 0 : s;
+}
+
+// Waits until the file has grown past `size`; the monotonic time it was seen, or -1.
+long long wait_growth(const std::string& file, std::uintmax_t size) {
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() < deadline) {
+    if (size_of(file) > size) return now_ns();
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return -1;
+}
+
+std::vector<long long> trace_times(const std::string& file) {
+  std::vector<long long> out;
+  std::ifstream in(file);
+  long long v = 0;
+  while (in >> v) out.push_back(v);
+  return out;
+}
+
+void report(const char* what, std::vector<double> ms) {
+  if (ms.empty()) {
+    std::printf("%-44s no samples\n", what);
+    return;
+  }
+  std::sort(ms.begin(), ms.end());
+  const auto at = [&](double q) { return ms[static_cast<std::size_t>(q * (ms.size() - 1))]; };
+  std::printf("%-44s n=%zu  median %.2f ms  p95 %.2f ms  max %.2f ms\n", what, ms.size(), at(0.5),
+              at(0.95), ms.back());
+}
+
+double cpu_seconds(pid_t pid) {
+  const std::string s = read_file("/proc/" + std::to_string(pid) + "/stat");
+  const auto close = s.rfind(')');
+  std::istringstream rest(s.substr(close + 2));
+  std::string field;
+  unsigned long long utime = 0, stime = 0;
+  for (int i = 3; i <= 15; ++i) {
+    rest >> field;
+    if (i == 14) utime = std::stoull(field);
+    if (i == 15) stime = std::stoull(field);
+  }
+  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int presses = argc > 1 ? std::atoi(argv[1]) : 30;
+  const int idle_seconds = argc > 2 ? std::atoi(argv[2]) : 30;
+  session();
+  const std::string dir = temp_dir();
+  fs::create_directories(dir + "/config/padix");
+  fs::create_directories(dir + "/runtime");
+  chmod((dir + "/runtime").c_str(), 0700);
+  const std::string out = dir + "/typed.bytes";
+  const std::string trace = dir + "/presses.trace";
+  const std::string captions = dir + "/captions.txt";
+  const std::string script = dir + "/record.sh";
+  std::ofstream(script) << "#!/bin/sh\nstty raw -echo\nexec cat > '" << out << "'\n";
+  fs::permissions(script, fs::perms::owner_all);
+
+  Template t;
+  t.startProgram = "xterm -u8 -T BenchTarget -geometry 80x24+420+200 -e " + script;
+  AreaRecord a;
+  a.x0 = 0, a.y0 = 0, a.x1 = 119, a.y1 = 119;
+  a.text = "a";
+  t.areas.push_back(a);
+  if (auto e = escriu_plantilla(t, dir + "/bench.pxw")) {
+    std::fprintf(stderr, "cannot write the template: %s\n", e->c_str());
+    return 1;
+  }
+
+  const pid_t padix = spawn({std::string(PADIX_BIN_DIR) + "/padix", dir + "/bench.pxw"},
+                            {"XDG_CONFIG_HOME=" + dir + "/config", "XDG_RUNTIME_DIR=" + dir + "/runtime",
+                             "PADIX_DUMP_CAPTIONS=" + captions, "PADIX_TRACE_PRESSES=" + trace,
+                             "LC_ALL=C.UTF-8", "SDL_AUDIODRIVER=dummy"});
+  // The start-up message: no device driver is found.
+  const Window box = wait_for_window("Padix");
+  wait_until([&] {
+    XSetInputFocus(session().display(), box, RevertToParent, CurrentTime);
+    XSync(session().display(), False);
+    return focused_window() == box;
+  });
+  std::system(("DISPLAY=" + session().display_name() + " xdotool key Return").c_str());
+  const Window target = wait_for_window("BenchTarget");
+  wait_until([&] { return fs::exists(out); });
+  std::string square;
+  wait_until([&] {
+    std::istringstream in(read_file(captions));
+    std::string line;
+    while (std::getline(in, line))
+      if (line.rfind("Tauvirt\tsquare\t", 0) == 0) square = line.substr(15);
+    return !square.empty();
+  });
+  std::string title;
+  {
+    std::istringstream in(read_file(captions));
+    std::string line;
+    while (std::getline(in, line))
+      if (line.rfind("Padix\ttitle\t", 0) == 0) title = line.substr(12);
+  }
+  const Window win = wait_for_window(title);
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  std::istringstream(square) >> sx >> sy >> sw >> sh;
+  const Geometry g = root_geometry(win);
+
+  std::vector<double> tick_to_key, click_to_key;
+  for (int i = 0; i < presses; ++i) {
+    const auto before = size_of(out);
+    const std::size_t traced = trace_times(trace).size();
+    const long long clicked = now_ns();
+    click(g.x + sx + sw / 2, g.y + sy + sh / 2);
+    const long long arrived = wait_growth(out, before);
+    if (arrived < 0) break;
+    click_to_key.push_back((arrived - clicked) / 1e6);
+    // The program writes the tick's time once the tick is over.
+    std::vector<long long> ticks;
+    if (wait_until([&] { return (ticks = trace_times(trace)).size() > traced; }))
+      tick_to_key.push_back((arrived - ticks.back()) / 1e6);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+
+  // xdotool typing the same key into the focused target, process start included.
+  std::vector<double> xdotool;
+  const std::string cmd = "DISPLAY=" + session().display_name() + " xdotool key a";
+  for (int i = 0; i < presses; ++i) {
+    const auto before = size_of(out);
+    const long long started = now_ns();
+    if (std::system(cmd.c_str()) != 0) break;
+    const long long arrived = wait_growth(out, before);
+    if (arrived < 0) break;
+    xdotool.push_back((arrived - started) / 1e6);
+  }
+
+  std::printf("presses: %d, target focused at the end: %s\n", presses,
+              focused_window() == target ? "yes" : "no");
+  report("poller tick -> key in xterm (padix)", tick_to_key);
+  report("click -> key in xterm (padix, 500 ms ticks)", click_to_key);
+  report("xdotool key a -> key in xterm", xdotool);
+
+  const double cpu0 = cpu_seconds(padix);
+  std::this_thread::sleep_for(std::chrono::seconds(idle_seconds));
+  const double cpu1 = cpu_seconds(padix);
+  std::printf("idle CPU in on-screen run mode over %d s: %.3f s (%.2f %% of one core)\n", idle_seconds,
+              cpu1 - cpu0, 100.0 * (cpu1 - cpu0) / idle_seconds);
+  stop(padix);
+  if (Window w = find_window("BenchTarget")) XKillClient(session().display(), w);
+  XSync(session().display(), False);
+  return 0;
+}
