@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "platform/paths.h"
+
 namespace padix::app {
 
 namespace {
@@ -90,17 +92,27 @@ platform::MessageResult QtDialogs::message_box(const std::string& text, const st
                                             : MessageResult::Cancel;
 }
 
+namespace {
+
+// Folders come as templates name them (upper case, "\"): the local folder they mean.
+QString start_path(const platform::FileDialogRequest& r) {
+  const QString folder =
+      r.initial_folder.empty() ? QString() : q(platform::path_resolver().resolve(r.initial_folder));
+  if (r.initial_name.empty()) return folder;
+  return folder.isEmpty() ? q(r.initial_name) : folder + "/" + q(r.initial_name);
+}
+
+}  // namespace
+
 std::optional<std::string> QtDialogs::open_file(const platform::FileDialogRequest& r) {
-  const QString dir = r.initial_name.empty() ? q(r.initial_folder)
-                                             : q(r.initial_folder) + "/" + q(r.initial_name);
+  const QString dir = start_path(r);
   const QString chosen = QFileDialog::getOpenFileName(parent_, q(r.title), dir, qt_filter(r.filter));
   if (chosen.isEmpty()) return std::nullopt;
   return chosen.toStdString();
 }
 
 std::optional<std::string> QtDialogs::save_file(const platform::FileDialogRequest& r) {
-  const QString dir = r.initial_name.empty() ? q(r.initial_folder)
-                                             : q(r.initial_folder) + "/" + q(r.initial_name);
+  const QString dir = start_path(r);
   // The dialog asks before overwriting an existing file.
   const QString chosen = QFileDialog::getSaveFileName(parent_, q(r.title), dir, qt_filter(r.filter));
   if (chosen.isEmpty()) return std::nullopt;
