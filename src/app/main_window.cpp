@@ -751,7 +751,8 @@ void MainWindow::entra_mode_pantalla() {
   };
   QElapsedTimer waited;
   waited.start();
-  while (own && !listed() && waited.elapsed() < 3000)
+  const bool x11 = QGuiApplication::platformName() == "xcb";
+  while (x11 && own && !listed() && waited.elapsed() < 3000)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 

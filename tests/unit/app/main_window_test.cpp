@@ -1,0 +1,190 @@
+// The main window over the fake platform, on Qt's offscreen platform: start-up, captions and
+// the language menu, the area fields, the auxiliary key panel and on-screen run mode.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/main_window.h"
+#include "i18n/messages.h"
+#include "platform/fake/fake_platform.h"
+
+namespace padix::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+QApplication& qt() {
+  static int argc = 1;
+  static char name[] = "app_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    qt();
+    char tmpl[] = "/tmp/padix-app-test-XXXXXX";
+    folder = mkdtemp(tmpl);
+    set_language(kLanguageCatalan);
+  }
+  ~MainWindowTest() override {
+    window.reset();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    set_language(kLanguageCatalan);
+  }
+  std::string ini() const { return folder + "/PADIX.INI"; }
+  void start(const std::vector<std::string>& args = {}) {
+    window = std::make_unique<MainWindow>(engine, devices, Carpetes{folder, folder});
+    window->show();
+    window->arrencada(args);
+  }
+  template <class T>
+  T* find(const char* name) {
+    T* w = window->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  QString caption(const char* action) { return find<QAction>(action)->text(); }
+
+  platform::fake::FakePlatform fp;
+  TemplateModel model{fp.beep};
+  Engine engine{fp.platform, model};
+  run::Dispositius devices;
+  std::string folder;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, StartUpWithoutADeviceShowsMessage113AndAnEmptyTemplate) {
+  start();
+  ASSERT_FALSE(fp.dialogs.boxes.empty());
+  EXPECT_EQ(fp.dialogs.boxes.front().text, "No es localitza la tauleta");
+  EXPECT_EQ(fp.dialogs.boxes.front().title, "Padix");
+  EXPECT_EQ(engine.state.dispositiu_present, 0);
+  EXPECT_EQ(find<QLabel>("EstatTauleta")->text(), "No es localitza la tauleta");
+  EXPECT_EQ(window->windowTitle(), "Padix - (Sense Nom)");
+  EXPECT_EQ(find<QLabel>("MsgArea")->text(), "----- àrees");
+  EXPECT_FALSE(find<QTimer>("Timer1")->isActive());  // no device: the tablet stays off
+  EXPECT_EQ(caption("mnFitxers_menu"), "&Fitxers");
+}
+
+TEST_F(MainWindowTest, SpanishCaptionsStayWhenTheMenuGoesBackToCatalan) {
+  fp.profiles.write_string(ini(), "Padix", "IDIOMA", "español");
+  start();
+  EXPECT_EQ(caption("mnFitxers_menu"), "&Archivos");
+  EXPECT_EQ(caption("mn_so"), "&Activar sonido");
+  EXPECT_TRUE(find<QAction>("m_idioma_1")->isChecked());
+
+  find<QAction>("m_idioma_0")->trigger();
+  EXPECT_TRUE(find<QAction>("m_idioma_0")->isChecked());
+  EXPECT_FALSE(find<QAction>("m_idioma_1")->isChecked());
+  EXPECT_EQ(fp.profiles.read_string(ini(), "Padix", "Idioma", "", 40), "CATALA");
+  EXPECT_EQ(caption("mnFitxers_menu"), "&Archivos");  // until the next start
+  EXPECT_EQ(missatge(113), "No es localitza la tauleta");  // messages change at once
+
+  find<QAction>("m_idioma_1")->trigger();
+  EXPECT_EQ(fp.profiles.read_string(ini(), "Padix", "Idioma", "", 40), "ESPAÑOL");
+}
+
+TEST_F(MainWindowTest, AreaFieldsShowTheSelectedAreaAndStoreEdits) {
+  start();
+  AreaRecord a;
+  a.x0 = 100, a.x1 = 20, a.y0 = 30, a.y1 = 90;
+  a.text = "hola";
+  model.afegeix_area(a);
+  model.refresca_pagina();
+  EXPECT_EQ(find<QPlainTextEdit>("TxText")->toPlainText(), "hola");
+  EXPECT_EQ(find<QScrollBar>("ScrollX0")->value(), 100);
+  EXPECT_EQ(find<QLabel>("TxX1")->text(), "20");
+  EXPECT_EQ(find<QLabel>("MsgArea")->text(), "1/1 àrees");
+  EXPECT_EQ(find<QLabel>("MsgPagina")->text(), "1/1 pàgines");
+
+  find<QPlainTextEdit>("TxText")->setPlainText("adéu");
+  EXPECT_EQ(model.t.area(1).text, "adéu");
+  EXPECT_EQ(model.t.modified, -1);
+  find<QScrollBar>("ScrollY1")->setValue(110);
+  EXPECT_EQ(model.t.area(1).y1, 110);
+}
+
+TEST_F(MainWindowTest, KeyPanelInsertsAtTheCaretWhileTheTextBoxHasTheFocus) {
+  start();
+  AreaRecord a;
+  a.x1 = 50, a.y1 = 50;
+  a.text = "ab";
+  model.afegeix_area(a);
+  model.refresca_pagina();
+  auto* text = find<QPlainTextEdit>("TxText");
+  window->activateWindow();
+  text->setFocus();
+  QApplication::processEvents();
+  QWidget* panel = find<QWidget>("TecladoAux");
+  EXPECT_FALSE(panel->isVisible());
+  find<QAction>("tecAux")->trigger();
+  EXPECT_TRUE(panel->isVisible());
+
+  struct Case {
+    int caret;
+    int button;
+    const char* text;
+  };
+  for (const Case& c : {Case{1, 23, "a{ENTER}b"}, Case{0, 1, "{INSERT}ab"}, Case{2, 25, "ab{%}"}}) {
+    text->setPlainText("ab");
+    QTextCursor cur = text->textCursor();
+    cur.setPosition(c.caret);
+    text->setTextCursor(cur);
+    find<QPushButton>(QString("Tecla_%1").arg(c.button).toUtf8().constData())->click();
+    EXPECT_EQ(text->toPlainText().toStdString(), c.text);
+    EXPECT_EQ(text->textCursor().position(),
+              c.caret + static_cast<int>(std::string(c.text).size()) - 2);
+  }
+  find<QAction>("tecAux")->trigger();
+  EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(MainWindowTest, OnScreenRunModeHidesTheMenusAndRunsClickedAreas) {
+  start();
+  AreaRecord a;
+  a.x1 = 119, a.y1 = 119;
+  a.text = "x";
+  model.afegeix_area(a);
+  model.t.modified = 0;
+  const auto target = fp.keys.add_window("Target");
+  engine.state.finestra_destinacio = target;
+
+  find<QAction>("mn_activar")->trigger();
+  QTimer* timer1 = find<QTimer>("Timer1");
+  EXPECT_TRUE(timer1->isActive());
+  EXPECT_EQ(timer1->interval(), 500);
+  EXPECT_FALSE(find<QMenu>("mnFitxers")->menuAction()->isVisible());
+  EXPECT_TRUE(find<QWidget>("PanelExecucio")->isVisible());
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+
+  // A click on the tablet waits for the poller's next tick.
+  engine.state.punt_pendent_x = 60;
+  engine.state.punt_pendent_y = 60;
+  QMetaObject::invokeMethod(timer1, "timeout", Qt::DirectConnection);
+  EXPECT_EQ(fp.keys.typed_text(target), "x");
+
+  find<QPushButton>("BotoFinalitzar")->click();
+  EXPECT_TRUE(find<QMenu>("mnFitxers")->menuAction()->isVisible());
+  EXPECT_EQ(timer1->interval(), 100);
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+}
+
+}  // namespace
+}  // namespace padix::app
