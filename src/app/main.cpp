@@ -1,6 +1,5 @@
 // Padix: composes the real backends, takes the single-copy lock and starts the main window.
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/posix/posix_processes.h"
 #include "platform/profile_files.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/registry_store.h"
 #include "platform/sdl/sdl_sound.h"
@@ -27,10 +27,6 @@
 #include "run/folders.h"
 #include "run/single_instance.h"
 
-#if __has_include("platform/qt/qt_clipboard.h")
-#include "platform/qt/qt_clipboard.h"
-#define PADIX_HAVE_QT_CLIPBOARD 1
-#endif
 
 using namespace padix;
 
@@ -69,11 +65,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-#ifdef PADIX_HAVE_QT_CLIPBOARD
   platform::QtClipboard clipboard;
-#else
-  platform::fake::FakeClipboard clipboard;
-#endif
   platform::QtPictures pictures;
   platform::posix::PosixProcesses processes;
   platform::SdlSound sound;

@@ -188,3 +188,31 @@ TEST_F(MainWindowTest, OnScreenRunModeHidesTheMenusAndRunsClickedAreas) {
 
 }  // namespace
 }  // namespace padix::app
+
+namespace padix::app {
+namespace {
+
+TEST_F(MainWindowTest, ClosingAModifiedTemplateAsksToSaveOnce) {
+  start();
+  model.t.modified = -1;
+  fp.dialogs.boxes.clear();
+  fp.dialogs.answers.push_back(platform::MessageResult::No);
+  window->close();
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(fp.dialogs.boxes[0].text, "El fitxer ha estat modificat. Voleu enregistrar-lo?");
+  EXPECT_EQ(fp.dialogs.boxes[0].buttons, platform::MessageButtons::YesNo);
+}
+
+TEST_F(MainWindowTest, TheEndCommandLeavesRunModeAndClosesTheWindow) {
+  start();
+  find<QAction>("mn_activar")->trigger();
+  ASSERT_TRUE(find<QWidget>("PanelExecucio")->isVisible());
+  engine.app->close_program();
+  EXPECT_FALSE(find<QWidget>("PanelExecucio")->isVisible());
+  EXPECT_TRUE(window->isVisible());  // closed once the running text has returned
+  QApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace padix::app
