@@ -126,10 +126,16 @@ void Poller::tick_timer1() {
     branch_presses();
 }
 
+void Poller::focus_target() {
+  const auto target = e_.state.finestra_destinacio;
+  if (target == platform::kNoWindow || target == platform::kNotFound) return;
+  // Activation waits for the window manager: only when the target lost the keyboard.
+  if (e_.p.keys.foreground_window() != target) e_.p.keys.focus_window(target);
+}
+
 void Poller::branch_onscreen() {
   RunState& s = e_.state;
-  const auto target = s.finestra_destinacio;
-  if (target != platform::kNoWindow && target != platform::kNotFound) e_.p.keys.focus_window(target);
+  focus_target();
   if (s.punt_pendent_x != -1) {
     e_.p.beep.beep();
     if (activa) activa();
@@ -202,8 +208,7 @@ void Poller::clic_tauleta(double x, double y) {
   w_.cursor_espera();
   e_.state.punt_pendent_x = clamp_i16(static_cast<long long>(round_half_even(x)));
   e_.state.punt_pendent_y = clamp_i16(static_cast<long long>(round_half_even(y)));
-  const auto target = e_.state.finestra_destinacio;
-  if (target != platform::kNoWindow && target != platform::kNotFound) e_.p.keys.focus_window(target);
+  focus_target();
 }
 
 }  // namespace padix::run

@@ -58,6 +58,7 @@ class Poller {
 
  private:
   Dispositiu& driver();
+  void focus_target();
   void publish_timers();
   void branch_onscreen();
   void branch_drawing();
