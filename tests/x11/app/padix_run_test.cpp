@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -82,6 +83,7 @@ class PadixProgram : public ::testing::Test {
     chmod((dir_ + "/runtime").c_str(), 0700);
     captions_ = dir_ + "/captions.txt";
     out_ = dir_ + "/typed.bytes";
+    trace_ = dir_ + "/presses.trace";
   }
   void TearDown() override {
     if (padix_ > 0) stop(padix_);
@@ -130,7 +132,13 @@ class PadixProgram : public ::testing::Test {
     argv.insert(argv.end(), args.begin(), args.end());
     padix_ = spawn(argv, {"XDG_CONFIG_HOME=" + dir_ + "/config", "XDG_RUNTIME_DIR=" + dir_ + "/runtime",
                           "PADIX_DUMP_CAPTIONS=" + captions_, "LC_ALL=C.UTF-8", "LANG=C.UTF-8",
-                          "SDL_AUDIODRIVER=dummy"});
+                          "SDL_AUDIODRIVER=dummy", "PADIX_TRACE_PRESSES=" + trace_});
+  }
+
+  // Lines of the trace: one per poller tick that handed an on-screen press on.
+  std::size_t presses_handled() const {
+    const std::string t = read_file(trace_);
+    return static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n'));
   }
 
   Captions wait_for_captions(const std::function<bool(const Captions&)>& ready) {
@@ -147,7 +155,7 @@ class PadixProgram : public ::testing::Test {
     click(g.x + sx + (x * sw) / 120, g.y + sy + (y * sh) / 120);
   }
 
-  std::string dir_, captions_, out_, target_title_;
+  std::string dir_, captions_, out_, trace_, target_title_;
   pid_t padix_ = -1;
 };
 
@@ -180,10 +188,8 @@ TEST_F(PadixProgram, ClicksOnTheOnScreenTabletTypeIntoTheStartProgram) {
   EXPECT_EQ(typed_after(10), "hola món\r") << window_title(focused_window());
   // The page command, then the page-2 area under the same point.
   click_tablet(padix, square, 30, 80);
-  wait_for_captions([](const Captions& k) {
-    auto it = k.find({"MsgPagina", "label"});
-    return it != k.end() && it->second == "2/2 pàgines";
-  });
+  // The page command types nothing: the program's trace of handled presses says when it ran.
+  EXPECT_TRUE(wait_until([&] { return presses_handled() == 3; }));
   click_tablet(padix, square, 30, 80);
   EXPECT_EQ(typed_after(14), "hola món\rÑç");
   // The run-mode window never took the keyboard from the target.
