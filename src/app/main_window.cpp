@@ -69,12 +69,12 @@ const char* const kKeyCaptions[kKeyPanelButtons] = {
     "F4",  "Esc",   " Imp.P", "Bloc.Desp", "F5", "←", "↑", "→", "+", "Pausa", "↓", "Intro",
     "F6",  "%",     "F11",  "F10", "F9",  "F8",  "F1",  "F7"};
 
-// Where each panel button sits: row, column (a keyboard's navigation block beside the
-// function keys).
+// Where each panel button sits (row, column), six to a row: editing keys, then arrows and
+// signs, then the function keys.
 const int kKeyPlace[kKeyPanelButtons][2] = {
-    {0, 0}, {0, 1}, {0, 2}, {3, 4}, {1, 0}, {1, 1}, {1, 2}, {3, 5}, {2, 0}, {2, 1}, {2, 2},
-    {3, 6}, {3, 0}, {3, 1}, {3, 2}, {3, 7}, {5, 0}, {4, 1}, {5, 2}, {4, 4}, {4, 0}, {5, 1},
-    {5, 3}, {2, 4}, {4, 5}, {1, 6}, {1, 5}, {1, 4}, {2, 7}, {0, 4}, {2, 6}};
+    {0, 0}, {0, 1}, {0, 2}, {3, 3}, {1, 0}, {1, 1}, {1, 2}, {3, 4}, {0, 4}, {0, 5}, {1, 5},
+    {3, 5}, {0, 3}, {3, 0}, {3, 1}, {4, 0}, {2, 0}, {2, 1}, {2, 3}, {2, 4}, {1, 4}, {2, 2},
+    {1, 3}, {4, 1}, {2, 5}, {5, 0}, {4, 5}, {4, 4}, {4, 3}, {3, 2}, {4, 2}};
 
 }  // namespace
 
@@ -484,10 +484,11 @@ QWidget* MainWindow::build_key_panel() {
     // The text box keeps the focus, so the panel stays while it is used.
     b->setFocusPolicy(Qt::NoFocus);
     b->setProperty("key", true);
+    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     connect(b, &QPushButton::clicked, this, [this, n] { insereix_tecla(n); });
     g->addWidget(b, kKeyPlace[n - 1][0], kKeyPlace[n - 1][1]);
   }
-  g->setColumnMinimumWidth(3, 8);
+  for (int c = 0; c < 6; ++c) g->setColumnStretch(c, 1);
   return panel;
 }
 

@@ -27,7 +27,7 @@ void aplica_estil(QApplication& app) {
     QLabel[counter="true"] { font-weight: 600; padding: 4px; background: #e8ecf1; border-radius: 5px; }
     QPlainTextEdit, QLineEdit { border: 1px solid #c5ccd4; border-radius: 5px; padding: 4px; }
     QPlainTextEdit:focus, QLineEdit:focus { border-color: #1e88e5; }
-    QPushButton[key="true"] { min-width: 44px; padding: 3px 4px; }
+    QPushButton[key="true"] { padding: 4px 1px; }
     QStatusBar { background: #eceef2; }
     #PanelExecucio QPushButton { padding: 3px; }
     QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
