@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLayout>
 #include <QWindow>
 #include <QLineEdit>
@@ -529,6 +530,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
 
   config_ = run::llegeix_configuracio(e_.p.profiles, ini_path());
   set_language(config_.idioma);
+  tradueix_qt();
   act_idioma_[language_is_spanish() ? 1 : 0]->setChecked(true);
   // Drive letters of Windows names, when section "Drives" maps any.
   platform::load_drives(platform::path_resolver(), e_.p.profiles, ini_path());
@@ -908,9 +910,18 @@ void MainWindow::tria_idioma(int item) {
   for (int k = 0; k < 2; ++k) act_idioma_[k]->setChecked(k == item);
   const std::string lang(item == 0 ? kLanguageCatalan : kLanguageSpanish);
   set_language(lang);
+  tradueix_qt();
   run::desa_idioma(e_.p.profiles, ini_path(), lang);
   aplica_idioma(this);
   dump_captions_now();
+}
+
+void MainWindow::tradueix_qt() {
+  // Qt's own dialogs (file dialogs, standard buttons) in the program's language.
+  QCoreApplication::removeTranslator(&qt_translator_);
+  const QString name = language_is_spanish() ? "qtbase_es" : "qtbase_ca";
+  if (qt_translator_.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qt_translator_);
 }
 
 void MainWindow::edita_ini() {

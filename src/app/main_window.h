@@ -4,6 +4,7 @@
 // ask of the program (AppHooks).
 #include <QMainWindow>
 #include <QPointer>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -118,6 +119,7 @@ class MainWindow : public QMainWindow,
   void activar_aplicacio();
   void tria_idioma(int item);
   void edita_ini();
+  void tradueix_qt();
   void obre_ajuda(const char* anchor);
   void quant_a();
   void commuta_so();
@@ -150,6 +152,7 @@ class MainWindow : public QMainWindow,
   std::vector<Outline> outlines_;
   QString caption_dump_;
   std::string trace_presses_;
+  QTranslator qt_translator_;
 
   QTimer* timer1_ = nullptr;
   QTimer* timer3_ = nullptr;

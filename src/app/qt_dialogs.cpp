@@ -36,8 +36,11 @@ QString qt_filter(const std::string& windows_filter) {
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     const QString patterns = patterns_of(parts[i + 1]);
     if (patterns.isEmpty()) continue;
-    // Qt reads the patterns from the last parentheses, so the name may keep its own.
-    filters << parts[i].trimmed() + " (" + patterns + ")";
+    // Qt reads the patterns from the parentheses: the name's own list gives way to ours.
+    QString name = parts[i].trimmed();
+    if (name.endsWith(')') && name.lastIndexOf('(') > 0)
+      name = name.left(name.lastIndexOf('(')).trimmed();
+    filters << name + " (" + patterns + ")";
   }
   return filters.join(";;");
 }
