@@ -216,3 +216,27 @@ TEST_F(MainWindowTest, TheEndCommandLeavesRunModeAndClosesTheWindow) {
 
 }  // namespace
 }  // namespace padix::app
+
+#include "app/qt_dialogs.h"
+
+namespace padix::app {
+namespace {
+
+TEST(QtFilter, WindowsFiltersBecomeQtFiltersInBothCases) {
+  struct Case {
+    const char* windows;
+    const char* qt;
+  };
+  const Case cases[] = {
+      {"Tauleta Windows (*.pxw)|*.pxw|Tauleta MS-DOS (*.pxd)|*.pxd",
+       "Tauleta Windows (*.pxw *.PXW);;Tauleta MS-DOS (*.pxd *.PXD)"},
+      {"Fitxers Text (*.TXT,*.WRI)|*.TXT;*.WRI;|Tots els fitxers (*.*)|*.*",
+       "Fitxers Text (*.TXT *.txt *.WRI *.wri);;Tots els fitxers (*)"},
+      {"Sense patró|", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qt_filter(c.windows).toStdString(), c.qt) << c.windows;
+}
+
+}  // namespace
+}  // namespace padix::app
