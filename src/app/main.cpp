@@ -12,8 +12,8 @@
 #include "app/style.h"
 #include "i18n/messages.h"
 #include "model/template_model.h"
-#include "platform/fake/fake_services.h"
 #include "platform/platform.h"
+#include "platform/none/no_devices.h"
 #include "platform/posix/posix_processes.h"
 #include "platform/profile_files.h"
 #include "platform/qt/qt_clipboard.h"
@@ -70,11 +70,11 @@ int main(int argc, char** argv) {
   platform::posix::PosixProcesses processes;
   platform::SdlSound sound;
   platform::SpeechLibrary speech;
-  // The joystick, the serial port and the camera come with their devices.
-  platform::fake::FakeJoystick joystick;
-  platform::fake::FakeSerialPort serial;
-  serial.can_open = false;
-  platform::fake::FakeCapture capture;
+  // The joystick, the serial port and the camera come with their device drivers; until then
+  // none of them is there and the on-screen tablet is used.
+  platform::NoJoystick joystick;
+  platform::NoSerialPort serial;
+  platform::NoCapture capture;
   platform::IniProfileFiles profiles;
   platform::RegStore registry(folders.padix + "/registry/HKEY_CURRENT_USER.reg",
                               folders.instal_lacio + "/registry/HKEY_LOCAL_MACHINE.reg");

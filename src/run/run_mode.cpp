@@ -1,8 +1,6 @@
 #include "run/run_mode.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "actions/execute_text.h"
@@ -81,14 +79,12 @@ void RunMode::porta_papers() {
     return;
   }
   if (t.startFileKind != 0) return;
-  std::ifstream in(fitxer_absolut(e_, t.startFile), std::ios::binary);
-  if (!in) {
-    mostra_fallada(e_, fail::file_not_found);
-    return;
+  try {
+    e_.p.clipboard.set_text(from_cp1252(llegeix_fitxer(fitxer_absolut(e_, t.startFile))));
+  } catch (const Failure& x) {
+    // A missing start file is reported; run mode still starts.
+    mostra_fallada(e_, x.code());
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  e_.p.clipboard.set_text(from_cp1252(bytes.str()));
 }
 
 void RunMode::llanca_programes() {
