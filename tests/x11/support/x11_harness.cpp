@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -208,6 +209,9 @@ void XSession::set_window_manager(bool on) {
     // stays unmapped is replaced by a new one.
     Display* pd = XOpenDisplay(name_.c_str());
     if (!pd) fail("cannot connect to " + name_);
+    // On a loaded machine openbox may need longer than one probe's wait to map it: each new
+    // probe waits twice as long as the last, up to 5 s.
+    std::chrono::milliseconds probe_wait = 300ms;
     const bool managed = wait_until(
         [&] {
           const Window probe =
@@ -220,12 +224,13 @@ void XSession::set_window_manager(bool on) {
                 XWindowAttributes a{};
                 return XGetWindowAttributes(pd, probe, &a) && a.map_state == IsViewable;
               },
-              300ms);
+              probe_wait);
+          probe_wait = std::min<std::chrono::milliseconds>(probe_wait * 2, 5s);
           XDestroyWindow(pd, probe);
           XSync(pd, False);
           return mapped;
         },
-        30s);
+        60s);
     XCloseDisplay(pd);
     if (!managed) fail("openbox does not map windows");
   } else {
