@@ -14,9 +14,9 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-QString patterns_of(const QString& spec) {
+QString patterns_of(const QString& patterns) {
   QStringList out;
-  for (QString pat : spec.split(QRegularExpression("[;,]"), Qt::SkipEmptyParts)) {
+  for (QString pat : patterns.split(QRegularExpression("[;,]"), Qt::SkipEmptyParts)) {
     pat = pat.trimmed();
     if (pat.isEmpty()) continue;
     if (pat == "*.*") pat = "*";
