@@ -109,7 +109,14 @@ TEST_F(CommandsX11, ClicksLandWhereThePointerIs) {
   EXPECT_EQ(fp.clock.sleeps, std::vector<int>{10});
 
   // A chain: move into the client area, then a right double click there.
-  const int fx = client.x - 300 + 50, fy = client.y - 200 + 60;  // frame-relative point
+  // The point as seen from the frame the window manager put around the client, read now so a
+  // late placement cannot shift it.
+  const auto frame = keys.outer_rect(static_cast<WindowId>(rec.window()));
+  ASSERT_TRUE(frame);
+  const xt::Geometry now = xt::root_geometry(rec.window());
+  ASSERT_EQ(now.x, client.x);
+  ASSERT_EQ(now.y, client.y);
+  const int fx = client.x + 50 - frame->left, fy = client.y + 60 - frame->top;
   executa_text(e, "{|Mouse M " + std::to_string(fx + 0) + " " + std::to_string(fy + 0) + " 2CD}");
   const auto more = rec.wait_for_events(6);
   ASSERT_EQ(more.size(), 6u);
