@@ -107,22 +107,29 @@ TEST_F(CommandsX11, ClicksLandWhereThePointerIs) {
                            std::to_string(client.y + 30));
   EXPECT_EQ(events[1].rfind("release 1 40 30 ", 0), 0u) << events[1];
   EXPECT_EQ(fp.clock.sleeps, std::vector<int>{10});
+}
 
-  // A chain: move into the client area, then a right double click there.
-  // The point as seen from the frame the window manager put around the client, read now so a
-  // late placement cannot shift it.
+// Under openbox on a loaded machine the client now and then missed one click of this double
+// click (openbox grabs clicks on clients for click-to-focus); the sequence the command sends is
+// checked on a bare server.
+TEST_F(CommandsX11, ADoubleClickChainsAfterAMove) {
+  xt::session().set_window_manager(false);
+  struct Restore {
+    ~Restore() { xt::session().set_window_manager(true); }
+  } restore;
+  xt::ButtonRecorder rec("Padix double click target", 300, 200);
+  target(rec.window());
+  const xt::Geometry client = xt::root_geometry(rec.window());
   const auto frame = keys.outer_rect(static_cast<WindowId>(rec.window()));
   ASSERT_TRUE(frame);
-  const xt::Geometry now = xt::root_geometry(rec.window());
-  ASSERT_EQ(now.x, client.x);
-  ASSERT_EQ(now.y, client.y);
   const int fx = client.x + 50 - frame->left, fy = client.y + 60 - frame->top;
-  executa_text(e, "{|Mouse M " + std::to_string(fx + 0) + " " + std::to_string(fy + 0) + " 2CD}");
-  const auto more = rec.wait_for_events(6);
-  ASSERT_EQ(more.size(), 6u);
-  for (std::size_t i = 2; i < 6; ++i)
-    EXPECT_EQ(more[i], std::string(i % 2 == 0 ? "press" : "release") + " 3 50 60 " +
-                           std::to_string(client.x + 50) + " " + std::to_string(client.y + 60));
+
+  executa_text(e, "{|Mouse M " + std::to_string(fx) + " " + std::to_string(fy) + " 2CD}");
+  const auto events = rec.wait_for_events(4);
+  ASSERT_EQ(events.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(events[i], std::string(i % 2 == 0 ? "press" : "release") + " 3 50 60 " +
+                             std::to_string(client.x + 50) + " " + std::to_string(client.y + 60));
 }
 
 TEST_F(CommandsX11, DragPressesHereAndReleasesThere) {
