@@ -2,17 +2,28 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 namespace padix::app {
 
 namespace {
-constexpr int kCaption = 30;  // width of "X0:"
-constexpr int kValue = 40;    // width of the value label
-constexpr int kRow = 22;      // height of one x bar row
-constexpr int kCol = 30;      // width of one y bar column
-constexpr int kGap = 8;
+constexpr int kCaption = 34;  // "X0:" left of the x bars
+constexpr int kValue = 40;    // a value chip ("119")
+constexpr int kRow = 24;      // one x bar row; the y captions and values are as tall
+constexpr int kCol = 40;      // one y bar column
+constexpr int kColGap = 4;
+constexpr int kGap = 8;       // picture to bars
 }  // namespace
+
+QSize CanvasArea::extra() {
+  return {kCaption + kGap + 2 * kCol + kColGap, kGap + 2 * kRow};
+}
+
+int CanvasArea::side_for(QSize size) {
+  const QSize e = extra();
+  return std::max(kMinSide, std::min(size.width() - e.width(), size.height() - e.height()));
+}
 
 void CanvasArea::set_parts(QWidget* picture, QLabel* captions[4], QScrollBar* bars[4],
                            QLabel* values[4]) {
@@ -25,31 +36,28 @@ void CanvasArea::set_parts(QWidget* picture, QLabel* captions[4], QScrollBar* ba
     for (QWidget* w : {static_cast<QWidget*>(captions[i]), static_cast<QWidget*>(bars[i]),
                        static_cast<QWidget*>(values[i])})
       w->setParent(this);
-    captions_[i]->setAlignment(Qt::AlignCenter);
+    const bool horizontal = i < 2;
+    captions_[i]->setAlignment(horizontal ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
     values_[i]->setAlignment(Qt::AlignCenter);
   }
 }
 
 void CanvasArea::resizeEvent(QResizeEvent*) {
   if (!picture_) return;
-  const int below = 2 * kRow + kGap;
-  const int beside = kValue + 2 * kCol;
-  const int side =
-      std::max(60, std::min(width() - beside - kCaption, height() - below - kRow));
-  // Centred across the free width.
-  const int left = std::max(0, (width() - (kCaption + side + beside)) / 2) + kCaption;
-  picture_->setGeometry(left, 0, side, side);
+  const int side = side_for(size());
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  picture_->setGeometry(kCaption, 0, side, side);
   for (int i = 0; i < 2; ++i) {
     const int y = side + kGap + i * kRow;
-    captions_[i]->setGeometry(left - kCaption, y, kCaption, kRow);
-    bars_[i]->setGeometry(left, y + 3, side, kRow - 6);
-    values_[i]->setGeometry(left + side + 2, y, kValue, kRow);
+    captions_[i]->setGeometry(0, y, kCaption - 6, kRow);
+    bars_[i]->setGeometry(kCaption, y + (kRow - bar) / 2, side, bar);
+    values_[i]->setGeometry(kCaption + side + kGap, y + 2, kValue, kRow - 4);
   }
   for (int i = 2; i < 4; ++i) {
-    const int x = left + side + kValue + (i - 2) * kCol;
-    bars_[i]->setGeometry(x + 6, 0, kCol - 12, side);
-    captions_[i]->setGeometry(x - 2, side + kGap, kCol + 4, kRow);
-    values_[i]->setGeometry(x - 2, side + kGap + kRow, kCol + 4, kRow);
+    const int x = kCaption + side + kGap + (i - 2) * (kCol + kColGap);
+    captions_[i]->setGeometry(x, 0, kCol, kRow);
+    bars_[i]->setGeometry(x + (kCol - bar) / 2, kRow + 2, bar, side - 2 * kRow - 4);
+    values_[i]->setGeometry(x, side - kRow + 2, kCol, kRow - 2);
   }
 }
 

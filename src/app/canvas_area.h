@@ -1,6 +1,8 @@
 #pragma once
 // The editor's overlay with its coordinate bars along its axes: the x bars under the square
-// picture and the y bars at its right, each as long as the picture's side.
+// picture, captions at their left and values at their right; the y bars at its right, each
+// in a column with its caption on top and its value below, within the picture's height.
+#include <QSize>
 #include <QWidget>
 
 class QLabel;
@@ -14,8 +16,15 @@ class CanvasArea : public QWidget {
   // picture, then per bar: its caption, the bar and its value label (x0, x1, y0, y1).
   void set_parts(QWidget* picture, QLabel* captions[4], QScrollBar* bars[4], QLabel* values[4]);
 
-  QSize sizeHint() const override { return {620, 600}; }
-  QSize minimumSizeHint() const override { return {260, 260}; }
+  // The room the bars and labels take beside and under a picture of side s: s + extra().
+  static QSize extra();
+  // The largest picture side that fits in w x h.
+  static int side_for(QSize size);
+
+  QSize sizeHint() const override { return QSize(560, 560) + extra(); }
+  QSize minimumSizeHint() const override { return QSize(kMinSide, kMinSide) + extra(); }
+
+  static constexpr int kMinSide = 200;
 
  protected:
   void resizeEvent(QResizeEvent*) override;

@@ -34,12 +34,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "actions/catalogue.h"
 #include "actions/execute_text.h"
 #include "actions/key_panel.h"
 #include "actions/programs.h"
 #include "app/canvas_area.h"
+#include "app/editor_layout.h"
 #include "app/captions.h"
 #include "app/icons.h"
 #include "app/x11_focus.h"
@@ -329,10 +331,6 @@ void MainWindow::build_toolbar() {
 QWidget* MainWindow::build_editor() {
   auto* w = new QWidget(this);
   w->setObjectName("Editor");
-  auto* outer = new QHBoxLayout(w);
-  outer->setContentsMargins(12, 12, 12, 12);
-  outer->setSpacing(14);
-
   // The overlay with the x bars beneath it and the y bars beside it, along its axes.
   auto* canvas = new CanvasArea(w);
   canvas->setObjectName("Llenc");
@@ -358,29 +356,42 @@ QWidget* MainWindow::build_editor() {
     scroll_[i] = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, canvas);
     scroll_[i]->setObjectName(names[i]);
     scroll_[i]->setRange(0, 119);
+    // Reached with Tab and moved with the arrows; a click leaves the focus where it was.
+    scroll_[i]->setFocusPolicy(Qt::TabFocus);
     tx_coord_[i] = new QLabel("0", canvas);
     tx_coord_[i]->setObjectName(labels[i]);
+    tx_coord_[i]->setProperty("coord", true);
     caption_labels[i] = new QLabel(u(captions[i]), canvas);
     caption_labels[i]->setObjectName(caption_names[i]);
+    caption_labels[i]->setProperty("axis", true);
     connect(scroll_[i], &QScrollBar::valueChanged, this, [this, i](int v) {
       tx_coord_[i]->setText(QString::number(v));
       desa_area(true);
     });
   }
   canvas->set_parts(px_area_, caption_labels, scroll_, tx_coord_);
-  outer->addWidget(canvas, 1);
 
   QWidget* side = build_area_editor();
-  outer->addWidget(side);
+  auto* layout = new EditorLayout(w, canvas, side);
+  layout->setContentsMargins(14, 12, 14, 12);
+  layout->setSpacing(18);
+
+  // Tab goes as the eye does: the bars in their order, then the panel from top to bottom.
+  QWidget* order[] = {scroll_[0], scroll_[1], scroll_[2], scroll_[3],
+                      side->findChild<QWidget*>("pAG_ANT"), side->findChild<QWidget*>("PAG_SEG"),
+                      side->findChild<QWidget*>("PrevArea"), side->findChild<QWidget*>("NextArea"),
+                      tx_text_, tx_app_, option_txt_, option_bmp_,
+                      side->findChild<QWidget*>("BuscaClip"), side->findChild<QWidget*>("VeureClip"),
+                      ch_repe_};
+  for (std::size_t k = 1; k < std::size(order); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
   return w;
 }
 
 QWidget* MainWindow::build_area_editor() {
   auto* side = new QFrame(this);
   side->setObjectName("EditorArea");
-  side->setFixedWidth(380);
   auto* v = new QVBoxLayout(side);
-  v->setContentsMargins(0, 0, 0, 0);
+  v->setContentsMargins(14, 12, 14, 12);
   v->setSpacing(8);
 
   auto nav = [&](const char* prev, const char* next, QLabel*& counter, const char* counter_name,

@@ -28,6 +28,9 @@ void aplica_estil(QApplication& app) {
     QPlainTextEdit, QLineEdit { border: 1px solid #c5ccd4; border-radius: 5px; padding: 4px; }
     QPlainTextEdit:focus, QLineEdit:focus { border-color: #1e88e5; }
     QPushButton[key="true"] { padding: 4px 1px; }
+    #EditorArea { background: #ffffff; border: 1px solid #d9dee4; border-radius: 8px; }
+    QLabel[axis="true"] { color: #56606b; font-weight: 600; }
+    QLabel[coord="true"] { background: #e8ecf1; border-radius: 4px; }
     QStatusBar { background: #eceef2; }
     #PanelExecucio QPushButton { padding: 3px; }
     QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
