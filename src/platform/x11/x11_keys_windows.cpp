@@ -90,6 +90,16 @@ int level_for(const XkbKeyTypeRec* type, unsigned mods) {
   return 0;
 }
 
+// A letter and its other case, lower first; {sym, sym} for a keysym without a case pair.
+std::pair<unsigned long, unsigned long> case_pair(unsigned long sym) {
+  const auto k = static_cast<xkb_keysym_t>(sym);
+  const xkb_keysym_t lower = xkb_keysym_to_lower(k);
+  const xkb_keysym_t upper = xkb_keysym_to_upper(lower);
+  if (lower != upper && xkb_keysym_to_lower(upper) == lower && (k == lower || k == upper))
+    return {lower, upper};
+  return {sym, sym};
+}
+
 }  // namespace
 
 X11KeysAndWindows::X11KeysAndWindows(const std::string& display) : x_(display) {
@@ -111,7 +121,8 @@ X11KeysAndWindows::~X11KeysAndWindows() {
     for (const auto& [code, b] : bindings_) newest = std::max(newest, b.last_used);
     const auto wait = newest + kReuseDelay - Clock::now();
     if (wait > 0ms) std::this_thread::sleep_for(wait);
-    while (!bindings_.empty()) unbind(bindings_.begin()->first);
+    // A fresh keymap, so the keys between ours are written back as they are now.
+    if (refresh_keymap()) unbind_all();
   }
   XSync(x_.get(), False);
   if (xkb_) XkbFreeKeyboard(xkb_, XkbAllComponentsMask, True);
@@ -129,16 +140,36 @@ bool X11KeysAndWindows::refresh_keymap() {
   group_ = state.group;
 
   modifier_keycodes_.clear();
+  shift_code_ = 0;
   if (XModifierKeymap* mods = XGetModifierMapping(d)) {
     for (int i = 0; i < 8 * mods->max_keypermod; ++i)
       if (mods->modifiermap[i]) modifier_keycodes_.insert(mods->modifiermap[i]);
+    // Shift is pressed for level 2: it must be a key the server counts as Shift, preferably
+    // one that is Shift_L or Shift_R itself.
+    for (int i = 0; i < mods->max_keypermod; ++i) {
+      const KeyCode kc = mods->modifiermap[ShiftMapIndex * mods->max_keypermod + i];
+      if (!kc) continue;
+      const unsigned long s = XkbKeyNumGroups(xkb_, kc) > 0 ? XkbKeySymEntry(xkb_, kc, 0, 0) : NoSymbol;
+      if (!shift_code_ || s == XK_Shift_L || s == XK_Shift_R) shift_code_ = kc;
+      if (s == XK_Shift_L) break;
+    }
     XFreeModifiermap(mods);
+  }
+  // A case pair goes on one key only if the server's ALPHABETIC type gives level 1 without
+  // modifiers and level 2 with Shift alone.
+  pairs_ok_ = false;
+  if (xkb_->map && xkb_->map->num_types > XkbAlphabeticIndex) {
+    const XkbKeyTypeRec* t = &xkb_->map->types[XkbAlphabeticIndex];
+    pairs_ok_ = t->num_levels == 2 && level_for(t, 0) == 0 && level_for(t, ShiftMask) == 1;
   }
   // Someone else may have changed the keymap since (setxkbmap, another typing tool): keep
   // only the bindings that are still ours.
   for (auto it = bindings_.begin(); it != bindings_.end();) {
     const KeyCode kc = it->first;
-    const bool ours = XkbKeyNumGroups(xkb_, kc) > 0 && XkbKeySymEntry(xkb_, kc, 0, 0) == it->second.sym;
+    const Binding& b = it->second;
+    const bool ours = XkbKeyNumGroups(xkb_, kc) > 0 && XkbKeyGroupWidth(xkb_, kc, 0) >= 2 &&
+                      XkbKeySymEntry(xkb_, kc, 0, 0) == b.lower &&
+                      XkbKeySymEntry(xkb_, kc, 1, 0) == b.upper;
     it = ours ? std::next(it) : bindings_.erase(it);
   }
   return true;
@@ -181,37 +212,101 @@ X11KeysAndWindows::Found X11KeysAndWindows::find_keysym(unsigned long sym, bool 
   return shifted;
 }
 
-X11KeysAndWindows::Found X11KeysAndWindows::keycode_for(unsigned long sym, bool allow_shift,
-                                                        const std::set<unsigned long>& needed) {
+X11KeysAndWindows::Found X11KeysAndWindows::bound(unsigned long sym) {
   for (auto& [code, b] : bindings_) {
-    if (b.sym == sym) {
+    if (b.lower == sym || b.upper == sym) {
       b.last_used = Clock::now();
-      return {code, false};
+      return {code, b.lower != sym};
     }
   }
-  if (Found f = find_keysym(sym, allow_shift); f.code) return f;
-  return {bind_spare(sym, needed), false};
+  return {};
 }
 
-// Binds a keysym the layout lacks to a keycode without symbols, the same keysym on both
-// levels so that Shift or Caps Lock cannot change it (Ñ stays Ñ).
-KeyCode X11KeysAndWindows::bind_spare(unsigned long sym, const std::set<unsigned long>& needed) {
-  Display* d = x_.get();
-  KeyCode chosen = 0;
-  for (int kc = min_keycode_; kc <= max_keycode_ && !chosen; ++kc) {
+X11KeysAndWindows::Found X11KeysAndWindows::keycode_for(unsigned long sym, bool allow_shift,
+                                                        const std::set<unsigned long>& needed) {
+  if (Found f = bound(sym); f.code) return f;
+  if (Found f = find_keysym(sym, allow_shift); f.code) return f;
+  // Only when the run needs more characters than there are spare keycodes.
+  if (!bind_spare(sym, needed)) return {};
+  return bound(sym);
+}
+
+// Keycodes with no symbols and no modifier that we have not bound.
+std::vector<KeyCode> X11KeysAndWindows::free_spares() const {
+  std::vector<KeyCode> out;
+  for (int kc = min_keycode_; kc <= max_keycode_; ++kc) {
     const auto code = static_cast<KeyCode>(kc);
     if (XkbKeyNumGroups(xkb_, code) == 0 && !modifier_keycodes_.contains(code) &&
         !bindings_.contains(code))
-      chosen = code;
+      out.push_back(code);
   }
+  return out;
+}
+
+// Binds, in one keymap change, every character of the run that neither the layout nor an
+// earlier binding types, so that no key of the run is pressed on a keycode that is rebound
+// later in it. Keycodes the run does not need are taken back, least recently used first.
+bool X11KeysAndWindows::bind_missing(const std::vector<unsigned long>& in_order,
+                                     const std::set<unsigned long>& needed) {
+  std::vector<Binding> todo;
+  for (unsigned long sym : in_order) {
+    if (bound(sym).code || find_keysym(sym, true).code) continue;
+    auto [lower, upper] = pairs_ok_ ? case_pair(sym) : std::pair{sym, sym};
+    if (lower != upper && (find_keysym(lower, false).code || find_keysym(upper, true).code)) {
+      // The layout has the other case; only this one goes on a spare keycode.
+      lower = upper = sym;
+    }
+    const bool queued = std::any_of(todo.begin(), todo.end(), [&](const Binding& b) {
+      return b.lower == sym || b.upper == sym;
+    });
+    if (!queued) todo.push_back(Binding{lower, upper, {}});
+  }
+  if (todo.empty()) return true;
+
+  std::vector<KeyCode> codes = free_spares();
+  if (codes.size() < todo.size()) {
+    std::vector<std::pair<Clock::time_point, KeyCode>> idle;
+    for (const auto& [code, b] : bindings_)
+      if (!needed.contains(b.lower) && !needed.contains(b.upper)) idle.emplace_back(b.last_used, code);
+    std::sort(idle.begin(), idle.end());
+    Clock::time_point newest{};
+    for (std::size_t i = 0; i < idle.size() && codes.size() < todo.size(); ++i) {
+      codes.push_back(idle[i].second);
+      newest = std::max(newest, idle[i].first);
+      bindings_.erase(idle[i].second);
+    }
+    // A slow client must still find the old binding for keys it has queued.
+    const auto wait = newest + kReuseDelay - Clock::now();
+    if (wait > 0ms) {
+      XSync(x_.get(), False);
+      std::this_thread::sleep_for(wait);
+    }
+  }
+  // What does not fit is bound during the run, by bind_spare.
+  todo.resize(std::min(todo.size(), codes.size()));
+  const auto now = Clock::now();
+  std::vector<std::pair<KeyCode, const Binding*>> change;
+  for (std::size_t i = 0; i < todo.size(); ++i) {
+    todo[i].last_used = now;
+    change.emplace_back(codes[i], &todo[i]);
+  }
+  if (!change_keys(change)) return false;
+  for (auto [code, b] : change) bindings_[code] = *b;
+  return true;
+}
+
+// The last resort: binds one keysym during a run, to a free spare keycode or else to the one
+// used longest ago, preferring one this run does not need, and not while it is held down.
+KeyCode X11KeysAndWindows::bind_spare(unsigned long sym, const std::set<unsigned long>& needed) {
+  std::vector<KeyCode> free = free_spares();
+  KeyCode chosen = free.empty() ? 0 : free.front();
   if (!chosen) {
-    // Every spare keycode is bound: take the one used longest ago, preferring one this run
-    // does not need, and not while it is held down.
     auto best = bindings_.end();
     for (auto it = bindings_.begin(); it != bindings_.end(); ++it) {
       if (std::find(down_.begin(), down_.end(), it->first) != down_.end()) continue;
       auto better = [&](auto a, auto b) {
-        const bool an = needed.contains(a->second.sym), bn = needed.contains(b->second.sym);
+        const bool an = needed.contains(a->second.lower) || needed.contains(a->second.upper);
+        const bool bn = needed.contains(b->second.lower) || needed.contains(b->second.upper);
         if (an != bn) return !an;
         return a->second.last_used < b->second.last_used;
       };
@@ -220,33 +315,65 @@ KeyCode X11KeysAndWindows::bind_spare(unsigned long sym, const std::set<unsigned
     if (best == bindings_.end()) return 0;
     const auto wait = best->second.last_used + kReuseDelay - Clock::now();
     if (wait > 0ms) {
-      XSync(d, False);
+      XSync(x_.get(), False);
       std::this_thread::sleep_for(wait);
     }
     chosen = best->first;
     bindings_.erase(best);
   }
-  KeySym syms[2] = {sym, sym};
-  ErrorTrap trap(d);
-  XChangeKeyboardMapping(d, chosen, 2, syms, 1);
-  if (!trap.ok()) return 0;
-  bindings_[chosen] = Binding{sym, Clock::now()};
+  auto [lower, upper] = pairs_ok_ ? case_pair(sym) : std::pair{sym, sym};
+  if (lower != upper && (find_keysym(lower, false).code || find_keysym(upper, true).code))
+    lower = upper = sym;
+  const Binding b{lower, upper, Clock::now()};
+  if (!change_keys({{chosen, &b}})) return 0;
+  bindings_[chosen] = b;
   return chosen;
 }
 
-void X11KeysAndWindows::unbind(KeyCode code) {
-  KeySym none = NoSymbol;
+// Writes the given keys (a binding, or none to give the keycode back) in one XKB SetMap
+// request over the range that holds them; the keys between them are written as they are.
+// One request is one MappingNotify for every client, instead of one per key.
+bool X11KeysAndWindows::change_keys(const std::vector<std::pair<KeyCode, const Binding*>>& keys) {
+  if (keys.empty() || !xkb_) return true;
+  int lo = max_keycode_, hi = min_keycode_;
+  for (auto [code, b] : keys) {
+    // ALPHABETIC for a case pair, as a letter key has: Shift selects level 2.
+    int type = b && b->lower != b->upper ? XkbAlphabeticIndex : XkbTwoLevelIndex;
+    if (XkbChangeTypesOfKey(xkb_, code, b ? 1 : 0, XkbGroup1Mask, &type, nullptr) != Success)
+      return false;
+    if (b) {
+      KeySym* syms = XkbKeySymsPtr(xkb_, code);
+      syms[0] = b->lower;
+      syms[1] = b->upper;
+    }
+    lo = std::min<int>(lo, code);
+    hi = std::max<int>(hi, code);
+  }
+  XkbMapChangesRec changes{};
+  changes.changed = XkbKeySymsMask;
+  changes.first_key_sym = static_cast<KeyCode>(lo);
+  changes.num_key_syms = static_cast<unsigned char>(hi - lo + 1);
   ErrorTrap trap(x_.get());
-  XChangeKeyboardMapping(x_.get(), code, 1, &none, 1);
-  bindings_.erase(code);
+  XkbChangeMap(x_.get(), xkb_, &changes);
+  ++keymap_changes_;
+  return trap.ok();
+}
+
+void X11KeysAndWindows::unbind_all() {
+  std::vector<std::pair<KeyCode, const Binding*>> change;
+  for (const auto& [code, b] : bindings_) change.emplace_back(code, nullptr);
+  change_keys(change);
+  bindings_.clear();
 }
 
 void X11KeysAndWindows::forget_stale_bindings(const std::set<unsigned long>& needed) {
   const auto now = Clock::now();
-  std::vector<KeyCode> stale;
+  std::vector<std::pair<KeyCode, const Binding*>> stale;
   for (const auto& [code, b] : bindings_)
-    if (!needed.contains(b.sym) && now - b.last_used > kForgetAfter) stale.push_back(code);
-  for (KeyCode code : stale) unbind(code);
+    if (!needed.contains(b.lower) && !needed.contains(b.upper) && now - b.last_used > kForgetAfter)
+      stale.emplace_back(code, nullptr);
+  change_keys(stale);
+  for (auto [code, b] : stale) bindings_.erase(code);
 }
 
 void X11KeysAndWindows::press(KeyCode code) {
@@ -270,10 +397,29 @@ bool X11KeysAndWindows::send_keys(const std::vector<KeyStroke>& strokes) {
   Display* d = x_.get();
   if (!refresh_keymap()) return false;
 
-  std::set<unsigned long> needed;
-  for (const KeyStroke& s : strokes)
-    needed.insert(s.kind == KeyStroke::Kind::Char ? keysym_of_char(s.ch) : keysym_of_key(s.key));
+  // The keysyms of the run in the order they come, as the loop below will look them up.
+  std::vector<unsigned long> in_order;
+  {
+    std::set<Key> down;
+    for (const KeyStroke& s : strokes) {
+      unsigned long sym = NoSymbol;
+      if (s.kind == KeyStroke::Kind::Down) {
+        sym = keysym_of_key(s.key);
+        down.insert(s.key);
+      } else if (s.kind == KeyStroke::Kind::Up) {
+        down.erase(s.key);
+      } else {
+        sym = keysym_of_char(s.ch);
+        if (down.contains(Key::Control) || down.contains(Key::Alt))
+          sym = xkb_keysym_to_lower(static_cast<xkb_keysym_t>(sym));
+      }
+      if (sym != NoSymbol && std::find(in_order.begin(), in_order.end(), sym) == in_order.end())
+        in_order.push_back(sym);
+    }
+  }
+  const std::set<unsigned long> needed(in_order.begin(), in_order.end());
   forget_stale_bindings(needed);
+  if (!bind_missing(in_order, needed)) return false;
 
   // Caps Lock would turn the case of every letter typed; it is set aside for the run.
   XkbStateRec state{};
@@ -322,7 +468,7 @@ bool X11KeysAndWindows::send_keys(const std::vector<KeyStroke>& strokes) {
       const bool add_shift = f.shift && !held.contains(Key::Shift);
       KeyCode shift_code = 0;
       if (add_shift) {
-        shift_code = keycode_for(XK_Shift_L, false, needed).code;
+        shift_code = shift_code_;
         if (!shift_code) {
           ok = false;
           break;

@@ -45,11 +45,16 @@ class X11KeysAndWindows final : public KeysAndWindows {
   bool window_manager_running();
   // Keycodes bound to characters the layout lacks right now (for tests and diagnostics).
   std::size_t spare_bindings() const { return bindings_.size(); }
+  // Keymap change requests sent so far; each one makes every client re-read the keymap.
+  std::size_t keymap_changes() const { return keymap_changes_; }
 
  private:
   using Clock = std::chrono::steady_clock;
+  // A spare keycode bound to a character; a letter with a case pair holds the lower case on
+  // level 1 and the upper case on level 2, any other character the same keysym on both.
   struct Binding {
-    unsigned long sym;
+    unsigned long lower;
+    unsigned long upper;
     Clock::time_point last_used;
   };
   struct Found {
@@ -60,9 +65,13 @@ class X11KeysAndWindows final : public KeysAndWindows {
   bool refresh_keymap();
   Found find_keysym(unsigned long sym, bool allow_shift) const;
   Found keycode_for(unsigned long sym, bool allow_shift, const std::set<unsigned long>& needed);
+  Found bound(unsigned long sym);
+  std::vector<KeyCode> free_spares() const;
+  bool bind_missing(const std::vector<unsigned long>& in_order, const std::set<unsigned long>& needed);
   KeyCode bind_spare(unsigned long sym, const std::set<unsigned long>& needed);
+  bool change_keys(const std::vector<std::pair<KeyCode, const Binding*>>& keys);
   void forget_stale_bindings(const std::set<unsigned long>& needed);
-  void unbind(KeyCode code);
+  void unbind_all();
   void press(KeyCode code);
   void release(KeyCode code);
   void release_all();
@@ -77,8 +86,11 @@ class X11KeysAndWindows final : public KeysAndWindows {
   int group_ = 0;
   int min_keycode_ = 8, max_keycode_ = 255;
   std::set<KeyCode> modifier_keycodes_;
+  KeyCode shift_code_ = 0;  // a key the modifier map lists as Shift
+  bool pairs_ok_ = false;   // a case pair can share a keycode
   std::map<KeyCode, Binding> bindings_;  // spare keycodes we bound
   std::vector<KeyCode> down_;            // pressed by us, in order
+  std::size_t keymap_changes_ = 0;
 };
 
 }  // namespace padix::platform::x11

@@ -66,6 +66,22 @@ TEST_P(KeysTest, EveryCatalanCharacterAndAsciiArrivesExactlyTwice) {
   EXPECT_EQ(xt::keys_down_names(), std::vector<std::string>{});
 }
 
+TEST_P(KeysTest, TheWholeSetIsBoundInOneKeymapChangeAndKeptBetweenRuns) {
+  xt::RecordingTerminal term("Padix recorder");
+  X11KeysAndWindows keys;
+  ASSERT_TRUE(keys.activate_by_title(term.title()));
+  const std::string text = kCatalan + printable_ascii();
+  ASSERT_TRUE(keys.send_keys(chars(text)));
+  // Upper and lower case share a keycode, so the set fits the spare keycodes Xvfb has.
+  EXPECT_EQ(keys.keymap_changes(), 1u);
+  EXPECT_LE(keys.spare_bindings(), 19u);
+  ASSERT_TRUE(keys.send_keys(chars(text)));
+  ASSERT_TRUE(keys.send_keys(chars(text)));
+  EXPECT_EQ(keys.keymap_changes(), 1u);
+  EXPECT_EQ(term.wait_for_size(3 * text.size()), text + text + text);
+  EXPECT_EQ(xt::keys_down_names(), std::vector<std::string>{});
+}
+
 TEST_P(KeysTest, ControlShiftTabAndCursorKeysArriveAsTheirBytes) {
   xt::RecordingTerminal term("Padix recorder");
   X11KeysAndWindows keys;
