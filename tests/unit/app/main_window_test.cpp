@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <tuple>
 
 #include "app/main_window.h"
 #include "i18n/messages.h"
@@ -212,6 +214,66 @@ TEST_F(MainWindowTest, TheEndCommandLeavesRunModeAndClosesTheWindow) {
   EXPECT_TRUE(window->isVisible());  // closed once the running text has returned
   QApplication::processEvents();
   EXPECT_FALSE(window->isVisible());
+}
+
+// Where a child lies in the window's coordinates.
+QRect in_window(QWidget* window, QWidget* w) { return {w->mapTo(window, QPoint(0, 0)), w->size()}; }
+
+TEST_F(MainWindowTest, TheOverlayGrowsSquareWithItsBarsAndThePanelTakesTheRestOfTheWidth) {
+  start();
+  for (const QSize size : {QSize(1366, 700), QSize(1920, 1000)}) {
+    window->resize(size);
+    QApplication::processEvents();
+    QWidget* w = window.get();
+    const QRect pic = in_window(w, find<QWidget>("PXArea"));
+    EXPECT_EQ(pic.width(), pic.height());
+    EXPECT_GT(pic.height(), size.height() * 6 / 10) << "the overlay takes the height";
+    for (const char* x : {"ScrollX0", "scrollx1"}) {
+      const QRect bar = in_window(w, find<QWidget>(x));
+      EXPECT_GE(bar.top(), pic.bottom());
+      EXPECT_LT(bar.top(), pic.bottom() + 60);
+      EXPECT_EQ(bar.left(), pic.left());
+      EXPECT_EQ(bar.width(), pic.width());
+    }
+    EXPECT_LT(in_window(w, find<QWidget>("LblX0")).right(), pic.left());
+    EXPECT_GT(in_window(w, find<QWidget>("TxX1")).left(), pic.right());
+    for (const auto& [caption, bar_name, value] :
+         {std::tuple{"LblY0", "ScrollY0", "TxY0"}, std::tuple{"LblY1", "ScrollY1", "TxY1"}}) {
+      const QRect bar = in_window(w, find<QWidget>(bar_name));
+      const QRect above = in_window(w, find<QWidget>(caption));
+      const QRect below = in_window(w, find<QWidget>(value));
+      EXPECT_GT(bar.left(), pic.right());
+      EXPECT_LT(bar.left(), pic.right() + 100);
+      EXPECT_LE(above.bottom(), bar.top());
+      EXPECT_GE(below.top(), bar.bottom());
+      EXPECT_GE(above.top(), pic.top());
+      EXPECT_LE(below.bottom(), pic.bottom());
+      EXPECT_TRUE(above.left() <= bar.center().x() && bar.center().x() <= above.right());
+      EXPECT_TRUE(below.left() <= bar.center().x() && bar.center().x() <= below.right());
+    }
+    const QRect panel = in_window(w, find<QWidget>("EditorArea"));
+    EXPECT_EQ(panel.top(), pic.top());
+    EXPECT_GT(panel.left(), in_window(w, find<QWidget>("ScrollY1")).right());
+    EXPECT_LT(panel.left(), in_window(w, find<QWidget>("TxY1")).right() + 40) << "no gap";
+    EXPECT_GE(panel.width(), 320);
+    EXPECT_LE(panel.width(), 600);
+  }
+}
+
+TEST_F(MainWindowTest, TabGoesThroughTheBarsThenThePanelFromTopToBottom) {
+  start();
+  const char* const order[] = {"ScrollX0", "scrollx1", "ScrollY0", "ScrollY1", "pAG_ANT",
+                               "PAG_SEG", "PrevArea", "NextArea", "TxText", "ChRepe"};
+  std::vector<std::string> seen;
+  QWidget* first = find<QWidget>("ScrollX0");
+  QWidget* w = first;
+  do {
+    if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(window.get()))
+      for (const char* name : order)
+        if (w->objectName() == name) seen.push_back(name);
+    w = w->nextInFocusChain();
+  } while (w != first);
+  EXPECT_EQ(seen, std::vector<std::string>(std::begin(order), std::end(order)));
 }
 
 }  // namespace

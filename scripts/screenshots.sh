@@ -1,0 +1,50 @@
+#!/bin/bash
+# The editor screenshots of docs/screenshots: the program on a private Xvfb of each size with
+# openbox, the demo template loaded from the command line, run mode left, the window maximised.
+# usage: scripts/screenshots.sh [BUILD_DIR]   (needs Xvfb, openbox, xdotool, ImageMagick's import)
+set -eu
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BIN=${1:-$ROOT/build-ui}/bin/padix
+OUTDIR=$ROOT/docs/screenshots
+
+# shot SIZE OUT LANGUAGE [xdotool arguments run before the picture is taken]
+shot() {
+  local size=$1 out=$2 lang=$3; shift 3
+  local w=${size%x*} h=${size#*x} tmp display xvfb wm padix
+  tmp=$(mktemp -d)
+  mkdir -p "$tmp/config/padix" "$tmp/runtime" "$tmp/pxt"
+  chmod 700 "$tmp/runtime"
+  cp "$OUTDIR/Comunicador.pxw" "$tmp/pxt/"
+  printf '[Padix]\r\nIDIOMA=%s\r\nModel=ZETA\r\nPort=AUTODETECT\r\nRetardPort= 0\r\nInterval= 100\r\nSo=Si\r\n' \
+    "$lang" | iconv -f utf-8 -t cp1252 > "$tmp/config/padix/PADIX.INI"
+  exec 3> "$tmp/displayfd"
+  Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp > /dev/null 2>&1 & xvfb=$!
+  exec 3>&-
+  while [ ! -s "$tmp/displayfd" ]; do sleep 0.1; done
+  display=:$(head -1 "$tmp/displayfd")
+  DISPLAY=$display openbox > /dev/null 2>&1 & wm=$!
+  sleep 1
+  DISPLAY=$display XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime LC_ALL=C.UTF-8 \
+    SDL_AUDIODRIVER=dummy "$BIN" "$tmp/pxt/Comunicador.pxw" > "$tmp/padix.log" 2>&1 & padix=$!
+  export DISPLAY=$display
+  sleep 2.5; xdotool key Return    # the "no tablet found" message
+  sleep 3
+  xdotool mousemove 100 205 click 1    # "Finalitzar Aplicació" at the foot of the run panel
+  sleep 1.5
+  xdotool mousemove 300 8 click 1 sleep 0.05 click 1    # a double click on the title maximises
+  sleep 1.5
+  xdotool mousemove "$((w / 2))" "$((h - 5))"
+  if [ $# -gt 0 ]; then xdotool "$@"; sleep 1; fi
+  import -window root "$OUTDIR/$out"
+  kill "$padix" "$wm" "$xvfb" 2> /dev/null || true
+  wait "$padix" "$wm" "$xvfb" 2> /dev/null || true
+  unset DISPLAY
+  rm -rf "$tmp"
+}
+
+shot 1366x768 editor-1366x768.png CATALA
+shot 1920x1080 editor-1920x1080.png CATALA
+shot 1366x768 editor-es-1366x768.png ESPAÑOL
+# The text box focused, then the auxiliary keyboard's toolbar button.
+shot 1366x768 editor-key-panel-1366x768.png CATALA mousemove 1000 400 click 1 sleep 0.5 \
+  mousemove 273 61 click 1 sleep 0.5 mousemove 1000 400
