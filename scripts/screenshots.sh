@@ -4,7 +4,7 @@
 # usage: scripts/screenshots.sh [BUILD_DIR]   (needs Xvfb, openbox, xdotool, ImageMagick's import)
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-BIN=${1:-$ROOT/build-ui}/bin/padix
+BIN=${1:-$ROOT/build}/bin/padix
 OUTDIR=$ROOT/docs/screenshots
 
 # shot SIZE OUT LANGUAGE [xdotool arguments run before the picture is taken]
