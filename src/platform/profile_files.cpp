@@ -103,10 +103,11 @@ bool profile_is_utf8(std::string_view b) {
 
 namespace {
 
-// The text of a profile file in UTF-8, whichever way it was saved.
+// Profile text in UTF-8, whichever way it was saved. A byte-order mark is only one at the very
+// start of the file, which the callers remove; anywhere else it is part of the text, for the
+// reader and the writer alike.
 std::string decode(std::string_view bytes, bool utf8) {
   if (!utf8) return from_cp1252(bytes);
-  if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
   return std::string(bytes);
 }
 
@@ -115,11 +116,12 @@ std::optional<std::string> encode(std::string_view text, bool utf8) {
   return to_cp1252(text);
 }
 
-
 }  // namespace
 
 ProfileText::ProfileText(std::string_view bytes) {
-  const std::string text = decode(bytes, profile_is_utf8(bytes));
+  const bool utf8 = profile_is_utf8(bytes);
+  if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
+  const std::string text = decode(bytes, utf8);
   Section* current = nullptr;
   for (const Line& line : split_lines(text)) {
     if (const auto name = section_name(line.body)) {

@@ -132,6 +132,18 @@ TEST(ProfileWrite, LoneCarriageReturnsEndLinesToo) {
   EXPECT_EQ(pf.read_string(ini, "Padix", "Model", "", 10), "NOVA");
 }
 
+TEST(ProfileWrite, AByteOrderMarkInsideTheFileIsPartOfTheLine) {
+  // Found by fuzzing: the writer took "[<mark>PADIX" for section Padix, the reader did not, so
+  // the key written could not be read back.
+  TempDir d;
+  const std::string ini = d / "A.INI";
+  write_all(ini, "[WEBCAM]\r\nx=1\r\n[\xEF\xBB\xBFPADIX]\r\n");
+  IniProfileFiles pf;
+  ASSERT_TRUE(pf.write_string(ini, "Padix", "Model", "NOVA"));
+  EXPECT_EQ(read_all(ini), "[WEBCAM]\r\nx=1\r\n[\xEF\xBB\xBFPADIX]\r\n[Padix]\r\nModel=NOVA\r\n");
+  EXPECT_EQ(pf.read_string(ini, "Padix", "Model", "", 10), "NOVA");
+}
+
 TEST(ProfileFiles, FileSavedAsUtf8ByALinuxEditorStaysUtf8) {
   TempDir d;
   IniProfileFiles pf;
