@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "actions/target_window.h"
 
@@ -32,10 +30,6 @@ class SoundCardlessEnvironment : public ::testing::Environment {
 
 [[maybe_unused]] ::testing::Environment* const environment =
     ::testing::AddGlobalTestEnvironment(new SoundCardlessEnvironment);
-
-void put(std::string& s, std::uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
 
 int folder_counter = 0;
 
@@ -93,62 +87,6 @@ std::int32_t wait_for_speech(platform::SpeechLibrary& speech, std::int32_t ms) {
   const std::int32_t done = wait ? wait(ms) : -1;
   dlclose(handle);  // only drops the reference this call took
   return done;
-}
-
-void write_wave(const std::string& path, int rate, int channels, double seconds) {
-  const auto frames = static_cast<std::uint32_t>(rate * seconds);
-  const auto block = static_cast<std::uint32_t>(channels * 2);
-  std::string data;
-  for (std::uint32_t f = 0; f < frames; ++f) {
-    const bool high = (f / 50) % 2 == 0;  // a square wave, never at the silent level
-    for (int c = 0; c < channels; ++c) put(data, static_cast<std::uint16_t>(high ? 9000 : -9000), 2);
-  }
-  std::string file = "RIFF";
-  put(file, 36 + static_cast<std::uint32_t>(data.size()), 4);
-  file += "WAVEfmt ";
-  put(file, 16, 4);
-  put(file, 1, 2);  // PCM
-  put(file, static_cast<std::uint32_t>(channels), 2);
-  put(file, static_cast<std::uint32_t>(rate), 4);
-  put(file, static_cast<std::uint32_t>(rate) * block, 4);
-  put(file, block, 2);
-  put(file, 16, 2);
-  file += "data";
-  put(file, static_cast<std::uint32_t>(data.size()), 4);
-  file += data;
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << file;
-}
-
-std::size_t loud_samples(const std::string& raw) {
-  std::size_t n = 0;
-  for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
-    std::int16_t s;
-    std::memcpy(&s, raw.data() + i, 2);
-    if (s > 1000 || s < -1000) ++n;
-  }
-  return n;
-}
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
-  if (const char* v = std::getenv(name)) {
-    had_ = true;
-    old_ = v;
-  }
-  setenv(name, value.c_str(), 1);
-}
-
-ScopedEnv::~ScopedEnv() {
-  if (had_)
-    setenv(name_.c_str(), old_.c_str(), 1);
-  else
-    unsetenv(name_.c_str());
 }
 
 }  // namespace padix::system_test

@@ -13,6 +13,7 @@
 #include "run/devices.h"
 #include "run/poller.h"
 #include "run/run_mode.h"
+#include "support/audio_files.h"
 #include "unit/actions/engine_fixture.h"
 #include "unit/run/run_fixture.h"
 
@@ -70,26 +71,9 @@ struct RealServices {
 // done within `ms`, 1 when still speaking.
 std::int32_t wait_for_speech(platform::SpeechLibrary& speech, std::int32_t ms);
 
-// Writes a 16-bit PCM wave whose every sample is loud, so that it can be counted among the
-// silence the disk driver writes around it.
-void write_wave(const std::string& path, int rate, int channels, double seconds);
-// 16-bit samples (of any channel) louder than the quietest sample of write_wave's square wave.
-std::size_t loud_samples(const std::string& raw);
-
-std::string read_file(const std::string& path);
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value);
-  ~ScopedEnv();
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  std::string name_;
-  bool had_ = false;
-  std::string old_;
-};
+using test_audio::loud_samples;
+using test_audio::read_file;
+using test_audio::ScopedEnv;
+using test_audio::write_wave;
 
 }  // namespace padix::system_test

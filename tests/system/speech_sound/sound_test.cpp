@@ -19,7 +19,7 @@ constexpr double kDeviceSamplesPerSecond = 44100.0 * 2;
 class Sounds : public ::testing::Test {
  protected:
   Sounds() {
-    write_wave(folders.path("so.wav"), 22050, 1, 0.5);
+    write_wave(folders.path("so.wav"), 22050, 1, 16, 0.5);
     folders.write("trencat.wav", "RIFF, but no sound in it at all");
   }
   // The services with the template's folder holding the sounds.

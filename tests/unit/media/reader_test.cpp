@@ -59,7 +59,7 @@ class ReaderProgram : public ::testing::Test {
   // Runs padix-reader with the arguments; its exit code, and the samples it spoke.
   int run(const std::vector<std::string>& args, std::size_t* samples) {
     const std::string capture = path("capture" + std::to_string(++runs_) + ".raw");
-    media_test::ScopedEnv hook("PADIX_SPEECH_CAPTURE", capture);
+    test_audio::ScopedEnv hook("PADIX_SPEECH_CAPTURE", capture);
     const std::string program = std::string(PADIX_BIN_DIR) + "/padix-reader";
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -68,7 +68,7 @@ class ReaderProgram : public ::testing::Test {
     if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    *samples = media_test::file_size(capture) / 2;
+    *samples = test_audio::file_size(capture) / 2;
     return WEXITSTATUS(status);
   }
 

@@ -19,21 +19,13 @@
 namespace padix::platform {
 namespace {
 
-using media_test::ScopedEnv;
+using test_audio::ScopedEnv;
 using Clock = std::chrono::steady_clock;
 
 // The sound device opens at 44.1 kHz stereo, 16 bits.
 constexpr double kDeviceSamplesPerSecond = 44100.0 * 2;
 
-std::size_t loud_samples(const std::string& raw) {
-  std::size_t n = 0;
-  for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
-    std::int16_t s;
-    std::memcpy(&s, raw.data() + i, 2);
-    if (s > 1000 || s < -1000) ++n;
-  }
-  return n;
-}
+using test_audio::loud_samples;
 
 class SoundTest : public ::testing::Test {
  protected:
@@ -43,7 +35,7 @@ class SoundTest : public ::testing::Test {
 
 TEST_F(SoundTest, ReturnsOnlyWhenTheWholeSoundHasPlayed) {
   const std::string wave = path("half_second.wav");
-  media_test::write_wave(wave, 22050, 1, 16, 0.5);
+  test_audio::write_wave(wave, 22050, 1, 16, 0.5);
   const std::string device_file = path("device.raw");
   // One device buffer (1024 frames at 44.1 kHz) is 23.2 ms: 24 ms per buffer is real time.
   ScopedEnv file("SDL_DISKAUDIOFILE", device_file);
@@ -58,7 +50,7 @@ TEST_F(SoundTest, ReturnsOnlyWhenTheWholeSoundHasPlayed) {
   sound.reset();  // closing the device flushes its file
 
   const double expected = 0.5 * kDeviceSamplesPerSecond;
-  EXPECT_NEAR(static_cast<double>(loud_samples(media_test::read_file(device_file))), expected,
+  EXPECT_NEAR(static_cast<double>(loud_samples(test_audio::read_file(device_file))), expected,
               expected * 0.03);
 }
 
@@ -70,7 +62,7 @@ TEST_F(SoundTest, ConvertsEveryWaveFormatToTheDevice) {
   for (const auto& f : formats) {
     SCOPED_TRACE(testing::Message() << f.rate << " Hz, " << f.channels << " ch, " << f.bits << " bit");
     const std::string wave = path("w.wav");
-    media_test::write_wave(wave, f.rate, f.channels, f.bits, f.seconds);
+    test_audio::write_wave(wave, f.rate, f.channels, f.bits, f.seconds);
     const std::string device_file = path("device.raw");
     ScopedEnv file("SDL_DISKAUDIOFILE", device_file);
     {
@@ -78,15 +70,15 @@ TEST_F(SoundTest, ConvertsEveryWaveFormatToTheDevice) {
       EXPECT_TRUE(sound.play_wave(wave));
     }
     const double expected = f.seconds * kDeviceSamplesPerSecond;
-    EXPECT_NEAR(static_cast<double>(loud_samples(media_test::read_file(device_file))), expected,
+    EXPECT_NEAR(static_cast<double>(loud_samples(test_audio::read_file(device_file))), expected,
                 expected * 0.03);
   }
 }
 
 TEST_F(SoundTest, ABadFileIsRefusedAndTheNextSoundStillPlays) {
   const std::string good = path("good.wav");
-  media_test::write_wave(good, 22050, 1, 16, 0.1);
-  std::string wave = media_test::read_file(good);
+  test_audio::write_wave(good, 22050, 1, 16, 0.1);
+  std::string wave = test_audio::read_file(good);
   const struct {
     const char* name;
     std::string bytes;
@@ -132,7 +124,7 @@ TEST_F(SoundTest, SamplesWrittenInPiecesOfAnySizeAllReachTheDevice) {
     EXPECT_TRUE(out.finish());
   }
   const double expected = 0.2 * kDeviceSamplesPerSecond;
-  EXPECT_NEAR(static_cast<double>(loud_samples(media_test::read_file(device_file))), expected,
+  EXPECT_NEAR(static_cast<double>(loud_samples(test_audio::read_file(device_file))), expected,
               expected * 0.03);
 }
 
@@ -159,7 +151,7 @@ TEST_F(SoundTest, AStopEndsPlaybackEarly) {
 // instead of waiting for a device. A child process, so that SDL starts from scratch.
 TEST_F(SoundTest, NoSoundOutputGivesFalseWithoutHanging) {
   const std::string good = path("good.wav");
-  media_test::write_wave(good, 22050, 1, 16, 0.1);
+  test_audio::write_wave(good, 22050, 1, 16, 0.1);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {

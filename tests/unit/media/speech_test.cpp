@@ -14,7 +14,7 @@
 namespace padix::platform {
 namespace {
 
-using media_test::ScopedEnv;
+using test_audio::ScopedEnv;
 
 constexpr std::int32_t kCatalan = 'c';
 constexpr std::int32_t kSpanish = 'e';
@@ -52,7 +52,7 @@ class SpeechTest : public ::testing::Test {
     library_->set_speed(speed);
     EXPECT_EQ(library_->read(text), 0);
     EXPECT_EQ(wait_(30000), 0);
-    return media_test::file_size(capture) / 2;
+    return test_audio::file_size(capture) / 2;
   }
 
   static SpeechLibrary* library_;
@@ -100,7 +100,7 @@ TEST_F(SpeechTest, ReadReturnsAtOnceAndTextsReadInTurnAreAllSpoken) {
   // Several seconds of speech are still to come when the calls have returned.
   EXPECT_EQ(wait_(0), 1);
   EXPECT_EQ(wait_(30000), 0);
-  EXPECT_NEAR(double(media_test::file_size(capture) / 2), double(first + second),
+  EXPECT_NEAR(double(test_audio::file_size(capture) / 2), double(first + second),
               (first + second) * 0.02);
 }
 
