@@ -13,21 +13,14 @@
 #include "common/failure.h"
 #include "platform/fake/fake_platform.h"
 
+#include "fuzz_desktop.h"
+
 namespace {
 
-struct QuietApp : padix::AppHooks {
-  void set_tablet_busy(bool) override {}
-  void close_program() override {}
-  void load_template(const std::string&) override {}
-};
+using padix::fuzz::QuietApp;
 
-// An empty folder, so relative file names in commands find nothing.
 const std::string& empty_folder() {
-  static const std::string dir = [] {
-    auto p = std::filesystem::temp_directory_path() / "padix-fuzz-command";
-    std::filesystem::create_directories(p);
-    return p.string();
-  }();
+  static const std::string dir = padix::fuzz::empty_folder("padix-fuzz-command");
   return dir;
 }
 
