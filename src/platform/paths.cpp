@@ -102,6 +102,13 @@ int load_drives(PathResolver& resolver, ProfileFiles& profiles, const std::strin
   return set;
 }
 
+std::string executable_folder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || !exe.has_parent_path()) return {};
+  return exe.parent_path().string();
+}
+
 PathResolver& path_resolver() {
   static PathResolver resolver;
   return resolver;

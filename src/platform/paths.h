@@ -33,6 +33,9 @@ class PathResolver {
   std::map<char, std::string> drives_;
 };
 
+// The folder of the running program, without a final "/"; empty when it cannot be told.
+std::string executable_folder();
+
 // The resolver the program uses; start-up fills in the drives.
 PathResolver& path_resolver();
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/paths.h"
+
 namespace padix::run {
 
 namespace fs = std::filesystem;
@@ -30,10 +32,10 @@ std::string env(const char* name) {
 }  // namespace
 
 std::string carpeta_executable() {
+  const std::string here = platform::executable_folder();
+  if (!here.empty()) return here;
   std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return fs::current_path(ec).string();
-  return exe.parent_path().string();
+  return fs::current_path(ec).string();
 }
 
 std::string carpeta_instal_lacio(const std::string& exe_folder) {

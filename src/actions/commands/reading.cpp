@@ -1,8 +1,5 @@
 #include "actions/commands/reading.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "actions/commands/command_interpreter.h"
 #include "common/failure.h"
 #include "common/text.h"
@@ -51,10 +48,9 @@ std::vector<std::string> arguments_lector(const Engine& e, const std::string& op
 }
 
 std::string programa_lector() {
-  std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return kReaderProgram;
-  return (self.parent_path() / kReaderProgram).string();
+  const std::string here = platform::executable_folder();
+  if (here.empty()) return kReaderProgram;
+  return here + "/" + kReaderProgram;
 }
 
 void ordre_llegeix(Engine& e, const std::string& options) {

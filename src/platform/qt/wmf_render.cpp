@@ -9,8 +9,9 @@
 
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdint>
+
+#include "platform/paths.h"
 
 extern char** environ;
 
@@ -79,13 +80,8 @@ bool looks_like_wmf(const QByteArray& data) {
 }
 
 std::string wmf_renderer_path() {
-  char buffer[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return {};
-  std::string path(buffer, static_cast<std::size_t>(n));
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return {};
-  return path.substr(0, slash + 1) + "padix-wmf-render";
+  const std::string here = executable_folder();
+  return here.empty() ? std::string() : here + "/padix-wmf-render";
 }
 
 QImage render_wmf_file(const std::string& path, std::chrono::milliseconds limit) {

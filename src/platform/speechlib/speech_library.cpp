@@ -3,23 +3,14 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <climits>
 #include <utility>
 #include <vector>
 
 #include "common/text.h"
+#include "platform/paths.h"
 
 namespace padix::platform {
 namespace {
-
-std::string executable_folder() {
-  char buffer[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return {};
-  std::string path(buffer, static_cast<std::size_t>(n));
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
 
 template <typename F>
 F symbol(void* handle, const char* name) {
