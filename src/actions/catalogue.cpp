@@ -5,7 +5,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
-#include "platform/paths.h"
+#include "platform/posix/paths.h"
 
 namespace padix {
 

@@ -9,8 +9,8 @@
 #include "actions/target_window.h"
 #include "common/failure.h"
 #include "common/text.h"
-#include "platform/file_io.h"
-#include "platform/paths.h"
+#include "platform/posix/file_io.h"
+#include "platform/posix/paths.h"
 
 namespace padix {
 

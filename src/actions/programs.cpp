@@ -12,7 +12,7 @@
 #include "common/failure.h"
 #include "common/text.h"
 #include "i18n/messages.h"
-#include "platform/paths.h"
+#include "platform/posix/paths.h"
 
 namespace padix {
 

@@ -50,7 +50,7 @@
 #include "files/pxd_import.h"
 #include "files/template_file.h"
 #include "i18n/messages.h"
-#include "platform/paths.h"
+#include "platform/posix/paths.h"
 #include "platform/qt/qt_picture.h"
 #include "run/command_line.h"
 #include "run/folders.h"

@@ -10,8 +10,8 @@
 #include "files/pxw_format.h"
 #include "files/template_paths.h"
 #include "i18n/messages.h"
-#include "platform/file_io.h"
-#include "platform/paths.h"
+#include "platform/posix/file_io.h"
+#include "platform/posix/paths.h"
 
 namespace padix {
 

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "common/text.h"
-#include "platform/paths.h"
+#include "platform/posix/paths.h"
 
 namespace padix {
 

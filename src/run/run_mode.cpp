@@ -8,7 +8,7 @@
 #include "actions/target_window.h"
 #include "common/failure.h"
 #include "common/text.h"
-#include "platform/paths.h"
+#include "platform/posix/paths.h"
 
 namespace padix::run {
 

@@ -1,11 +1,11 @@
 // Profile files from any bytes: parsing never crashes, and a key written into the text reads
 // back with the value written while the other keys read as before.
-// fuzz-deps: padix_platform
+// fuzz-deps: padix_files
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "platform/profile_files.h"
+#include "files/profile_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace padix::platform;

@@ -1,4 +1,4 @@
-// fuzz-deps: padix_actions padix_platform
+// fuzz-deps: padix_actions
 // REG lines and .reg files: the line parser and the data forms never fail on any input, and a
 // .reg text the store accepts serialises to a text that parses back to the same text.
 #include <cstddef>
@@ -7,7 +7,7 @@
 
 #include "actions/commands/registry_command.h"
 #include "common/text.h"
-#include "platform/registry_store.h"
+#include "files/registry_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 8192) return 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/paths.h"
+#include "platform/posix/paths.h"
 #include "reader_options.h"
 #include "upctv.h"
 

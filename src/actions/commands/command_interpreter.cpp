@@ -10,7 +10,7 @@
 
 #include "actions/commands/memory.h"
 #include "actions/commands/mouse.h"
-#include "actions/commands/number_locale.h"
+#include "common/number_locale.h"
 #include "actions/commands/reading.h"
 #include "actions/commands/registry_command.h"
 #include "actions/execute_text.h"
@@ -18,7 +18,7 @@
 #include "common/failure.h"
 #include "common/numbers.h"
 #include "common/text.h"
-#include "platform/paths.h"
+#include "platform/posix/paths.h"
 
 namespace padix {
 

@@ -2,7 +2,7 @@
 
 #include "actions/commands/command_interpreter.h"
 #include "actions/execute_text.h"
-#include "actions/commands/number_locale.h"
+#include "common/number_locale.h"
 #include "common/failure.h"
 
 namespace padix {

@@ -3,7 +3,7 @@
 #include "actions/commands/command_interpreter.h"
 #include "common/failure.h"
 #include "common/text.h"
-#include "platform/paths.h"
+#include "platform/posix/paths.h"
 
 namespace padix {
 

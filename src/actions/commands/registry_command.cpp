@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "common/text.h"
-#include "platform/registry_store.h"
+#include "files/registry_store.h"
 
 namespace padix {
 

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "platform/paths.h"
+#include "platform/posix/paths.h"
 
 extern char** environ;
 

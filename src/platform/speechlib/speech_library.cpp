@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/text.h"
-#include "platform/paths.h"
+#include "platform/posix/paths.h"
 
 namespace padix::platform {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "actions/engine.h"
 #include "platform/fake/fake_platform.h"
-#include "platform/registry_store.h"
+#include "files/registry_store.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/speechlib/speech_library.h"
 #include "run/devices.h"

@@ -279,7 +279,7 @@ TEST_F(MainWindowTest, TabGoesThroughTheBarsThenThePanelFromTopToBottom) {
 }  // namespace
 }  // namespace padix::app
 
-#include "app/qt_dialogs.h"
+#include "dialogs/qt_dialogs.h"
 
 namespace padix::app {
 namespace {

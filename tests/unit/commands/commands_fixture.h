@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/commands/command_interpreter.h"
-#include "actions/commands/number_locale.h"
+#include "common/number_locale.h"
 #include "actions/execute_text.h"
 #include "unit/actions/engine_fixture.h"
 

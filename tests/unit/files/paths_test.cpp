@@ -6,7 +6,7 @@
 
 #include "files/template_paths.h"
 #include "platform/fake/fake_services.h"
-#include "platform/paths.h"
+#include "platform/posix/paths.h"
 #include "unit/files/temp_dir.h"
 
 namespace padix {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/profile_files.h"
+#include "files/profile_files.h"
 #include "unit/files/temp_dir.h"
 
 namespace padix {

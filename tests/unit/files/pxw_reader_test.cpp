@@ -7,7 +7,7 @@
 #include "files/pxw_format.h"
 #include "files/template_paths.h"
 #include "i18n/messages.h"
-#include "platform/paths.h"
+#include "platform/posix/paths.h"
 #include "unit/files/file_fixture.h"
 
 namespace padix {

@@ -10,7 +10,7 @@
 #include "common/text.h"
 #include "files/pxw_format.h"
 #include "i18n/messages.h"
-#include "platform/paths.h"
+#include "platform/posix/paths.h"
 #include "unit/files/file_fixture.h"
 
 namespace padix {

@@ -7,8 +7,8 @@
 #include "actions/catalogue.h"
 #include "actions/programs.h"
 #include "platform/fake/fake_platform.h"
-#include "platform/paths.h"
-#include "platform/profile_files.h"
+#include "platform/posix/paths.h"
+#include "files/profile_files.h"
 #include "unit/files/temp_dir.h"
 
 namespace padix {

@@ -8,7 +8,7 @@
 #include "common/failure.h"
 #include "i18n/messages.h"
 #include "platform/fake/fake_platform.h"
-#include "platform/paths.h"
+#include "platform/posix/paths.h"
 #include "unit/files/temp_dir.h"
 
 namespace padix {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/commands/registry_command.h"
-#include "platform/registry_store.h"
+#include "files/registry_store.h"
 
 namespace padix {
 namespace {

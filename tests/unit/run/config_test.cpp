@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "common/text.h"
-#include "platform/profile_files.h"
+#include "files/profile_files.h"
 #include "run/command_line.h"
 #include "run/config.h"
 #include "run/folders.h"

@@ -1,4 +1,4 @@
-#include "app/qt_dialogs.h"
+#include "dialogs/qt_dialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "platform/paths.h"
+#include "platform/posix/paths.h"
 
 namespace padix::app {
 

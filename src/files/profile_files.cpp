@@ -1,4 +1,4 @@
-#include "platform/profile_files.h"
+#include "files/profile_files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "common/text.h"
-#include "platform/file_io.h"
+#include "platform/posix/file_io.h"
 
 namespace padix::platform {
 

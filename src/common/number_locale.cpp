@@ -1,4 +1,4 @@
-#include "actions/commands/number_locale.h"
+#include "common/number_locale.h"
 
 #include <langinfo.h>
 #include <locale.h>

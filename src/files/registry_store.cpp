@@ -1,11 +1,11 @@
-#include "platform/registry_store.h"
+#include "files/registry_store.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "common/text.h"
-#include "platform/file_io.h"
+#include "platform/posix/file_io.h"
 
 namespace padix::platform {
 
