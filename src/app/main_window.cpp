@@ -44,7 +44,6 @@
 #include "app/editor_layout.h"
 #include "app/captions.h"
 #include "app/icons.h"
-#include "app/x11_focus.h"
 #include "common/text.h"
 #include "dialogs/about_box.h"
 #include "files/pxd_import.h"
@@ -62,9 +61,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-// 1440 twips to the inch, at the screen's logical resolution.
-int twips(double t, const QWidget* w) { return static_cast<int>(t * w->logicalDpiX() / 1440.0); }
 
 // The captions of the auxiliary key panel, in the order of its 31 texts.
 const char* const kKeyCaptions[kKeyPanelButtons] = {
@@ -99,8 +95,9 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
     : e_(engine),
       devices_(devices),
       folders_(std::move(folders)),
-      poller_(engine, devices, *this),
-      mode_(engine, poller_, *this),
+      run_window_(engine.model, engine.p.keys),
+      poller_(engine, devices, run_window_),
+      mode_(engine, poller_, run_window_),
       files_window_(std::make_unique<MainWindowFiles>(*this)),
       files_{engine.model, engine.p, folders_.padix, files_window_.get()} {
   setObjectName("Padix");
@@ -108,7 +105,8 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   setWindowTitle(q(titol_finestra(kUntitled)));
   e_.app = this;
   e_.program_folder = folders_.padix;
-  e_.model.set_view(this);
+  e_.model.set_view(&view_);
+  view_.filled = [this] { dump_captions_now(); };
   poller_.activa = [this] { activa_area(e_); };
   mode_.demana_desar = [this] { demana_desar(); };
 
@@ -132,8 +130,6 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
     }
   });
   connect(timer3_, &QTimer::timeout, this, [this] { poller_.tick_timer3(); });
-  temporitzadors(poller_.timer1, poller_.timer3);
-
   build_menus();
   build_toolbar();
 
@@ -153,6 +149,14 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   device_picture_->setFixedHeight(22);
   statusBar()->addWidget(device_picture_);
   statusBar()->addWidget(status_label_, 1);
+
+  view_.attach({{scroll_[0], scroll_[1], scroll_[2], scroll_[3]},
+                {tx_coord_[0], tx_coord_[1], tx_coord_[2], tx_coord_[3]},
+                tx_text_, tx_app_, option_txt_, option_bmp_, ch_repe_, msg_area_, msg_pagina_,
+                px_area_, tauvirt_});
+  run_window_.attach({this, pages_, editor_, run_panel_, toolbar_, run_hidden_menus_, timer1_, timer3_,
+                      act_tauleta_, status_label_, act_fletxa_, px_area_, tauvirt_});
+  run_window_.temporitzadors(poller_.timer1, poller_.timer3);
 
   resize(1120, 720);
 }
@@ -337,7 +341,7 @@ QWidget* MainWindow::build_editor() {
   px_area_ = new OverlayPicture(canvas);
   px_area_->setObjectName("PXArea");
   connect(px_area_, &OverlayPicture::pressed, this, [this](QPointF pt) {
-    if (edit_tool_ == 1) return;
+    if (run_window_.eina() == 1) return;
     const i16 x = static_cast<i16>(round_half_even(pt.x()));
     const i16 y = static_cast<i16>(round_half_even(pt.y()));
     const i16 k = e_.model.area_at(x, y);
@@ -696,113 +700,20 @@ void MainWindow::amaga_tec_aux() {
   actualitza_tec_aux();
 }
 
-void MainWindow::titol(const std::string& caption) { setWindowTitle(q(caption)); }
-
 // ---- run mode ----
 
 void MainWindow::activar_aplicacio() {
-  if (edit_tool_ == 1) selecciona_fletxa();
+  if (run_window_.eina() == 1) selecciona_fletxa();
   mode_.activar_aplicacio();
 }
 
-bool MainWindow::panell_execucio_visible() { return onscreen_ && run_panel_->isVisible(); }
-
-void MainWindow::cursor_espera() { tauvirt_->setCursor(Qt::WaitCursor); }
-void MainWindow::cursor_normal() { tauvirt_->unsetCursor(); }
-void MainWindow::set_tablet_busy(bool busy) { busy ? cursor_espera() : cursor_normal(); }
-
-void MainWindow::selecciona_fletxa() {
-  edit_tool_ = 0;
-  act_fletxa_->setChecked(true);
-  px_area_->unsetCursor();
+void MainWindow::set_tablet_busy(bool busy) {
+  busy ? run_window_.cursor_espera() : run_window_.cursor_normal();
 }
-
-void MainWindow::temporitzadors(const run::Temporitzador& t1, const run::Temporitzador& t3) {
-  for (auto [timer, state] : {std::pair{timer1_, t1}, std::pair{timer3_, t3}}) {
-    if (!timer) continue;
-    const int ms = state.interval_ms > 0 ? state.interval_ms : 100;
-    if (timer->interval() != ms) timer->setInterval(ms);
-    if (state.enabled && !timer->isActive()) timer->start();
-    if (!state.enabled && timer->isActive()) timer->stop();
-  }
-}
-
-void MainWindow::estat_tauleta(bool activa, const std::optional<std::string>& etiqueta) {
-  act_tauleta_->setIcon(icona(activa ? Icona::TauletaOn : Icona::TauletaOff));
-  if (etiqueta) status_label_->setText(q(*etiqueta));
-}
-
-void MainWindow::entra_mode_pantalla() {
-  if (onscreen_) return;
-  onscreen_ = true;
-  editor_geometry_ = geometry();
-  for (QMenu* m : run_hidden_menus_) m->menuAction()->setVisible(false);
-  menuBar()->hide();
-  toolbar_->hide();
-  statusBar()->hide();
-  pages_->setCurrentWidget(run_panel_);
-  // The hidden editor must not hold the window at its own size.
-  editor_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-  run_panel_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-  // The panel never takes the keyboard, and stays above the application it types into.
-  setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
-  setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
-  const QRect area = where->availableGeometry();
-  pages_->layout()->invalidate();
-  layout()->activate();
-  resize(twips(3000, this), twips(3000, this));
-  move(area.topLeft());
-  show();
-  no_focus_hints();
-  // The new flags gave the window a new native window. It must be on screen before the start
-  // programs are launched, or it would pass for the window a start program opened.
-  const auto own = static_cast<platform::WindowId>(windowHandle() ? windowHandle()->winId() : 0);
-  auto listed = [&] {
-    for (const platform::WindowInfo& w : e_.p.keys.top_level_windows())
-      if (w.id == own && w.visible) return true;
-    return false;
-  };
-  QElapsedTimer waited;
-  waited.start();
-  const bool x11 = QGuiApplication::platformName() == "xcb";
-  while (x11 && own && !listed() && waited.elapsed() < 3000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-void MainWindow::surt_mode_pantalla() {
-  if (!onscreen_) return;
-  onscreen_ = false;
-  for (QMenu* m : run_hidden_menus_) m->menuAction()->setVisible(true);
-  menuBar()->show();
-  toolbar_->show();
-  statusBar()->show();
-  pages_->setCurrentWidget(editor_);
-  editor_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-  run_panel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-  setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
-  setWindowFlag(Qt::WindowStaysOnTopHint, false);
-  // Back to the editor's size where the run panel was.
-  const QSize size = editor_geometry_.isValid() ? editor_geometry_.size()
-                                                : QSize(twips(8880, this), twips(6600, this));
-  resize(size);
-  show();
-}
-
-void MainWindow::actualitza_tauleta_virtual() { e_.model.redibuixa(); }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (onscreen_) no_focus_hints();
-}
-
-void MainWindow::no_focus_hints() {
-  if (QGuiApplication::platformName() != "xcb") return;
-  if (QWindow* w = windowHandle()) refuse_focus(w->winId());
-  // Qt writes the hints again while it maps the window: once more when it has.
-  QTimer::singleShot(0, this, [this] {
-    if (QWindow* w = windowHandle(); w && onscreen_) refuse_focus(w->winId());
-  });
+  if (run_window_.onscreen()) run_window_.refuse_focus_hints();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -818,39 +729,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
-// ---- the view of the model ----
-
-void MainWindow::show_area_fields(const AreaEditorFields& f) {
-  filling_ = true;
-  const i16 v[4] = {f.x0, f.x1, f.y0, f.y1};
-  for (int i = 0; i < 4; ++i) {
-    const int value = f.has_area ? v[i] : 0;
-    scroll_[i]->setValue(value);
-    tx_coord_[i]->setText(QString::number(value));
-  }
-  tx_text_->setPlainText(q(f.text));
-  tx_app_->setText(q(f.clipFile));
-  if (f.has_area) (f.clipKind == 1 ? option_bmp_ : option_txt_)->setChecked(true);
-  ch_repe_->setChecked(f.repeat != 0);
-  msg_area_->setText(q(f.areaCounter));
-  msg_pagina_->setText(q(f.pageCounter));
-  filling_ = false;
-  dump_captions_now();
-}
-
-void MainWindow::begin_outlines() { outlines_.clear(); }
-
-void MainWindow::draw_outline(i16 x0, i16 y0, i16 x1, i16 y1, bool hatched) {
-  outlines_.push_back({x0, y0, x1, y1, hatched});
-}
-
-void MainWindow::end_outlines() {
-  px_area_->set_outlines(outlines_);
-  tauvirt_->set_outlines(outlines_);
-}
+// ---- the area editor ----
 
 void MainWindow::desa_area(bool refresh) {
-  if (filling_ || e_.model.busy()) return;
+  if (view_.filling() || e_.model.busy()) return;
   Template& t = e_.tpl();
   if (!t.valid_index(t.selectedArea)) {
     e_.p.beep.beep();
@@ -863,9 +745,9 @@ void MainWindow::desa_area(bool refresh) {
   a.y1 = static_cast<i16>(scroll_[3]->value());
   const i16 kind = option_bmp_->isChecked() ? 1 : 0;
   if (kind != a.clipKind) {
-    filling_ = true;
+    view_.set_filling(true);
     tx_app_->clear();
-    filling_ = false;
+    view_.set_filling(false);
   }
   a.page = t.currentPage;
   a.clipKind = kind;
@@ -887,7 +769,7 @@ void MainWindow::commuta_so() {
 
 void MainWindow::commuta_tec_aux() {
   act_tec_aux_->setIcon(icona(act_tec_aux_->isChecked() ? Icona::TecAuxOn : Icona::TecAuxOff));
-  if (edit_tool_ == 1) selecciona_fletxa();
+  if (run_window_.eina() == 1) selecciona_fletxa();
   actualitza_tec_aux();
 }
 
@@ -902,7 +784,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == tauvirt_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
     QTimer::singleShot(0, this, [this] { dump_captions_now(); });
   if (watched == tx_text_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-    if (event->type() == QEvent::FocusIn && edit_tool_ == 1) selecciona_fletxa();
+    if (event->type() == QEvent::FocusIn && run_window_.eina() == 1) selecciona_fletxa();
     // The panel goes with the text box's focus; its own buttons never take it.
     key_panel_->setVisible(event->type() == QEvent::FocusIn && act_tec_aux_->isChecked());
   }

@@ -1,7 +1,7 @@
 #pragma once
-// The main window: the template editor, and in run mode the on-screen tablet. It shows the
-// model (TemplateView), is the run logic's window (run::Finestra) and what the running texts
-// ask of the program (AppHooks).
+// The main window: the template editor, and in run mode the on-screen tablet. The model sees it
+// through AreaView, the run logic through RunWindow; it is what the running texts ask of the
+// program (AppHooks).
 #include <QMainWindow>
 #include <QPointer>
 #include <QTranslator>
@@ -12,14 +12,14 @@
 #include "actions/app_hooks.h"
 #include "actions/catalogue.h"
 #include "actions/engine.h"
+#include "app/area_view.h"
 #include "app/overlay_picture.h"
+#include "app/run_window.h"
 #include "files/template_file.h"
-#include "model/template_view.h"
 #include "run/config.h"
 #include "run/devices.h"
 #include "run/poller.h"
 #include "run/run_mode.h"
-#include "run/window.h"
 
 class QAction;
 class QActionGroup;
@@ -48,10 +48,7 @@ struct Carpetes {
 
 class MainWindowFiles;
 
-class MainWindow : public QMainWindow,
-                   public TemplateView,
-                   public run::Finestra,
-                   public AppHooks {
+class MainWindow : public QMainWindow, public AppHooks {
   Q_OBJECT
  public:
   MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folders);
@@ -62,28 +59,6 @@ class MainWindow : public QMainWindow,
 
   // Where the tests want the captions written after start-up and each language change.
   void set_caption_dump(const QString& path) { caption_dump_ = path; }
-
-  // TemplateView
-  void show_area_fields(const AreaEditorFields& fields) override;
-  void begin_outlines() override;
-  void draw_outline(i16 x0, i16 y0, i16 x1, i16 y1, bool hatched) override;
-  void end_outlines() override;
-
-  // run::Finestra
-  bool panell_execucio_visible() override;
-  void cursor_espera() override;
-  void cursor_normal() override;
-  int eina() override { return edit_tool_; }
-  void selecciona_fletxa() override;
-  bool dibuixant() override { return false; }
-  void dibuixa_area(i16, i16, int) override {}
-  void temporitzadors(const run::Temporitzador& timer1, const run::Temporitzador& timer3) override;
-  void estat_tauleta(bool activa, const std::optional<std::string>& etiqueta) override;
-  void entra_mode_pantalla() override;
-  void surt_mode_pantalla() override;
-  void actualitza_tauleta_virtual() override;
-  void minimitza() override { showMinimized(); }
-  void titol(const std::string& caption) override;
 
   // AppHooks
   void set_tablet_busy(bool busy) override;
@@ -103,6 +78,9 @@ class MainWindow : public QMainWindow,
   void marca_so(bool on);
   void mostra_clip(bool visible);
   void amaga_tec_aux();
+  void selecciona_fletxa() { run_window_.selecciona_fletxa(); }
+  void titol(const std::string& caption) { run_window_.titol(caption); }
+  void minimitza() { run_window_.minimitza(); }
   void build_menus();
   void build_toolbar();
   QWidget* build_editor();
@@ -128,7 +106,6 @@ class MainWindow : public QMainWindow,
   void desa_area(bool refresh);
   void insereix_tecla(int n);
   void aplica_model_dispositiu();
-  void no_focus_hints();
   void dump_captions_now();
   std::string ini_path() const;
   void show_failure(const char* what);
@@ -137,6 +114,8 @@ class MainWindow : public QMainWindow,
   run::Dispositius& devices_;
   Carpetes folders_;
   run::Configuracio config_;
+  AreaView view_;
+  RunWindow run_window_;
   run::Poller poller_;
   run::RunMode mode_;
   std::unique_ptr<MainWindowFiles> files_window_;
@@ -144,12 +123,7 @@ class MainWindow : public QMainWindow,
   ProgramTable programes_;
   QImage canvas_image_;
 
-  int edit_tool_ = 0;
-  bool filling_ = false;
   bool closing_ = false;
-  bool onscreen_ = false;
-  QRect editor_geometry_;
-  std::vector<Outline> outlines_;
   QString caption_dump_;
   std::string trace_presses_;
   QTranslator qt_translator_;

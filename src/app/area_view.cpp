@@ -1,0 +1,39 @@
+#include "app/area_view.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace padix::app {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+void AreaView::show_area_fields(const AreaEditorFields& f) {
+  filling_ = true;
+  const i16 v[4] = {f.x0, f.x1, f.y0, f.y1};
+  for (int i = 0; i < 4; ++i) {
+    const int value = f.has_area ? v[i] : 0;
+    w_.scroll[i]->setValue(value);
+    w_.coord[i]->setText(QString::number(value));
+  }
+  w_.text->setPlainText(q(f.text));
+  w_.clip_file->setText(q(f.clipFile));
+  if (f.has_area) (f.clipKind == 1 ? w_.clip_picture : w_.clip_text)->setChecked(true);
+  w_.repeat->setChecked(f.repeat != 0);
+  w_.area_counter->setText(q(f.areaCounter));
+  w_.page_counter->setText(q(f.pageCounter));
+  filling_ = false;
+  if (filled) filled();
+}
+
+void AreaView::end_outlines() {
+  w_.overlay->set_outlines(outlines_);
+  w_.tablet->set_outlines(outlines_);
+}
+
+}  // namespace padix::app

@@ -1,0 +1,56 @@
+#pragma once
+// The template model's view: the area editor's controls and the outlines on the editor's
+// picture and on the on-screen tablet. It fills the widgets it is given and reports only
+// through its callback, so the model never reaches the main window.
+#include <functional>
+#include <vector>
+
+#include "app/overlay_picture.h"
+#include "model/template_view.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QScrollBar;
+
+namespace padix::app {
+
+struct AreaViewParts {
+  QScrollBar* scroll[4] = {};  // ScrollX0, scrollx1, ScrollY0, ScrollY1
+  QLabel* coord[4] = {};       // TxX0, TxX1, TxY0, TxY1
+  QPlainTextEdit* text = nullptr;
+  QLineEdit* clip_file = nullptr;
+  QRadioButton* clip_text = nullptr;
+  QRadioButton* clip_picture = nullptr;
+  QCheckBox* repeat = nullptr;
+  QLabel* area_counter = nullptr;
+  QLabel* page_counter = nullptr;
+  OverlayPicture* overlay = nullptr;
+  OverlayPicture* tablet = nullptr;
+};
+
+class AreaView : public TemplateView {
+ public:
+  void attach(const AreaViewParts& parts) { w_ = parts; }
+  // True while the controls are being filled, so their change handlers store nothing.
+  bool filling() const { return filling_; }
+  void set_filling(bool on) { filling_ = on; }
+  // Runs after each fill of the controls.
+  std::function<void()> filled;
+
+  void show_area_fields(const AreaEditorFields& fields) override;
+  void begin_outlines() override { outlines_.clear(); }
+  void draw_outline(i16 x0, i16 y0, i16 x1, i16 y1, bool hatched) override {
+    outlines_.push_back({x0, y0, x1, y1, hatched});
+  }
+  void end_outlines() override;
+
+ private:
+  AreaViewParts w_;
+  bool filling_ = false;
+  std::vector<Outline> outlines_;
+};
+
+}  // namespace padix::app

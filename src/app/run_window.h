@@ -1,0 +1,76 @@
+#pragma once
+// The main window as the run logic sees it: the editor's tool, the timers, the tablet button
+// and the on-screen tablet mode. It changes the widgets it is given and never calls the main
+// window, so the run logic reaches the window only through this narrow face.
+#include <QList>
+#include <QRect>
+
+#include "model/template_model.h"
+#include "platform/keys_windows.h"
+#include "run/window.h"
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QMenu;
+class QStackedWidget;
+class QTimer;
+class QToolBar;
+class QWidget;
+
+namespace padix::app {
+
+class OverlayPicture;
+
+struct RunWindowParts {
+  QMainWindow* window = nullptr;
+  QStackedWidget* pages = nullptr;
+  QWidget* editor = nullptr;
+  QWidget* run_panel = nullptr;
+  QToolBar* toolbar = nullptr;
+  QList<QMenu*> hidden_menus;  // hidden while the on-screen tablet shows
+  QTimer* timer1 = nullptr;
+  QTimer* timer3 = nullptr;
+  QAction* tablet_button = nullptr;
+  QLabel* status = nullptr;
+  QAction* arrow_tool = nullptr;
+  OverlayPicture* overlay = nullptr;  // the editor's picture
+  OverlayPicture* tablet = nullptr;   // the on-screen tablet
+};
+
+class RunWindow : public run::Finestra {
+ public:
+  RunWindow(TemplateModel& model, platform::KeysAndWindows& keys) : model_(model), keys_(keys) {}
+  void attach(const RunWindowParts& parts) { w_ = parts; }
+
+  bool onscreen() const { return onscreen_; }
+  void set_tool(int tool) { tool_ = tool; }
+  // The window manager must not give the on-screen tablet the focus; Qt rewrites the hints
+  // whenever it maps the window.
+  void refuse_focus_hints();
+
+  bool panell_execucio_visible() override;
+  void cursor_espera() override;
+  void cursor_normal() override;
+  int eina() override { return tool_; }
+  void selecciona_fletxa() override;
+  bool dibuixant() override { return false; }
+  void dibuixa_area(i16, i16, int) override {}
+  void temporitzadors(const run::Temporitzador& timer1, const run::Temporitzador& timer3) override;
+  void estat_tauleta(bool activa, const std::optional<std::string>& etiqueta) override;
+  void entra_mode_pantalla() override;
+  void surt_mode_pantalla() override;
+  void actualitza_tauleta_virtual() override { model_.redibuixa(); }
+  void minimitza() override;
+  void titol(const std::string& caption) override;
+
+ private:
+  TemplateModel& model_;
+  platform::KeysAndWindows& keys_;
+  RunWindowParts w_;
+  int tool_ = 0;
+  bool onscreen_ = false;
+  QRect editor_geometry_;
+};
+
+}  // namespace padix::app
