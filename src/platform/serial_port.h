@@ -22,6 +22,13 @@ class SerialPort {
   virtual bool write(const std::string& bytes) = 0;
   // Called on the UI thread with the bytes that arrived.
   virtual void on_receive(std::function<void(const std::string&)> handler) = 0;
+  // Called on the UI thread when the line reports a problem; lost is true when the port has
+  // gone (a USB adapter pulled out) and was closed.
+  virtual void on_error(std::function<void(const std::string& text, bool lost)> handler) {
+    (void)handler;
+  }
+  // The system's text for the last failure (open, write).
+  virtual std::string error_text() const { return {}; }
 };
 
 }  // namespace padix::platform

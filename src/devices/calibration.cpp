@@ -1,0 +1,191 @@
+#include "devices/calibration.h"
+
+#include <algorithm>
+
+#include "run/config.h"
+
+namespace padix::devices {
+
+namespace {
+
+constexpr const char* kTipus[kTipusOrdinador] = {"286",         "386",         "486",
+                                                 "Pentium 75",  "Pentium 100", "Pentium 166",
+                                                 "Pentium 200", "Pentium II",  "Pentium III",
+                                                 "Altres"};
+constexpr std::int32_t kRetard[kTipusOrdinador] = {50, 100, 200, 500, 700, 1000, 1500, 2500, 3500, -1};
+
+std::int32_t round32(double v) { return static_cast<std::int32_t>(round_half_even(v)); }
+
+}  // namespace
+
+const char* nom_tipus_ordinador(int index) {
+  return index >= 0 && index < kTipusOrdinador ? kTipus[index] : "";
+}
+
+std::int32_t retard_inicial(int index) {
+  return index >= 0 && index < kTipusOrdinador ? kRetard[index] : -1;
+}
+
+int tipus_per_retard(std::int32_t retard) {
+  for (int i = 0; i < kTipusOrdinador; ++i)
+    if (std::max(kRetard[i], 0) > retard) return i - 1;
+  return kTipusOrdinador - 1;
+}
+
+void Calibracio::comenca(int model, int port, const std::string& v_ini) {
+  if (en_marxa()) return;
+  port_ = static_cast<i16>(port);
+  view_.en_marxa(true);
+  if (model == 0)
+    comenca_zeta(v_ini);
+  else
+    comenca_nova();
+}
+
+void Calibracio::comenca_zeta(const std::string& v_ini) {
+  // 32-bit: "Pentium III" gives a limit of 35000.
+  const double start = leading_number(v_ini);
+  limit_ = round32(start * 10);
+  step_ = std::max(round32(start / 10), std::int32_t{1});  // a step of 0 would never end
+  env_.missatge(111);
+  view_.cursor_espera(true);
+  view_.barres_visibles(true, true, true);
+  delay_ = round32(start);
+  count_ = 0;
+  first_ms_ = 0;
+  last_corner_ = false;
+  estat_ = Estat::Zeta;
+  pas_exterior();
+  if (estat_ == Estat::Zeta) view_.programa(kPasZetaMs);
+}
+
+void Calibracio::pas_exterior() {
+  view_.barra(1, 0);
+  view_.barra(0, limit_ > 0 ? static_cast<int>(std::clamp<std::int64_t>(
+                                  std::int64_t{delay_} * kAmplada / limit_, 0, kAmplada))
+                            : kAmplada);
+  view_.v_fi(run::text_numero(delay_));
+  if (delay_ > limit_) acaba(last_corner_, answered_);
+}
+
+void Calibracio::pas() {
+  if (estat_ == Estat::Zeta)
+    pas_zeta();
+  else if (estat_ == Estat::Nova)
+    pas_nova();
+}
+
+void Calibracio::pas_zeta() {
+  if (env_.tauleta.test_tauleta(port_, delay_) != 0) {
+    answered_ = delay_;
+    std::int32_t x = 0, y = 0;
+    env_.tauleta.llegeix_tauleta(x, y);
+    const bool corner = x > 0 && x < 5 && y > 0 && y < 5;
+    last_corner_ = corner;
+    if (corner) {
+      ++count_;
+      if (count_ == 1) first_ms_ = env_.clock.now_ms();
+      if (count_ == 5) return acaba(true, answered_);
+    }
+    if (x > 0 && x < 120) view_.barra(1, 28 * (120 - x));
+  } else {
+    if (count_ > 0 && env_.clock.now_ms() - first_ms_ > std::int64_t{delay_} * 20000) count_ = 0;
+    delay_ += step_;
+    pas_exterior();
+    if (estat_ != Estat::Zeta) return;
+  }
+  view_.programa(kPasZetaMs);
+}
+
+void Calibracio::comenca_nova() {
+  env_.missatge(115);
+  view_.cursor_espera(true);
+  estat_ = Estat::Nova;
+  nova_tocada_ = true;
+  env_.nova.tanca();
+  env_.mostreig(false);
+  // A reply limit of 0 s would end every wait at once; one second is the least that works.
+  env_.nova.retard_port = std::max(env_.retard_port, std::int32_t{1});
+  if (!env_.nova.obre(env_.cami_port(port_))) return repos();
+  env_.nova.mode_serie = 0;
+  if (!env_.nova.ordre_tauleta("@Z0", "#0")) {
+    // No reply: the dialog waits for "Aturar", with the sampler back.
+    allibera_nova();
+    estat_ = Estat::Encallat;
+    view_.cursor_espera(false);
+    return;
+  }
+  env_.nova.envia_ordre("@I");
+  if (env_.nova.llegeix_resposta().find(env_.nova.identificacio) == std::string::npos) {
+    env_.missatge(114);
+    return repos();
+  }
+  for (const char* ordre : {"@S5=0", "@S6=1", "@S8=0", "@X"}) env_.nova.envia_ordre(ordre);
+  env_.nova.mode_serie = 1;
+  env_.mostreig(true);
+  view_.barres_visibles(true, true, true);
+  view_.barra(1, 0);
+  view_.barra(0, 1);
+  i_ = 0;
+  count_ = 0;
+  seen_ = env_.nova.paquets;
+  noted_ms_ = env_.clock.now_ms();
+  view_.programa(kPasNovaMs);
+}
+
+void Calibracio::pas_nova() {
+  ++i_;
+  view_.barra(0, i_);
+  // Only a packet that arrived since the last step counts.
+  const bool fresh = env_.nova.paquets != seen_;
+  seen_ = env_.nova.paquets;
+  const PuntNova p = env_.nova.darrer_paquet;
+  if (fresh && p.x * p.y != 0 && p.x >= 1 && p.x < 10 && p.y >= 1 && p.y < 10) ++count_;
+  if (count_ == 0) noted_ms_ = env_.clock.now_ms();
+  if (count_ == 10) return acaba(true, env_.nova.retard_port);
+  if (fresh && p.x > 0 && p.x < 120) view_.barra(1, std::min(680 * count_, kAmplada));
+  if (env_.clock.now_ms() - noted_ms_ > 20000) count_ = 0;
+  if (i_ >= kPassosNova) return acaba(count_ >= 9, env_.nova.retard_port);
+  view_.programa(kPasNovaMs);
+}
+
+void Calibracio::acaba(bool ok, std::int32_t retard) {
+  view_.programa(-1);
+  view_.cursor_espera(false);
+  if (estat_ == Estat::Nova) env_.buida_nova();
+  if (ok) {
+    env_.desa(port_, retard);
+    env_.missatge(112);
+  } else {
+    env_.missatge(114);
+  }
+  nova_tocada_ = false;
+  repos();
+}
+
+void Calibracio::allibera_nova() {
+  env_.buida_nova();
+  env_.mostreig(true);
+}
+
+void Calibracio::repos() {
+  view_.programa(-1);
+  if (nova_tocada_) allibera_nova();
+  nova_tocada_ = false;
+  estat_ = Estat::Idle;
+  view_.barres_visibles(false, true, false);
+  view_.en_marxa(false);
+  view_.cursor_espera(false);
+}
+
+void Calibracio::atura() {
+  if (estat_ == Estat::Idle) return;
+  if (nova_tocada_ || estat_ == Estat::Encallat) {
+    env_.nova.tanca();
+    allibera_nova();
+  }
+  nova_tocada_ = false;
+  repos();
+}
+
+}  // namespace padix::devices

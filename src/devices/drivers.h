@@ -1,0 +1,61 @@
+#pragma once
+// The device drivers the run loop asks by model keyword: the touch tablet ("ZETA") and the
+// graphics tablet ("GENIUS") through their libraries, the serial tablet ("NOVA") and the
+// dance pad ("DANCEPAD", "TRUSTMASTER").
+#include <functional>
+#include <string>
+
+#include "devices/dance_pad.h"
+#include "devices/serial_tablet.h"
+#include "platform/tablet_libraries.h"
+#include "run/devices.h"
+
+namespace padix::devices {
+
+class DriverZeta final : public run::Dispositiu {
+ public:
+  explicit DriverZeta(platform::TabletLibrary& lib) : lib_(lib) {}
+  bool inicia(i16 port, std::int32_t retard_port) override;
+  std::int32_t llegeix_tauleta(std::int32_t& x, std::int32_t& y) override;
+  std::int32_t port_tauleta() override { return lib_.get_port_tauleta(); }
+
+ private:
+  platform::TabletLibrary& lib_;
+  bool found_ = false;
+};
+
+class DriverGenius final : public run::Dispositiu {
+ public:
+  explicit DriverGenius(platform::GeniusLibrary& lib) : lib_(lib) {}
+  bool inicia(i16 port, std::int32_t retard_port) override;
+  void finalitza() override { lib_.finaliza_tabla(); }
+  std::int32_t lee_tabla(std::int32_t& x, std::int32_t& y) override;
+
+ private:
+  platform::GeniusLibrary& lib_;
+};
+
+class DriverNova final : public run::Dispositiu {
+ public:
+  // port_path maps a port code to the serial device.
+  DriverNova(TauletaNova& nova, std::function<std::string(int)> port_path)
+      : nova_(nova), port_path_(std::move(port_path)) {}
+  bool inicia(i16 port, std::int32_t retard_port) override;
+  void finalitza() override { nova_.tanca(); }
+
+ private:
+  TauletaNova& nova_;
+  std::function<std::string(int)> port_path_;
+};
+
+class DriverBall final : public run::Dispositiu {
+ public:
+  explicit DriverBall(BallJoystick& pad) : pad_(pad) {}
+  bool inicia(i16, std::int32_t) override { return pad_.inicia(); }
+  std::string direccions_ball() override { return pad_.llegeix_joystick(); }
+
+ private:
+  BallJoystick& pad_;
+};
+
+}  // namespace padix::devices

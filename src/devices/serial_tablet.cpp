@@ -1,0 +1,112 @@
+#include "devices/serial_tablet.h"
+
+namespace padix::devices {
+
+std::optional<PuntNova> ReceptorPaquets::rep(const std::string& bytes) {
+  std::string s = partial_ + bytes;
+  partial_.clear();
+  const auto start = s.find('^');
+  if (start == std::string::npos) return std::nullopt;
+  if (s.size() - start < 4) {
+    // "^" with fewer than three bytes after it: wait for the rest of this packet.
+    partial_ = s.substr(start);
+    return std::nullopt;
+  }
+  const int x = static_cast<unsigned char>(s[start + 1]);
+  const int y = static_cast<unsigned char>(s[start + 2]);
+  if (x >= 120 || y >= 120) return PuntNova{};
+  return PuntNova{static_cast<i16>(x), static_cast<i16>(y)};
+}
+
+TauletaNova::TauletaNova(platform::SerialPort& port, platform::Clock& clock,
+                         platform::Dialogs& dialogs, platform::Beep& beep)
+    : port_(port), clock_(clock), dialogs_(dialogs), beep_(beep) {
+  port_.on_receive([this](const std::string& bytes) { rep(bytes); });
+  port_.on_error([this](const std::string& text, bool lost) { error(text, lost); });
+}
+
+bool TauletaNova::obre(const std::string& path) {
+  if (port_.is_open()) port_.close();
+  mode_serie = 0;
+  resposta_serie.clear();
+  receptor_.buida();
+  if (!port_.open(path, platform::SerialSettings{9600, 8, 'N', 1})) {
+    std::string text = port_.error_text();
+    if (text.empty()) text = "No es pot obrir " + path;
+    dialogs_.message_box(path + ": " + text, "Padix", platform::MessageButtons::Ok,
+                         platform::MessageIcon::Warning);
+    return false;
+  }
+  return true;
+}
+
+void TauletaNova::tanca() {
+  if (port_.is_open()) port_.close();
+  receptor_.buida();
+}
+
+bool TauletaNova::envia_ordre(const std::string& ordre) {
+  port_.write(ordre + "\r");
+  return true;
+}
+
+std::string TauletaNova::llegeix_resposta() {
+  std::string result;
+  const std::int64_t start = clock_.now_ms();
+  const std::int64_t limit = std::int64_t{retard_port} * 1000;
+  for (;;) {
+    clock_.process_events();
+    if (!resposta_serie.empty()) {
+      result += resposta_serie;
+      resposta_serie.clear();
+      if (result.find('\r') != std::string::npos) break;
+    }
+    const std::int64_t elapsed = clock_.now_ms() - start;
+    if (elapsed > limit || !port_.is_open()) break;
+    clock_.sleep_ms(1);
+  }
+  return result;
+}
+
+bool TauletaNova::ordre_tauleta(const std::string& ordre, const std::string& esperat) {
+  envia_ordre(ordre);
+  return llegeix_resposta() == esperat + "\r";
+}
+
+bool TauletaNova::inicialitza(const std::string& path) {
+  if (!obre(path)) return false;
+  if (!ordre_tauleta("@Z0", "#0")) return false;
+  envia_ordre("@I");
+  if (llegeix_resposta().find(identificacio) == std::string::npos) return false;
+  for (const char* ordre : {"@S5=0", "@S6=1", "@S8=1", "@S9=0"}) ordre_tauleta(ordre, "#0");
+  envia_ordre("@X");
+  mode_serie = 1;
+  return true;
+}
+
+void TauletaNova::rep(const std::string& bytes) {
+  if (mode_serie == 0) {
+    // Kept until the reply reader takes it: two arrivals within one event pass both count.
+    resposta_serie += bytes;
+    constexpr std::size_t kMax = 4096;  // a chattering line with no reader must not grow it
+    if (resposta_serie.size() > kMax) resposta_serie.erase(0, resposta_serie.size() - kMax);
+    return;
+  }
+  if (auto p = receptor_.rep(bytes)) {
+    ++paquets;
+    darrer_paquet = *p;
+    if (en_posicio) en_posicio(*p);
+  }
+}
+
+void TauletaNova::error(const std::string& text, bool lost) {
+  beep_.beep();
+  if (lost) {
+    // The adapter is gone: no packet can arrive, and none may stay pressed.
+    receptor_.buida();
+    if (en_posicio) en_posicio({});
+  }
+  if (lost && en_estat) en_estat(text);
+}
+
+}  // namespace padix::devices

@@ -1,0 +1,81 @@
+#pragma once
+// The serial touch tablet ("NOVA"): its command and reply operations, the two receive modes,
+// the position packets and the start-up sequence, over a platform serial port.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/numbers.h"
+#include "platform/beep.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/serial_port.h"
+
+namespace padix::devices {
+
+// What the tablet's answer to "@I" must contain when PADIX.INI names nothing else.
+inline constexpr const char* kIdentificacioNova = "NOVA TOUCH V1.0";
+
+struct PuntNova {
+  i16 x = 0, y = 0;
+  friend bool operator==(const PuntNova&, const PuntNova&) = default;
+};
+
+// Position packets: "^", X, Y and at least one more byte; bytes before the "^" are ignored and
+// only the first packet of a text counts. A coordinate of 120 or more gives (0, 0). A packet
+// cut short by the line is completed by the next arrival instead of being lost.
+class ReceptorPaquets {
+ public:
+  std::optional<PuntNova> rep(const std::string& bytes);
+  void buida() { partial_.clear(); }
+
+ private:
+  std::string partial_;
+};
+
+class TauletaNova {
+ public:
+  TauletaNova(platform::SerialPort& port, platform::Clock& clock, platform::Dialogs& dialogs,
+              platform::Beep& beep);
+
+  // Reply limit in seconds (RetardPort); the 15-character text the "@I" reply must contain.
+  std::int32_t retard_port = 0;
+  std::string identificacio = kIdentificacioNova;
+
+  // A decoded packet (packet mode).
+  std::function<void(PuntNova)> en_posicio;
+  // A line event to show in the coordinate panel's status label.
+  std::function<void(const std::string&)> en_estat;
+
+  i16 mode_serie = 0;  // 0 replies, 1 packets
+  std::string resposta_serie;
+  // Packets decoded since the port was opened; the configuration counts new ones only.
+  long paquets = 0;
+  PuntNova darrer_paquet;
+
+  // Closes the port if open and opens path at 9600,N,8,1 in reply mode. A failure shows the
+  // system's text in an exclamation box.
+  bool obre(const std::string& path);
+  void tanca();
+  bool obert() const { return port_.is_open(); }
+
+  bool envia_ordre(const std::string& ordre);
+  std::string llegeix_resposta();
+  bool ordre_tauleta(const std::string& ordre, const std::string& esperat);
+
+  // The start-up sequence: reset, identification, settings, then packets.
+  bool inicialitza(const std::string& path);
+
+ private:
+  void rep(const std::string& bytes);
+  void error(const std::string& text, bool lost);
+
+  platform::SerialPort& port_;
+  platform::Clock& clock_;
+  platform::Dialogs& dialogs_;
+  platform::Beep& beep_;
+  ReceptorPaquets receptor_;
+};
+
+}  // namespace padix::devices

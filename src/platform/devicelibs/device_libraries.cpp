@@ -1,0 +1,148 @@
+#include "platform/devicelibs/device_libraries.h"
+
+#include <dirent.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/paths.h"
+
+namespace padix::platform {
+
+namespace {
+
+template <typename F>
+bool bind(void* handle, const char* name, F& out) {
+  // POSIX guarantees that a function's address survives the trip through void*.
+  out = reinterpret_cast<F>(::dlsym(handle, name));
+  return out != nullptr;
+}
+
+std::string read_line(const std::string& path) {
+  std::ifstream in(path);
+  std::string s;
+  std::getline(in, s);
+  return s;
+}
+
+// A sysfs capability mask ("1 0 3 ..." words, most significant first) has bit n set.
+bool has_bit(const std::string& mask, int n) {
+  std::vector<unsigned long long> words;
+  std::istringstream in(mask);
+  std::string w;
+  while (in >> w) words.push_back(std::strtoull(w.c_str(), nullptr, 16));
+  const std::size_t bits = sizeof(unsigned long) * 8;  // the kernel prints longs
+  const std::size_t index = static_cast<std::size_t>(n) / bits;
+  if (index >= words.size()) return false;
+  return (words[words.size() - 1 - index] >> (static_cast<std::size_t>(n) % bits)) & 1u;
+}
+
+}  // namespace
+
+void* open_program_library(const std::string& name, std::string* loaded_from) {
+  std::vector<std::string> candidates;
+  if (name.find('/') != std::string::npos) {
+    candidates.push_back(name);
+  } else {
+    const std::string here = executable_folder();
+    if (!here.empty()) {
+      candidates.push_back(here + "/../lib/" + name);
+      candidates.push_back(here + "/" + name);
+    }
+    candidates.push_back(name);
+  }
+  for (const std::string& c : candidates)
+    if (void* h = ::dlopen(c.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+      if (loaded_from) *loaded_from = c;
+      return h;
+    }
+  return nullptr;
+}
+
+bool TabletLibraryLoader::available() {
+  if (!tried_) {
+    tried_ = true;
+    if (void* h = open_program_library(name_)) {
+      if (!bind(h, "TestTauleta", test_) || !bind(h, "GetPortTauleta", port_) ||
+          !bind(h, "LlegeixTauleta", read_)) {
+        test_ = nullptr;
+        ::dlclose(h);
+      }
+    }
+  }
+  return test_ != nullptr;
+}
+
+std::int16_t TabletLibraryLoader::test_tauleta(std::int16_t port, std::int32_t delay) {
+  return available() ? test_(port, delay) : 0;
+}
+
+std::int16_t TabletLibraryLoader::get_port_tauleta() { return available() ? port_() : 0; }
+
+std::int32_t TabletLibraryLoader::llegeix_tauleta(std::int32_t& x, std::int32_t& y) {
+  x = y = 0;
+  if (!available()) return 0;
+  std::int32_t xy[2] = {0, 0};
+  const std::int32_t r = read_(xy);
+  x = xy[0];
+  y = xy[1];
+  return r;
+}
+
+bool GeniusLibraryLoader::available() {
+  if (!tried_) {
+    tried_ = true;
+    if (void* h = open_program_library(name_)) {
+      if (!bind(h, "IniciaTabla", inicia_) || !bind(h, "LeeTabla", lee_) ||
+          !bind(h, "BuscaTabla", busca_) || !bind(h, "FinalizaTabla", finaliza_)) {
+        inicia_ = nullptr;
+        ::dlclose(h);
+      }
+    }
+  }
+  return inicia_ != nullptr;
+}
+
+std::int16_t GeniusLibraryLoader::inicia_tabla(std::int16_t port) {
+  return available() ? inicia_(port) : std::int16_t{-1};
+}
+
+std::int16_t GeniusLibraryLoader::lee_tabla(std::int32_t& x, std::int32_t& y) {
+  x = y = 0;
+  return available() ? lee_(&x, &y) : std::int16_t{0};
+}
+
+std::int16_t GeniusLibraryLoader::busca_tabla() { return available() ? busca_() : 0; }
+
+void GeniusLibraryLoader::finaliza_tabla() {
+  if (available()) finaliza_();
+}
+
+std::string SysfsInputAccess::blocked_tablet(bool pen) {
+  constexpr int kAbsX = 0x00, kAbsY = 0x01, kBtnToolPen = 0x140, kBtnTouch = 0x14a;
+  std::string blocked;
+  DIR* d = ::opendir("/sys/class/input");
+  if (!d) return {};
+  while (dirent* e = ::readdir(d)) {
+    if (std::strncmp(e->d_name, "event", 5) != 0) continue;
+    const std::string sys = std::string("/sys/class/input/") + e->d_name + "/device/";
+    const std::string abs = read_line(sys + "capabilities/abs");
+    const std::string key = read_line(sys + "capabilities/key");
+    if (!has_bit(abs, kAbsX) || !has_bit(abs, kAbsY) || !has_bit(key, kBtnTouch)) continue;
+    if (has_bit(key, kBtnToolPen) != pen) continue;
+    const std::string node = std::string("/dev/input/") + e->d_name;
+    if (::access(node.c_str(), R_OK) == 0) continue;
+    const std::string name = read_line(sys + "name");
+    blocked = node + (name.empty() ? "" : " (" + name + ")");
+    break;
+  }
+  ::closedir(d);
+  return blocked;
+}
+
+}  // namespace padix::platform

@@ -1,0 +1,55 @@
+#pragma once
+// libtauleta.so and libgenius.so loaded by name at run time, like the speech library. A
+// library that cannot be loaded, or lacks one of its calls, answers as a missing tablet.
+#include <string>
+
+#include "platform/tablet_libraries.h"
+
+namespace padix::platform {
+
+// dlopen of a library beside the program (its folder and ../lib), then where the system
+// looks; a name with a "/" is loaded from there only. Null when it cannot be loaded.
+void* open_program_library(const std::string& name, std::string* loaded_from = nullptr);
+
+class TabletLibraryLoader final : public TabletLibrary {
+ public:
+  explicit TabletLibraryLoader(std::string name = "libtauleta.so") : name_(std::move(name)) {}
+  std::int16_t test_tauleta(std::int16_t port, std::int32_t delay) override;
+  std::int16_t get_port_tauleta() override;
+  std::int32_t llegeix_tauleta(std::int32_t& x, std::int32_t& y) override;
+  bool available();
+
+ private:
+  std::string name_;
+  bool tried_ = false;
+  std::int16_t (*test_)(std::int16_t, std::int32_t) = nullptr;
+  std::int16_t (*port_)() = nullptr;
+  std::int32_t (*read_)(std::int32_t*) = nullptr;
+};
+
+class GeniusLibraryLoader final : public GeniusLibrary {
+ public:
+  explicit GeniusLibraryLoader(std::string name = "libgenius.so") : name_(std::move(name)) {}
+  std::int16_t inicia_tabla(std::int16_t port) override;
+  std::int16_t lee_tabla(std::int32_t& x, std::int32_t& y) override;
+  std::int16_t busca_tabla() override;
+  void finaliza_tabla() override;
+  bool available();
+
+ private:
+  std::string name_;
+  bool tried_ = false;
+  std::int16_t (*inicia_)(std::int16_t) = nullptr;
+  std::int16_t (*lee_)(std::int32_t*, std::int32_t*) = nullptr;
+  std::int16_t (*busca_)() = nullptr;
+  std::int16_t (*finaliza_)() = nullptr;
+};
+
+// Input devices that look like tablets (from sysfs, which anyone may read) but whose event
+// node this user cannot open.
+class SysfsInputAccess final : public InputAccess {
+ public:
+  std::string blocked_tablet(bool pen) override;
+};
+
+}  // namespace padix::platform
