@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "actions/engine.h"
+#include "app/device_set.h"
 #include "app/main_window.h"
 #include "app/qt_clock.h"
 #include "dialogs/qt_dialogs.h"
@@ -19,7 +20,9 @@
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_pictures.h"
 #include "files/registry_store.h"
+#include "platform/sdl/sdl_joystick.h"
 #include "platform/sdl/sdl_sound.h"
+#include "platform/serial/qt_serial_port.h"
 #include "platform/speechlib/speech_library.h"
 #include "platform/x11/x11_keys_windows.h"
 #include "platform/x11/x11_pointer.h"
@@ -70,10 +73,9 @@ int main(int argc, char** argv) {
   platform::posix::PosixProcesses processes;
   platform::SdlSound sound;
   platform::SpeechLibrary speech;
-  // The joystick, the serial port and the camera come with their device drivers; until then
-  // none of them is there and the on-screen tablet is used.
-  platform::NoJoystick joystick;
-  platform::NoSerialPort serial;
+  platform::SdlJoystick joystick;
+  platform::QtSerialPort serial;
+  // The camera comes with the tracker; until then there is none.
   platform::NoCapture capture;
   platform::IniProfileFiles profiles;
   platform::RegStore registry(folders.padix + "/registry/HKEY_CURRENT_USER.reg",
@@ -86,10 +88,13 @@ int main(int argc, char** argv) {
                               profiles, registry, dialogs,   clock,    beep};
   TemplateModel model(beep);
   Engine engine(services, model);
-  run::Dispositius devices;  // no device drivers yet: every model is "not found"
+  run::Dispositius devices;
+  app::EquipDispositius equip(services);
+  equip.registra(devices);
 
   app::MainWindow window(engine, devices, folders);
   dialogs.set_parent(&window);
+  window.set_equip(&equip);
   if (const char* dump = std::getenv("PADIX_DUMP_CAPTIONS")) window.set_caption_dump(dump);
   window.show();
 

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/device_set.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -243,9 +244,10 @@ void MainWindow::build_menus() {
   QAction* ini = action(opcions, "mn_editar_ini", "Editar PADIX.INI");
   connect(ini, &QAction::triggered, this, [this] { edita_ini(); });
   opcions->addSeparator();
-  action(opcions, "mn_config_auto", "Configuració automàtica", false);
-  action(opcions, "mn_config_test", "Configuracio i test", false);
-  action(opcions, "mn_test", "&Test de la tauleta", false);
+  action(opcions, "mn_config_auto", "Configuració automàtica");
+  action(opcions, "mn_config_test", "Configuracio i test");
+  act_test_ = action(opcions, "mn_test", "&Test de la tauleta");
+  build_device_commands();
   action(opcions, "mn_calibrar", "Calibrar Marcam", false);
 
   QMenu* prog = menu("mnProgramacio", "Programació");
@@ -556,14 +558,16 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   poller_.model = config_.model;
   poller_.interval_lectura = config_.interval_lectura;
   poller_.retard_port = config_.retard_port;
+  if (equip_) equip_->prepara(ini_path());
   if (run::inicia_dispositiu(devices_, config_.model, config_.port, config_.retard_port)) {
     const auto code = run::consulta_port(devices_, config_.model, config_.port);
     poller_.nom_port = run::nom_port(code ? *code : 0);
     e_.state.dispositiu_present = -1;
     poller_.set_timer1(poller_.timer1.enabled, config_.interval_lectura);
   } else {
-    e_.p.dialogs.message_box(missatge(113), "Padix", platform::MessageButtons::Ok,
-                             platform::MessageIcon::None);
+    const std::string why = missatge_no_trobat();
+    e_.p.dialogs.message_box(why.empty() ? missatge(113) : missatge(113) + "\n\n" + why, "Padix",
+                             platform::MessageButtons::Ok, platform::MessageIcon::None);
     e_.state.dispositiu_present = 0;
     status_label_->setText(q(missatge(113)));
     poller_.nom_port.clear();

@@ -47,6 +47,7 @@ struct Carpetes {
 };
 
 class MainWindowFiles;
+class EquipDispositius;
 
 class MainWindow : public QMainWindow, public AppHooks {
   Q_OBJECT
@@ -56,6 +57,9 @@ class MainWindow : public QMainWindow, public AppHooks {
 
   // Start-up from the catalogue on; the command line's arguments as the system split them.
   void arrencada(const std::vector<std::string>& args);
+
+  // The real input devices; without them every model is "not found".
+  void set_equip(EquipDispositius* equip);
 
   // Where the tests want the captions written after start-up and each language change.
   void set_caption_dump(const QString& path) { caption_dump_ = path; }
@@ -106,6 +110,13 @@ class MainWindow : public QMainWindow, public AppHooks {
   void desa_area(bool refresh);
   void insereix_tecla(int n);
   void aplica_model_dispositiu();
+  // Devices (main_window_devices.cpp).
+  void build_device_commands();
+  void configuracio_automatica();
+  void configura_tauletes();
+  void test_tauleta();
+  void pas_test_tauleta();
+  std::string missatge_no_trobat();
   void dump_captions_now();
   std::string ini_path() const;
   void show_failure(const char* what);
@@ -157,6 +168,9 @@ class MainWindow : public QMainWindow, public AppHooks {
   QAction* act_fletxa_ = nullptr;
   QAction* act_area_ = nullptr;
   QAction* act_idioma_[2] = {};
+  EquipDispositius* equip_ = nullptr;
+  QAction* act_test_ = nullptr;
+  QTimer* test_timer_ = nullptr;
 };
 
 }  // namespace padix::app

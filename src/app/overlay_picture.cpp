@@ -70,9 +70,24 @@ void OverlayPicture::paintEvent(QPaintEvent*) {
     p.setBrush(QBrush(accent, Qt::DiagCrossPattern));
     p.drawRect(rect_of(o));
   }
+  // The tablet test's pressed points, light red squares of 2 units.
+  for (const QPoint& m : marks_)
+    p.fillRect(QRectF(sq.left() + m.x() * s, sq.top() + m.y() * s, 2 * s, 2 * s), QColor(255, 128, 128));
   p.setPen(QPen(palette().color(QPalette::Mid), 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(sq.adjusted(0, 0, -1, -1));
+}
+
+void OverlayPicture::set_marks(std::vector<QPoint> marks) {
+  marks_ = std::move(marks);
+  update();
+}
+
+void OverlayPicture::add_mark(int x, int y) {
+  // Bounded: a long test must not grow without end.
+  if (marks_.size() >= 20000) marks_.erase(marks_.begin(), marks_.begin() + 10000);
+  marks_.emplace_back(x, y);
+  update();
 }
 
 void OverlayPicture::mousePressEvent(QMouseEvent* event) {

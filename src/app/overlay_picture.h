@@ -3,6 +3,7 @@
 // area outlines on top, the selected area hatched. Used for the editor's overlay (PXArea) and
 // for the on-screen tablet (Tauvirt).
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
 #include <QWidget>
 #include <vector>
@@ -24,6 +25,10 @@ class OverlayPicture : public QWidget {
   void set_outlines(std::vector<Outline> outlines);
   void set_cover(const QImage& cover);
   void set_background(const QColor& colour);
+  // Points the tablet test marks; empty clears them.
+  void set_marks(std::vector<QPoint> marks);
+  void add_mark(int x, int y);
+  const std::vector<QPoint>& marks() const { return marks_; }
   // Widget position to template units (not yet rounded).
   QPointF to_template(QPointF pos) const;
   // The square the 120 x 120 units are drawn into.
@@ -45,6 +50,7 @@ class OverlayPicture : public QWidget {
   std::vector<Outline> outlines_;
   QImage cover_;
   QColor background_{Qt::white};
+  std::vector<QPoint> marks_;
 };
 
 }  // namespace padix::app

@@ -50,6 +50,7 @@ void Calibracio::comenca_zeta(const std::string& v_ini) {
   env_.missatge(111);
   view_.cursor_espera(true);
   view_.barres_visibles(true, true, true);
+  barra1_ = true;
   delay_ = round32(start);
   count_ = 0;
   first_ms_ = 0;
@@ -124,6 +125,7 @@ void Calibracio::comenca_nova() {
   env_.nova.mode_serie = 1;
   env_.mostreig(true);
   view_.barres_visibles(true, true, true);
+  barra1_ = true;
   view_.barra(1, 0);
   view_.barra(0, 1);
   i_ = 0;
@@ -173,7 +175,7 @@ void Calibracio::repos() {
   if (nova_tocada_) allibera_nova();
   nova_tocada_ = false;
   estat_ = Estat::Idle;
-  view_.barres_visibles(false, true, false);
+  view_.barres_visibles(false, barra1_, false);
   view_.en_marxa(false);
   view_.cursor_espera(false);
 }

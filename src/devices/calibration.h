@@ -79,6 +79,7 @@ class Calibracio {
   Estat estat_ = Estat::Idle;
   i16 port_ = 0;
   bool nova_tocada_ = false;  // the serial port and sampler were taken over
+  bool barra1_ = false;       // bar 1 keeps showing the last reading once shown
 
   // ZETA search
   std::int32_t limit_ = 0, step_ = 1, delay_ = 0, answered_ = 0;

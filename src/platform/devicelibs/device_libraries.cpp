@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/paths.h"
+#include "platform/posix/paths.h"
 
 namespace padix::platform {
 

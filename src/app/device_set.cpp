@@ -1,0 +1,46 @@
+#include "app/device_set.h"
+
+#include <cstdlib>
+
+#include "devices/ports.h"
+#include "i18n/messages.h"
+
+namespace padix::app {
+
+EquipDispositius::EquipDispositius(platform::Platform& p)
+    : p_(p), nova_(p.serial, p.clock, p.dialogs, p.beep), ball_(p.joystick) {}
+
+void EquipDispositius::registra(run::Dispositius& d) {
+  d.registra("ZETA", std::make_unique<devices::DriverZeta>(tauleta_));
+  d.registra("GENIUS", std::make_unique<devices::DriverGenius>(genius_));
+  d.registra("NOVA", std::make_unique<devices::DriverNova>(
+                         nova_, [this](int code) { return cami_port(code); }));
+  d.registra("DANCEPAD", std::make_unique<devices::DriverBall>(ball_));
+  d.registra("TRUSTMASTER", std::make_unique<devices::DriverBall>(ball_));
+}
+
+void EquipDispositius::prepara(const std::string& ini_path) {
+  ini_ = ini_path;
+  nova_.identificacio = devices::identificacio_nova(p_.profiles, ini_path);
+  for (int n = 1; n <= 4; ++n)
+    ::setenv(("PADIX_COM" + std::to_string(n)).c_str(), cami_port(n + 2).c_str(), 1);
+}
+
+std::string EquipDispositius::cami_port(int port_code) const {
+  return ini_.empty() ? std::string() : devices::cami_port_serie(p_.profiles, ini_, port_code);
+}
+
+std::string EquipDispositius::motiu_no_trobat(const std::string& model) {
+  if (model != "ZETA" && model != "GENIUS") return {};
+  const std::string node = access_.blocked_tablet(model == "GENIUS");
+  if (node.empty()) return {};
+  return language_is_spanish()
+             ? "No se puede leer " + node +
+                   ". Instale la regla udev de Padix (70-padix-tablets.rules) y vuelva a "
+                   "iniciar la sesión, o añada el usuario al grupo \"input\"."
+             : "No es pot llegir " + node +
+                   ". Instal·leu la regla udev del Padix (70-padix-tablets.rules) i torneu a "
+                   "iniciar la sessió, o afegiu l'usuari al grup \"input\".";
+}
+
+}  // namespace padix::app

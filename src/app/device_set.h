@@ -1,0 +1,45 @@
+#pragma once
+// The real input devices of the program: the two tablet libraries, the serial tablet and the
+// dance pad, with their drivers registered by model keyword.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "devices/dance_pad.h"
+#include "devices/drivers.h"
+#include "devices/serial_tablet.h"
+#include "platform/devicelibs/device_libraries.h"
+#include "platform/platform.h"
+#include "run/devices.h"
+
+namespace padix::app {
+
+class EquipDispositius {
+ public:
+  explicit EquipDispositius(platform::Platform& p);
+
+  // Registers every driver.
+  void registra(run::Dispositius& d);
+  // Reads the serial port names and the tablet's identification from PADIX.INI; the
+  // touch-tablet library finds COMn through PADIX_COMn.
+  void prepara(const std::string& ini_path);
+  // Why a tablet of the model was not found although one is plugged in (no right to read
+  // it), as a sentence for the user; empty when there is nothing to add.
+  std::string motiu_no_trobat(const std::string& model);
+
+  std::string cami_port(int port_code) const;
+  platform::TabletLibrary& tauleta() { return tauleta_; }
+  platform::GeniusLibrary& genius() { return genius_; }
+  devices::TauletaNova& nova() { return nova_; }
+
+ private:
+  platform::Platform& p_;
+  std::string ini_;
+  platform::TabletLibraryLoader tauleta_;
+  platform::GeniusLibraryLoader genius_;
+  platform::SysfsInputAccess access_;
+  devices::TauletaNova nova_;
+  devices::BallJoystick ball_;
+};
+
+}  // namespace padix::app

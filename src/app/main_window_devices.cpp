@@ -1,0 +1,122 @@
+// The main window's device commands: "Configuració automàtica" per model, the touch-tablet
+// configuration dialog and the tablet test.
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+#include <cstdlib>
+
+#include "app/device_set.h"
+#include "app/main_window.h"
+#include "dialogs/tablet_config_dialog.h"
+#include "i18n/messages.h"
+
+namespace padix::app {
+
+namespace {
+
+QString u(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+void MainWindow::set_equip(EquipDispositius* equip) {
+  equip_ = equip;
+  if (!equip_) return;
+  // The serial tablet's packets are its readings; a lost port leaves nothing pressed.
+  equip_->nova().en_posicio = [this](devices::PuntNova p) { poller_.posicio_nova = {p.x, p.y}; };
+  equip_->nova().en_estat = [this](const std::string& text) {
+    if (auto* label = findChild<QLabel*>("LblX0")) label->setText(u(text));
+  };
+}
+
+void MainWindow::build_device_commands() {
+  connect(findChild<QAction*>("mn_config_auto"), &QAction::triggered, this,
+          [this] { configuracio_automatica(); });
+  connect(findChild<QAction*>("mn_config_test"), &QAction::triggered, this,
+          [this] { configura_tauletes(); });
+  act_test_->setCheckable(true);
+  connect(act_test_, &QAction::triggered, this, [this] { test_tauleta(); });
+  test_timer_ = new QTimer(this);
+  test_timer_->setObjectName("TestTauleta");
+  test_timer_->setInterval(20);
+  connect(test_timer_, &QTimer::timeout, this, [this] { pas_test_tauleta(); });
+}
+
+std::string MainWindow::missatge_no_trobat() {
+  return equip_ ? equip_->motiu_no_trobat(config_.model) : std::string();
+}
+
+void MainWindow::configuracio_automatica() {
+  const std::string& m = config_.model;
+  if (m == "ZETA" || m == "NOVA") return configura_tauletes();
+  if (m == "GENIUS" && equip_) {
+    const i16 n = equip_->genius().busca_tabla();
+    if (n != 0) {
+      config_.port = static_cast<i16>(n + 2);
+      run::desa_configuracio(e_.p.profiles, ini_path(), config_);
+    }
+  }
+  // "MARCAM" belongs to the tracker; the dance pad needs nothing.
+}
+
+void MainWindow::configura_tauletes() {
+  if (!equip_) return;
+  if (config_.model != "ZETA" && config_.model != "NOVA") return;
+  devices::EntornCalibracio env{
+      equip_->tauleta(),
+      equip_->nova(),
+      e_.p.clock,
+      [this](int code) { return equip_->cami_port(code); },
+      [this](bool on) { poller_.set_timer3(on, poller_.timer3.interval_ms); },
+      [this] { poller_.posicio_nova = {}; },
+      [this](i16 port, std::int32_t retard) {
+        e_.state.dispositiu_present = -1;
+        config_.port = port;
+        config_.retard_port = retard;
+        poller_.retard_port = retard;
+        equip_->nova().retard_port = retard;
+        run::desa_configuracio(e_.p.profiles, ini_path(), config_);
+      },
+      [this](int n) {
+        e_.p.dialogs.message_box(missatge(n), "Padix", platform::MessageButtons::Ok,
+                                 platform::MessageIcon::None);
+      },
+      config_.retard_port};
+  dialogs::EstatTauletes state{config_.model, config_.port, config_.retard_port,
+                               e_.state.dispositiu_present == -1};
+  dialogs::TabletConfigDialog dialog(env, state, this);
+  dialog.exec();
+  if (e_.state.dispositiu_present == -1) {
+    poller_.nom_port = dialog.port_text().toStdString();
+    poller_.activa_tauleta(-1);
+  }
+}
+
+void MainWindow::test_tauleta() {
+  if (e_.state.dispositiu_present != -1) {
+    act_test_->setChecked(false);
+    return;
+  }
+  px_area_->set_marks({});
+  if (act_test_->isChecked()) {
+    run_window_.set_tool(3);
+    px_area_->setCursor(Qt::CrossCursor);
+    // One reading per step at a fixed pace, not as fast as the processor goes.
+    test_timer_->start();
+  } else {
+    test_timer_->stop();
+    px_area_->unsetCursor();
+  }
+}
+
+void MainWindow::pas_test_tauleta() {
+  if (!act_test_->isChecked()) return test_timer_->stop();
+  const run::Lectura l = poller_.llegeix_posicio();
+  if (l.resultat != 1 && l.resultat != -1) return;
+  px_area_->add_mark(l.punt.x, l.punt.y);
+  tx_coord_[0]->setText(QString::number(l.punt.x));
+  tx_coord_[2]->setText(QString::number(l.punt.y));
+  tx_coord_[1]->clear();
+  tx_coord_[3]->clear();
+}
+
+}  // namespace padix::app

@@ -1,0 +1,178 @@
+#include "dialogs/tablet_config_dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "i18n/messages.h"
+#include "run/config.h"
+
+namespace padix::dialogs {
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+// The dialog's own captions in the two languages.
+QString t(const char* catalan, const char* spanish) {
+  return u(language_is_spanish() ? spanish : catalan);
+}
+
+QString caption_test() { return t("Test connexió", "Test conexión"); }
+QString caption_stop() { return t("Aturar", "Parar"); }
+
+}  // namespace
+
+TabletConfigDialog::TabletConfigDialog(devices::EntornCalibracio& env, const EstatTauletes& state,
+                                       QWidget* parent)
+    : QDialog(parent), env_(env), state_(state), calib_(env, *this) {
+  setObjectName("fincalibrar");
+  setWindowTitle(t("Configuració Padix", "Configuración Padix"));
+  setModal(true);
+
+  model_ = new QComboBox(this);
+  model_->setObjectName("model_tau");
+  model_->addItems({"ZETA", "NOVA"});
+  port_ = new QComboBox(this);
+  port_->setObjectName("tipus_port");
+  port_->addItems({"Autodetect", "LPT1", "LPT2", "COM1", "COM2", "COM3", "COM4"});
+  tipus_ = new QComboBox(this);
+  tipus_->setObjectName("tipus_ord");
+  for (int i = 0; i < devices::kTipusOrdinador; ++i)
+    tipus_->addItem(i == devices::kTipusOrdinador - 1 ? t("Altres", "Otros")
+                                                      : u(devices::nom_tipus_ordinador(i)));
+  v_ini_ = new QLineEdit(this);
+  v_ini_->setObjectName("v_ini");
+  v_fi_ = new QLineEdit(this);
+  v_fi_->setObjectName("v_fi");
+  v_fi_->setReadOnly(true);
+
+  auto* form = new QFormLayout;
+  form->addRow(t("Model:", "Modelo:"), model_);
+  form->addRow(t("Port:", "Puerto:"), port_);
+  form->addRow(t("Ordinador:", "Ordenador:"), tipus_);
+  form->addRow(t("Retard inicial:", "Retardo inicial:"), v_ini_);
+  form->addRow(t("Retard:", "Retardo:"), v_fi_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  for (int i = 0; i < 3; ++i) {
+    bars_[i] = new QProgressBar(this);
+    bars_[i]->setObjectName(QString("Picture2_%1").arg(i));
+    bars_[i]->setRange(0, devices::Calibracio::kAmplada);
+    bars_[i]->setValue(0);
+    bars_[i]->setTextVisible(false);
+    bars_[i]->setMinimumWidth(340);
+    bars_[i]->setVisible(false);
+    layout->addWidget(bars_[i]);
+  }
+  test_ = new QPushButton(caption_test(), this);
+  test_->setObjectName("Command1_0");
+  close_ = new QPushButton(t("Tancar", "Cerrar"), this);
+  close_->setObjectName("Command1_1");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(test_);
+  buttons->addStretch();
+  buttons->addWidget(close_);
+  layout->addLayout(buttons);
+
+  step_ = new QTimer(this);
+  step_->setObjectName("PasCalibracio");
+  step_->setSingleShot(true);
+  connect(step_, &QTimer::timeout, this, [this] { calib_.pas(); });
+  connect(test_, &QPushButton::clicked, this, [this] { boto_test(); });
+  connect(close_, &QPushButton::clicked, this, [this] { accept(); });
+  connect(tipus_, &QComboBox::currentIndexChanged, this, [this](int i) { tria_tipus(i); });
+  // A start delay typed by hand is kept; the type shows "Altres" for it.
+  connect(v_ini_, &QLineEdit::textEdited, this, [this] {
+    const QSignalBlocker block(tipus_);
+    tipus_->setCurrentIndex(devices::kTipusOrdinador - 1);
+  });
+
+  // Load: computer type 286, the configured port and model.
+  tipus_->setCurrentIndex(0);
+  tria_tipus(0);
+  port_->setCurrentIndex(state_.port >= 0 && state_.port <= 6 ? state_.port : 0);
+  if (state_.model == "NOVA") model_->setCurrentIndex(1);
+}
+
+TabletConfigDialog::~TabletConfigDialog() {
+  calib_.atura();
+  if (cursor_) QApplication::restoreOverrideCursor();
+}
+
+QString TabletConfigDialog::port_text() const { return port_->currentText(); }
+
+void TabletConfigDialog::tria_tipus(int index) {
+  const std::int32_t d = devices::retard_inicial(index);
+  v_ini_->setText(d < 0 ? QString() : QString::fromStdString(run::text_numero(d)));
+}
+
+void TabletConfigDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (activated_ || !state_.present) return;
+  activated_ = true;
+  port_->setCurrentIndex(state_.port >= 0 && state_.port <= 6 ? state_.port : 0);
+  {
+    const QSignalBlocker block(tipus_);
+    tipus_->setCurrentIndex(devices::tipus_per_retard(state_.retard_port));
+  }
+  v_ini_->setText(QString::fromStdString(run::text_numero(state_.retard_port)));
+  v_fi_->clear();
+}
+
+void TabletConfigDialog::boto_test() {
+  if (calib_.en_marxa()) {
+    calib_.atura();
+    return;
+  }
+  calib_.comenca(model_->currentIndex(), port_->currentIndex(), v_ini_->text().toStdString());
+}
+
+void TabletConfigDialog::done(int result) {
+  // Closing in the middle of a search ends it first, without saving.
+  calib_.atura();
+  QDialog::done(result);
+}
+
+void TabletConfigDialog::barra(int index, int width) {
+  if (index >= 0 && index < 3) bars_[index]->setValue(std::clamp(width, 0, devices::Calibracio::kAmplada));
+}
+
+void TabletConfigDialog::barres_visibles(bool b0, bool b1, bool b2) {
+  bars_[0]->setVisible(b0);
+  bars_[1]->setVisible(b1);
+  bars_[2]->setVisible(b2);
+}
+
+void TabletConfigDialog::en_marxa(bool running) {
+  test_->setText(running ? caption_stop() : caption_test());
+  close_->setVisible(!running);
+}
+
+void TabletConfigDialog::v_fi(const std::string& text) { v_fi_->setText(QString::fromStdString(text)); }
+
+void TabletConfigDialog::cursor_espera(bool on) {
+  if (on == cursor_) return;
+  cursor_ = on;
+  if (on)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void TabletConfigDialog::programa(int ms) {
+  if (ms < 0)
+    step_->stop();
+  else
+    step_->start(ms);
+}
+
+}  // namespace padix::dialogs

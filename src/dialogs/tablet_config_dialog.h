@@ -1,0 +1,67 @@
+#pragma once
+// "Configuració Padix" (fincalibrar): the model, port and computer type of the touch tablets,
+// the delay search of the "ZETA" tablet and the corner calibration of the "NOVA" tablet. The
+// procedures run step by step on a timer, so the dialog stays responsive and "Aturar" works.
+#include <QDialog>
+#include <functional>
+
+#include "devices/calibration.h"
+
+class QComboBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace padix::dialogs {
+
+struct EstatTauletes {
+  std::string model;           // the configured model
+  i16 port = 0;                // the configured port code
+  std::int32_t retard_port = 0;
+  bool present = false;        // dispositiu_present is -1
+};
+
+class TabletConfigDialog final : public QDialog, public devices::VistaCalibracio {
+  Q_OBJECT
+ public:
+  TabletConfigDialog(devices::EntornCalibracio& env, const EstatTauletes& state,
+                     QWidget* parent = nullptr);
+  ~TabletConfigDialog() override;
+
+  // The text of the selected port entry, for the status label after closing.
+  QString port_text() const;
+
+  // VistaCalibracio
+  void barra(int index, int width) override;
+  void barres_visibles(bool b0, bool b1, bool b2) override;
+  void en_marxa(bool running) override;
+  void v_fi(const std::string& text) override;
+  void cursor_espera(bool on) override;
+  void programa(int ms) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+ private:
+  void tria_tipus(int index);
+  void boto_test();
+
+  devices::EntornCalibracio& env_;
+  EstatTauletes state_;
+  devices::Calibracio calib_;
+  bool activated_ = false;
+  bool cursor_ = false;
+  QComboBox* model_ = nullptr;
+  QComboBox* port_ = nullptr;
+  QComboBox* tipus_ = nullptr;
+  QLineEdit* v_ini_ = nullptr;
+  QLineEdit* v_fi_ = nullptr;
+  QProgressBar* bars_[3] = {};
+  QPushButton* test_ = nullptr;
+  QPushButton* close_ = nullptr;
+  QTimer* step_ = nullptr;
+};
+
+}  // namespace padix::dialogs
