@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev qt6-multimedia-dev qt6-translations-l10n
-  libx11-dev libxtst-dev libxkbcommon-dev libsdl2-dev libespeak-ng-dev espeak-ng-data libwmf-dev
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n
+  libx11-dev libxtst-dev libxkbcommon-dev libsdl2-dev libevdev-dev libespeak-ng-dev espeak-ng-data libwmf-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb openbox xterm xdotool xclip x11-utils xauth
   fonts-dejavu-core locales
