@@ -1,7 +1,8 @@
 #include "common/numbers.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <charconv>
+#include <system_error>
 
 #include "common/failure.h"
 
@@ -41,8 +42,13 @@ double leading_number(std::string_view text) {
   while (start < text.size() && is_blank(text[start])) ++start;
   const std::size_t n = number_span(text, start);
   if (n == 0) return 0.0;
-  const std::string part(text.substr(start, n));
-  const double v = std::strtod(part.c_str(), nullptr);
+  // Never through the C library's conversion: it follows the process locale, which Qt takes
+  // from the desktop ("2,5" on a Catalan one).
+  std::string_view part = text.substr(start, n);
+  if (part.front() == '+') part.remove_prefix(1);
+  double v = 0.0;
+  const auto r = std::from_chars(part.data(), part.data() + part.size(), v);
+  if (r.ec == std::errc::result_out_of_range) return 0.0;
   return std::isfinite(v) ? v : 0.0;
 }
 

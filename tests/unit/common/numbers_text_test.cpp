@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "common/failure.h"
 #include "common/numbers.h"
 #include "common/text.h"
@@ -7,13 +10,24 @@
 namespace padix {
 namespace {
 
-TEST(Numbers, LeadingNumberRule) {
+// The rule holds whatever the process locale is: the window toolkit sets it from the desktop,
+// where a Catalan or Spanish one writes "2,5".
+TEST(Numbers, LeadingNumberRuleUnderEveryProcessLocale) {
   const struct {
     const char* text;
     double value;
-  } cases[] = {{"12abc", 12}, {"  -3.5x", -3.5}, {"abc", 0}, {"", 0}, {".5", 0.5},
-               {"1e3", 1000}, {"1e", 1},         {"+7", 7},  {"-", 0}, {"3,5", 3}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(leading_number(c.text), c.value) << c.text;
+  } cases[] = {{"12abc", 12}, {"  -3.5x", -3.5}, {"abc", 0},   {"", 0},     {".5", 0.5},
+               {"1e3", 1000}, {"1e", 1},         {"+7", 7},    {"-", 0},    {"3,5", 3},
+               {"2.5", 2.5},  {"5.", 5},         {"+.25", .25}, {"1e999", 0}, {"-1.6e1", -16}};
+  const std::string before = setlocale(LC_ALL, nullptr);
+  int locales = 0;
+  for (const char* name : {"C", "ca_ES.UTF-8", "es_ES.UTF-8"}) {
+    if (setlocale(LC_ALL, name) == nullptr) continue;
+    ++locales;
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(leading_number(c.text), c.value) << c.text << " " << name;
+  }
+  setlocale(LC_ALL, before.c_str());
+  if (locales < 3) GTEST_SKIP() << "ca_ES.UTF-8 or es_ES.UTF-8 is not installed; checked under C only";
 }
 
 TEST(Numbers, HalvesRoundToEvenAndOverflowFails) {

@@ -1,6 +1,7 @@
 // The program itself on Xvfb with openbox: a template named on the command line starts the
 // recording xterm, and clicks on the on-screen tablet type the areas' texts into it.
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -101,6 +102,18 @@ class PadixProgram : public ::testing::Test {
   // A template whose start program is a recording xterm, with three areas on page 1 and one
   // on page 2.
   std::string write_template() {
+    return write_template({{10, 10, 50, 50, 1, "hola "},
+                           {60, 10, 110, 50, 1, "món{ENTER}"},
+                           {10, 60, 50, 110, 1, "{|Pagina 2}"},
+                           {0, 0, 119, 119, 2, "Ñç"}});
+  }
+
+  struct Area {
+    int x0, y0, x1, y1, page;
+    std::string text;
+  };
+  // A template with the given areas (on pages 1 and 2) whose start program is the recording xterm.
+  std::string write_template(const std::vector<Area>& areas) {
     const std::string script = dir_ + "/record.sh";
     std::ofstream(script) << "#!/bin/sh\nstty raw -echo\nexec cat > '" << out_ << "'\n";
     fs::permissions(script, fs::perms::owner_all);
@@ -109,30 +122,45 @@ class PadixProgram : public ::testing::Test {
     Template t;
     t.startProgram = "xterm -u8 -T " + target_title_ + " -geometry 80x24+420+200 -e " + script;
     t.pageCount = 2;
-    auto area = [&](int x0, int y0, int x1, int y1, int page, const std::string& text) {
+    for (const Area& r : areas) {
       AreaRecord a;
-      a.x0 = static_cast<i16>(x0), a.y0 = static_cast<i16>(y0);
-      a.x1 = static_cast<i16>(x1), a.y1 = static_cast<i16>(y1);
-      a.page = static_cast<i16>(page);
-      a.text = text;
+      a.x0 = static_cast<i16>(r.x0), a.y0 = static_cast<i16>(r.y0);
+      a.x1 = static_cast<i16>(r.x1), a.y1 = static_cast<i16>(r.y1);
+      a.page = static_cast<i16>(r.page);
+      a.text = r.text;
       t.areas.push_back(a);
-    };
-    area(10, 10, 50, 50, 1, "hola ");
-    area(60, 10, 110, 50, 1, "món{ENTER}");
-    area(10, 60, 50, 110, 1, "{|Pagina 2}");
-    area(0, 0, 119, 119, 2, "Ñç");
+    }
     const std::string path = dir_ + "/T.pxw";
     const auto error = escriu_plantilla(t, path);
     EXPECT_FALSE(error) << *error;
     return path;
   }
 
-  void start(const std::vector<std::string>& args) {
+  void start(const std::vector<std::string>& args, const std::string& locale = "C.UTF-8") {
     std::vector<std::string> argv{std::string(PADIX_BIN_DIR) + "/padix"};
     argv.insert(argv.end(), args.begin(), args.end());
     padix_ = spawn(argv, {"XDG_CONFIG_HOME=" + dir_ + "/config", "XDG_RUNTIME_DIR=" + dir_ + "/runtime",
-                          "PADIX_DUMP_CAPTIONS=" + captions_, "LC_ALL=C.UTF-8", "LANG=C.UTF-8",
+                          "PADIX_DUMP_CAPTIONS=" + captions_, "LC_ALL=" + locale, "LANG=" + locale,
                           "SDL_AUDIODRIVER=dummy", "PADIX_TRACE_PRESSES=" + trace_});
+  }
+
+  // Starts the program on the template and waits for its on-screen tablet: the window and the
+  // tablet's square inside it.
+  std::pair<Window, std::string> start_on_tablet(const std::string& tpl, const std::string& locale) {
+    start({tpl}, locale);
+    dismiss_device_message();
+    if (!wait_for_window(target_title_) || !wait_until([&] { return fs::exists(out_); })) return {};
+    const Captions c = wait_for_captions([](const Captions& k) {
+      auto it = k.find({"Tauvirt", "square"});
+      return it != k.end() && it->second.find(" 0 0") == std::string::npos;
+    });
+    return {wait_for_window(c.at({"Padix", "title"})), c.at({"Tauvirt", "square"})};
+  }
+
+  std::string typed_after(std::size_t n) const {
+    std::string s;
+    wait_until([&] { return (s = read_file(out_)).size() >= n; });
+    return s;
   }
 
   // Lines of the trace: one per poller tick that handed an on-screen press on.
@@ -154,6 +182,8 @@ class PadixProgram : public ::testing::Test {
     const Geometry g = root_geometry(padix);
     click(g.x + sx + (x * sw) / 120, g.y + sy + (y * sh) / 120);
   }
+
+  void numbers_under(const char* locale);
 
   std::string dir_, captions_, out_, trace_, target_title_;
   pid_t padix_ = -1;
@@ -177,11 +207,6 @@ TEST_F(PadixProgram, ClicksOnTheOnScreenTabletTypeIntoTheStartProgram) {
   ASSERT_NE(padix, 0u);
   const std::string square = c.at({"Tauvirt", "square"});
 
-  auto typed_after = [&](std::size_t n) {
-    std::string s;
-    wait_until([&] { return (s = read_file(out_)).size() >= n; });
-    return s;
-  };
   click_tablet(padix, square, 30, 30);
   EXPECT_EQ(typed_after(5), "hola ");
   click_tablet(padix, square, 80, 30);
@@ -195,6 +220,35 @@ TEST_F(PadixProgram, ClicksOnTheOnScreenTabletTypeIntoTheStartProgram) {
   // The run-mode window never took the keyboard from the target.
   EXPECT_EQ(focused_window(), target) << window_title(focused_window());
 }
+
+// On a Catalan or Spanish desktop the process's own locale writes "2,5": numbers in area texts
+// are still read with a point, and the register writes its results with the desktop's comma.
+void PadixProgram::numbers_under(const char* locale) {
+  locale_t l = newlocale(LC_NUMERIC_MASK, locale, static_cast<locale_t>(nullptr));
+  if (l == static_cast<locale_t>(nullptr))
+    GTEST_SKIP() << locale << " is not installed (scripts/install-deps.sh generates it)";
+  freelocale(l);
+  const std::string tpl = write_template({
+      {10, 10, 50, 50, 1, "{|CM }{|M+ 1}{|M+ 2.5}{|RM } {|M+ 1}{|RM }"},
+      {60, 10, 110, 50, 1, "{|Tria [2.6#2.6#2.6]}"},
+      {10, 60, 50, 110, 1, "{|Pagina 1.6}"},
+      {0, 0, 119, 119, 2, "p2"},
+  });
+  const auto [padix, square] = start_on_tablet(tpl, locale);
+  ASSERT_NE(padix, 0u) << "the program did not reach its on-screen tablet";
+  click_tablet(padix, square, 30, 30);
+  EXPECT_EQ(typed_after(7), "3,5 4,5");
+  click_tablet(padix, square, 80, 30);
+  EXPECT_EQ(typed_after(8), "3,5 4,53");
+  // 1.6 rounds to page 2, whose one area covers the same point.
+  click_tablet(padix, square, 30, 80);
+  ASSERT_TRUE(wait_until([&] { return presses_handled() == 3; }));
+  click_tablet(padix, square, 30, 80);
+  EXPECT_EQ(typed_after(10), "3,5 4,53p2");
+}
+
+TEST_F(PadixProgram, NumbersInAreaTextsOnACatalanDesktop) { numbers_under("ca_ES.UTF-8"); }
+TEST_F(PadixProgram, NumbersInAreaTextsOnASpanishDesktop) { numbers_under("es_ES.UTF-8"); }
 
 TEST_F(PadixProgram, SpanishConfigurationShowsSpanishCaptions) {
   write_ini("[Padix]\r\nIDIOMA=Español\r\nModel=ZETA\r\n");
