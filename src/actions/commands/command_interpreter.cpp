@@ -18,6 +18,7 @@
 #include "common/failure.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "files/template_paths.h"
 #include "platform/posix/paths.h"
 
 namespace padix {
@@ -87,8 +88,9 @@ bool is_file(const std::string& path) {
 }
 
 void carrega(Engine& e, const std::string& argument) {
-  // Always relative to the template's folder.
-  const std::string full = platform::path_resolver().resolve(platform::join_name(e.tpl().folder, argument));
+  // A relative name is found in the template's folder; a full one (save-as into another folder
+  // writes them) is taken as it stands.
+  const std::string full = fitxer_local(e.tpl().folder, argument);
   if (argument.empty() || !is_file(full)) throw Failure(fail::file_not_found);
   const std::string folder = platform::folder_part(full);
   e.tpl().folder = folder;

@@ -5,6 +5,7 @@
 #include "commands_fixture.h"
 #include "common/failure.h"
 #include "common/text.h"
+#include "files/template_file.h"
 #include "platform/fake/fake_services.h"
 
 namespace padix::testing_support {
@@ -254,6 +255,33 @@ TEST_F(Files, CarregaLoadsFromTheTemplateFolder) {
   EXPECT_EQ(box_texts(), (std::vector<std::string>{"53", "53"}));
   EXPECT_EQ(app.loads.size(), 1u);
   EXPECT_EQ(e.tpl().folder, dir.str() + "/Sub");
+}
+
+// Save-as into another folder writes the linked template's name in full; the saved template,
+// read back from disk, still loads it.
+TEST_F(Files, CarregaTakesAFullNameAsItStands) {
+  const auto saved_cwd = std::filesystem::current_path();
+  std::filesystem::create_directories(dir.str() + "/A");
+  std::filesystem::create_directories(dir.str() + "/B");
+  const std::string linked = dir.write("A/Segona.pxw", "x");
+  e.tpl().folder = dir.str() + "/A";
+  AreaRecord a;
+  a.x1 = a.y1 = 119;
+  a.text = "{|Carrega segona.pxw}";
+  e.tpl().areas.push_back(a);
+  FileContext files{model, fp.platform, dir.str()};
+  fp.dialogs.file_answers.push_back(dir.str() + "/B/Joc.pxw");
+  ASSERT_TRUE(desa_com(files));
+  ASSERT_NE(e.tpl().area(1).text.find(upper(dir.str())), std::string::npos) << e.tpl().area(1).text;
+
+  FitxerLlegeix(files, upper(dir.str() + "/B/JOC.pxw"));
+  ASSERT_EQ(e.tpl().areaCount(), 1);
+  run(e.tpl().area(1).text);
+  EXPECT_TRUE(box_texts().empty()) << box_texts()[0];
+  ASSERT_EQ(app.loads.size(), 1u);
+  EXPECT_EQ(app.loads[0], upper(linked));
+  EXPECT_EQ(e.tpl().folder, dir.str() + "/A");
+  std::filesystem::current_path(saved_cwd);
 }
 
 class Tria : public CommandTest {
