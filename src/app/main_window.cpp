@@ -756,7 +756,7 @@ void MainWindow::desa_area(bool refresh) {
   a.page = t.currentPage;
   a.clipKind = kind;
   a.clipFile = tx_app_->text().toStdString();
-  a.text = tx_text_->toPlainText().toStdString();
+  a.text = amb_salts_crlf(tx_text_->toPlainText().toStdString());
   a.repeat = ch_repe_->isChecked() ? 1 : 0;
   t.area(t.selectedArea) = a;
   if (refresh) e_.model.mostra_area(t.selectedArea);

@@ -120,7 +120,7 @@ ReadOutcome llegeix_pxw(TemplateModel& m, std::string_view bytes) {
     }
     // Areas are appended as they are read, so a count larger than the file holds only
     // reads what is there.
-    for (i16 k = 1; k <= count; ++k) {
+    for (int k = 1; k <= count; ++k) {  // int: a 16-bit k would wrap after 32767
       AreaRecord a;
       a.x0 = in.integer();
       a.y0 = in.integer();
@@ -160,9 +160,10 @@ class Writer {
     out_ += format_integer(v);
     out_ += " \r\n";
   }
+  // Multi-line texts span file lines ended by CR LF, whatever ends their lines in memory.
   void quoted(const std::string& v, int where) {
     out_ += '"';
-    bytes(cometes(v), where);
+    bytes(cometes(amb_salts_crlf(v)), where);
     out_ += "\"\r\n";
   }
   // Raw unless reading it back raw would change it (a comma, a leading quote, outer blanks).

@@ -1,6 +1,7 @@
 #pragma once
 // One area of a template page.
 #include <string>
+#include <string_view>
 
 #include "common/numbers.h"
 
@@ -22,5 +23,9 @@ struct AreaRecord {
   bool contains(int x, int y) const;
   friend bool operator==(const AreaRecord&, const AreaRecord&) = default;
 };
+
+// A text with its line ends as template files hold them: a lone LF or CR becomes CR LF. Text
+// widgets give bare LF, which older readers of the file take for one long line.
+std::string amb_salts_crlf(std::string_view text);
 
 }  // namespace padix

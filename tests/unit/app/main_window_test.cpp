@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +14,8 @@
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <iterator>
 #include <tuple>
 
@@ -277,6 +280,39 @@ TEST_F(MainWindowTest, TabGoesThroughTheBarsThenThePanelFromTopToBottom) {
 }
 
 }  // namespace
+// Lines typed into the area text box are saved with the file's CR LF line ends.
+TEST_F(MainWindowTest, TypedLinesOfAnAreaTextAreSavedWithCrLf) {
+  start();
+  AreaRecord a;
+  a.x1 = 50, a.y1 = 50;
+  model.afegeix_area(a);
+  model.refresca_pagina();
+  auto* text = find<QPlainTextEdit>("TxText");
+  window->activateWindow();
+  text->setFocus();
+  auto type = [&](Qt::Key key, const QString& chars) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, chars);
+    QApplication::sendEvent(text, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, chars);
+    QApplication::sendEvent(text, &release);
+  };
+  type(Qt::Key_U, "u");
+  type(Qt::Key_N, "n");
+  type(Qt::Key_Return, "\r");
+  type(Qt::Key_D, "d");
+  type(Qt::Key_O, "o");
+  EXPECT_EQ(model.t.area(1).text, "un\r\ndo");
+
+  const std::string file = folder + "/LINIES.pxw";
+  fp.dialogs.file_answers.push_back(file);
+  find<QAction>("DesarFitxer")->trigger();
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream read;
+  read << in.rdbuf();
+  const std::string bytes = read.str();
+  EXPECT_NE(bytes.find("\"un\r\ndo\"\r\n"), std::string::npos) << bytes;
+}
+
 }  // namespace padix::app
 
 #include "dialogs/qt_dialogs.h"

@@ -21,7 +21,7 @@ Template every_field() {
   t.startKeys = "hola{ENTER}";
   t.docFile = "";
   t.appWindowTitle = "Bloc de notes \"nou\"";
-  t.description = "línia 1\r\nlínia 2\nlínia 3, amb «cometes»";
+  t.description = "línia 1\r\nlínia 2\r\nlínia 3, amb «cometes»";
   t.pageCount = 20;
   t.so_actiu = -1;
   t.voiceLanguage = 1;
@@ -85,6 +85,43 @@ TEST(PxwRoundTrip, PilcrowTypedInATextReadsBackAsAQuote) {
   FileFixture f;
   ASSERT_EQ(llegeix_pxw(f.model, *bytes).status, ReadOutcome::Status::ok);
   EXPECT_EQ(f.model.t.area(1).text, "a\"b\"c");
+}
+
+TEST(PxwWrite, EveryLineOfAMultiLineTextEndsInCrLf) {
+  Template t;
+  t.description = "a\nb\rc\r\nd";
+  AreaRecord area;
+  area.text = "un\ndos\n\ntres\r";
+  t.areas.push_back(area);
+  FileFixture f;
+  const std::string file = f.padix / "LINIES.PXW";
+  ASSERT_FALSE(escriu_plantilla(t, file).has_value());
+  const std::string bytes = read_all(file);
+  EXPECT_NE(bytes.find("\"a\r\nb\r\nc\r\nd\"\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\"un\r\ndos\r\n\r\ntres\r\n\"\r\n"), std::string::npos);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') {
+      ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at byte " << i;
+    } else if (bytes[i] == '\r') {
+      ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "bare CR at byte " << i;
+    }
+  }
+  FitxerLlegeix(f.ctx, file);
+  EXPECT_EQ(f.model.t.area(1).text, "un\r\ndos\r\n\r\ntres\r\n");
+}
+
+// The largest count the 16-bit field holds.
+TEST(PxwRoundTrip, TemplateOfThe32767AreasTheCountAllowsReadsBack) {
+  Template t;
+  t.areas.resize(32767);
+  t.areas.back().text = "darrera";
+  FileFixture f;
+  const std::string file = f.padix / "PLENA.PXW";
+  ASSERT_FALSE(escriu_plantilla(t, file).has_value());
+  FitxerLlegeix(f.ctx, file);
+  EXPECT_TRUE(f.box_texts().empty()) << f.box_texts()[0];
+  ASSERT_EQ(f.model.t.areaCount(), 32767);
+  EXPECT_EQ(f.model.t.area(32767).text, "darrera");
 }
 
 TEST(PxwRoundTrip, CoverWithACommaIsQuotedAndSurvives) {
