@@ -1,6 +1,8 @@
 // Padix: composes the real backends, takes the single-copy lock and starts the main window.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -9,6 +11,7 @@
 #include "app/device_set.h"
 #include "app/main_window.h"
 #include "app/qt_clock.h"
+#include "app/sheet_print.h"
 #include "dialogs/qt_dialogs.h"
 #include "app/style.h"
 #include "i18n/messages.h"
@@ -28,12 +31,24 @@
 #include "platform/x11/x11_pointer.h"
 #include "run/devices.h"
 #include "run/folders.h"
+#include "run/print_command.h"
 #include "run/single_instance.h"
 
 
 using namespace padix;
 
 int main(int argc, char** argv) {
+  // Printing sheets from the command line needs no window, no display and no lock.
+  if (const auto print = run::llegeix_ordre_impressio(std::vector<std::string>(argv + 1, argv + argc))) {
+    if (!print->error.empty()) {
+      std::fprintf(stderr, "padix: %s\n%s\n", print->error.c_str(), run::kPrintUsage);
+      return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication gapp(argc, argv);
+    return app::imprimeix_pdf(print->pdf, print->paper, print->plantilla);
+  }
+
   QApplication qapp(argc, argv);
   QApplication::setApplicationName("Padix");
   QApplication::setDesktopFileName("padix");

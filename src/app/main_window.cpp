@@ -41,6 +41,7 @@
 #include "actions/execute_text.h"
 #include "actions/key_panel.h"
 #include "actions/programs.h"
+#include "app/authoring.h"
 #include "app/canvas_area.h"
 #include "app/editor_layout.h"
 #include "app/captions.h"
@@ -132,6 +133,8 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   });
   connect(timer3_, &QTimer::timeout, this, [this] { poller_.tick_timer3(); });
   build_menus();
+  authoring_ = new Authoring(this, e_, files_, folders_.padix);
+  authoring_->attach_file_menu(findChild<QMenu*>("mnFitxers"));
   build_toolbar();
 
   pages_ = new QStackedWidget(this);

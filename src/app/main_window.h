@@ -48,6 +48,7 @@ struct Carpetes {
 
 class MainWindowFiles;
 class EquipDispositius;
+class Authoring;
 
 class MainWindow : public QMainWindow, public AppHooks {
   Q_OBJECT
@@ -132,6 +133,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   std::unique_ptr<MainWindowFiles> files_window_;
   FileContext files_;
   ProgramTable programes_;
+  Authoring* authoring_ = nullptr;  // owned by the window
   QImage canvas_image_;
 
   bool closing_ = false;

@@ -264,6 +264,10 @@ const std::vector<std::pair<std::string_view, std::string_view>>& caption_table(
     {"Ý", "Ý"},
     {"Y0:", "Y0:"},
     {"Y1:", "Y1:"},
+    // Overlay sheets, printing, template properties, media files and command insertion.
+    {"Imprimir làmina", "Imprimir lámina"},
+    {"Enregistrar làmina de la pàgina actual", "Guardar lámina de la página actual"},
+    {"Làmines de tauleta  (*.BMP)", "Láminas de tableta  (*.BMP)"},
   };
   return table;
 }

@@ -1,0 +1,83 @@
+#include "app/sheet_print.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cstdio>
+
+#include "files/overlay_sheet.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_pictures.h"
+
+namespace padix::app {
+
+bool pinta_lamines(QPagedPaintDevice& device, const Template& t, const QImage& cover,
+                   const std::vector<i16>& pages) {
+  QPainter p;
+  if (!p.begin(&device)) return false;
+  // The painter's origin is the printable rectangle's corner: margins stay blank.
+  const SheetRect r{0, 0, static_cast<double>(device.width()), static_cast<double>(device.height())};
+  // Lines about 0.3 mm wide whatever the resolution.
+  const double pen = std::max(1.0, device.logicalDpiX() * 0.3 / 25.4);
+  bool first = true;
+  for (const i16 page : pages) {
+    if (!first) device.newPage();
+    first = false;
+    const QRectF sheet(r.left, r.top, r.width, r.height);
+    p.fillRect(sheet, Qt::white);
+    if (!cover.isNull()) p.drawImage(sheet, cover);
+    p.setPen(QPen(Qt::black, pen));
+    p.setBrush(Qt::NoBrush);
+    for (const SheetOutline& o : contorns_pagina(t, page))
+      p.drawRect(QRectF(QPointF(r.x(o.x0), r.y(o.y0)), QPointF(r.x(o.x1), r.y(o.y1))));
+    // The edge of the tablet's surface, inside the sheet so it is printed whole.
+    const double h = pen / 2;
+    p.drawRect(sheet.adjusted(h, h, -h, -h));
+  }
+  return p.end();
+}
+
+namespace {
+
+QImage cover_of(const Template& t) {
+  const std::string file = fitxer_caratula(t);
+  if (file.empty()) return {};
+  platform::QtPictures pictures;
+  const auto pic = pictures.load(file);
+  if (const auto* qp = dynamic_cast<const platform::QtPicture*>(pic.get())) return qp->image();
+  return {};
+}
+
+}  // namespace
+
+int imprimeix_pdf(const std::string& pdf, const std::string& paper, const std::string& template_path) {
+  const auto size = paper_by_name(paper);
+  if (!size) {
+    std::fprintf(stderr, "padix: paper %s: use A4 or A3\n", paper.c_str());
+    return 2;
+  }
+  Template t;
+  if (const auto problem = llegeix_per_imprimir(template_path, t)) {
+    std::fprintf(stderr, "padix: %s\n", problem->c_str());
+    return 1;
+  }
+  const QImage cover = cover_of(t);
+  if (!t.coverPicture.empty() && cover.isNull())
+    std::fprintf(stderr, "padix: %s: the cover picture cannot be read; printing the outlines only\n",
+                 t.coverPicture.c_str());
+  QPdfWriter writer(QString::fromStdString(pdf));
+  writer.setTitle(QString::fromStdString(t.description.empty() ? t.fileName : t.description));
+  writer.setCreator("Padix");
+  writer.setResolution(300);
+  writer.setPageLayout(QPageLayout(
+      QPageSize(size->width_mm > 250 ? QPageSize::A3 : QPageSize::A4),
+      QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+  if (!pinta_lamines(writer, t, cover, pagines_a_imprimir(t, true))) {
+    std::fprintf(stderr, "padix: %s cannot be written\n", pdf.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace padix::app

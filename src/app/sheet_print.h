@@ -1,0 +1,23 @@
+#pragma once
+// The overlay sheet on paper: per page of the template the cover picture stretched over the
+// printable rectangle and the area outlines on top, so the sheet lines up with a tablet whose
+// active surface is that rectangle. Used by "Imprimir làmina" and by --print-pdf.
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QString>
+#include <vector>
+
+#include "model/template.h"
+
+namespace padix::app {
+
+// Paints the pages on the device, one sheet per page; false when painting could not start
+// (a printer that cannot be opened, a PDF file that cannot be written).
+bool pinta_lamines(QPagedPaintDevice& device, const Template& t, const QImage& cover,
+                   const std::vector<i16>& pages);
+
+// Every page of a template file into a PDF of the paper size ("A4", "A3"), without a window.
+// Returns 0, or prints the reason on standard error and returns the exit status.
+int imprimeix_pdf(const std::string& pdf, const std::string& paper, const std::string& template_path);
+
+}  // namespace padix::app
