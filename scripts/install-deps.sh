@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb openbox xterm xdotool xclip x11-utils xauth
   fonts-dejavu-core locales
+  poppler-utils libsdl2-mixer-dev
 )
 
 missing=()

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "padix: %s\n%s\n", print->error.c_str(), run::kPrintUsage);
       return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Whatever platform the desktop names (xcb, wayland): nothing is shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication gapp(argc, argv);
     return app::imprimeix_pdf(print->pdf, print->paper, print->plantilla);
   }
