@@ -63,14 +63,16 @@ TEST_F(Messages, NumbersWithoutEntryAreEmpty) {
 }
 
 TEST_F(Messages, CaptionTableShape) {
+  // The table of the Windows program comes first; the program's own captions follow it.
   const auto& t = caption_table();
-  ASSERT_EQ(t.size(), 177u);
+  ASSERT_GE(t.size(), 177u);
   EXPECT_EQ(t.front().first, " Imp.P");
-  EXPECT_EQ(t.back().first, "Y1:");
+  EXPECT_EQ(t[176].first, "Y1:");
   int identity = 0;
   std::set<std::string_view> keys;
-  for (const auto& [ca, es] : t) {
-    identity += ca == es;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const auto& [ca, es] = t[i];
+    if (i < 177) identity += ca == es;
     keys.insert(ca);
     EXPECT_FALSE(es.empty()) << ca;
     // The access key stays marked.
@@ -78,7 +80,7 @@ TEST_F(Messages, CaptionTableShape) {
         << ca;
   }
   EXPECT_EQ(identity, 71);
-  EXPECT_EQ(keys.size(), 177u);
+  EXPECT_EQ(keys.size(), t.size());
   // The further program sits between "Memòria" and "Models de pagina".
   for (std::size_t i = 0; i < t.size(); ++i) {
     if (t[i].first != "Memòria") continue;
