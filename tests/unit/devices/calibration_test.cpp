@@ -49,17 +49,12 @@ struct RecordingView : VistaCalibracio {
 
 class CalibrationTest : public ::testing::Test {
  protected:
-  CalibrationTest() {
-    env.tauleta.llegeix_tauleta(dummy_, dummy_);
-  }
   // Runs scheduled steps until the procedure ends or max steps, advancing the clock.
   int run(int max_steps, const std::function<void(int)>& each = nullptr) {
     int n = 0;
     while (calib.en_marxa() && view.next_ms >= 0 && n < max_steps) {
       fp.clock.now += view.next_ms;
-      const int ms = view.next_ms;
       view.next_ms = -1;
-      (void)ms;
       if (each) each(n);
       calib.pas();
       ++n;
@@ -74,7 +69,6 @@ class CalibrationTest : public ::testing::Test {
   std::vector<std::pair<i16, std::int32_t>> saved;
   std::vector<bool> sampler;
   int cleared = 0;
-  std::int32_t dummy_ = 0;
   EntornCalibracio env{tablet,
                        nova,
                        fp.clock,
