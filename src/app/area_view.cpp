@@ -7,10 +7,19 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "i18n/messages.h"
+
 namespace padix::app {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The model counts in Catalan ("3/5 àrees"); the word follows the user's language.
+QString counter(const std::string& text) {
+  const auto blank = text.rfind(' ');
+  if (blank == std::string::npos) return q(text);
+  return q(text.substr(0, blank + 1) + tradueix(text.substr(blank + 1)));
+}
 }  // namespace
 
 void AreaView::show_area_fields(const AreaEditorFields& f) {
@@ -25,8 +34,8 @@ void AreaView::show_area_fields(const AreaEditorFields& f) {
   w_.clip_file->setText(q(f.clipFile));
   if (f.has_area) (f.clipKind == 1 ? w_.clip_picture : w_.clip_text)->setChecked(true);
   w_.repeat->setChecked(f.repeat != 0);
-  w_.area_counter->setText(q(f.areaCounter));
-  w_.page_counter->setText(q(f.pageCounter));
+  w_.area_counter->setText(counter(f.areaCounter));
+  w_.page_counter->setText(counter(f.pageCounter));
   filling_ = false;
   if (filled) filled();
 }

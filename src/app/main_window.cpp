@@ -42,10 +42,12 @@
 #include "actions/key_panel.h"
 #include "actions/programs.h"
 #include "app/authoring.h"
+#include "app/accessibility.h"
 #include "app/canvas_area.h"
 #include "app/editor_layout.h"
 #include "app/captions.h"
 #include "app/icons.h"
+#include "app/window_fit.h"
 #include "common/text.h"
 #include "dialogs/about_box.h"
 #include "files/pxd_import.h"
@@ -63,6 +65,9 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString u(const char* s) { return QString::fromUtf8(s); }
+
+// The editor's size where the screen has room for it.
+constexpr QSize kEditorSize{1120, 720};
 
 // The captions of the auxiliary key panel, in the order of its 31 texts.
 const char* const kKeyCaptions[kKeyPanelButtons] = {
@@ -162,7 +167,7 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
                       act_tauleta_, status_label_, act_fletxa_, px_area_, tauvirt_});
   run_window_.temporitzadors(poller_.timer1, poller_.timer3);
 
-  resize(1120, 720);
+  ajusta_a_pantalla(this, kEditorSize);
 }
 
 MainWindow::~MainWindow() {
@@ -205,18 +210,18 @@ void MainWindow::build_menus() {
   desar->setIcon(icona(Icona::Desar));
   desar->setShortcut(QKeySequence::Save);
   connect(desar, &QAction::triggered, this, [this] { desa_fitxer(); });
-  QAction* desfer = action(fitxers, "mn_undo", "&Desfer");
+  QAction* desfer = action(fitxers, "mn_undo", "Des&fer");
   desfer->setShortcut(QKeySequence::Undo);
   connect(desfer, &QAction::triggered, this, [this] { padix::desfer(files_); });
   fitxers->addSeparator();
   action(fitxers, "Desarlamima", "Desar &làmina", false);
-  action(fitxers, "DesarPant", "Desar mini-làmina", false);
+  action(fitxers, "DesarPant", "Desar &mini-làmina", false);
   fitxers->addSeparator();
   act_activar_ = action(fitxers, "mn_activar", "&Activar aplicació");
   act_activar_->setIcon(icona(Icona::Inici));
   act_activar_->setShortcut(Qt::Key_F5);
   connect(act_activar_, &QAction::triggered, this, [this] { activar_aplicacio(); });
-  QAction* fin = action(fitxers, "mn_finalitzar", "Finalitzar Aplicació");
+  QAction* fin = action(fitxers, "mn_finalitzar", "F&inalitzar Aplicació");
   connect(fin, &QAction::triggered, this, [this] { mode_.finalitzar_aplicacio(); });
   fitxers->addSeparator();
   QAction* sortir = action(fitxers, "mn_sortir", "&Sortir");
@@ -233,37 +238,37 @@ void MainWindow::build_menus() {
   act_tec_aux_->setIcon(icona(Icona::TecAuxOff));
   connect(act_tec_aux_, &QAction::triggered, this, [this] { commuta_tec_aux(); });
   opcions->addSeparator();
-  QMenu* idioma = opcions->addMenu(u("Idioma"));
+  QMenu* idioma = opcions->addMenu(u("&Idioma"));
   idioma->setObjectName("m_idioma");
   idioma->menuAction()->setObjectName("m_idioma_menu");
   auto* group = new QActionGroup(this);
   for (int k = 0; k < 2; ++k) {
     act_idioma_[k] = action(idioma, k == 0 ? "m_idioma_0" : "m_idioma_1",
-                            k == 0 ? "Català" : "Español");
+                            k == 0 ? "&Català" : "&Español");
     act_idioma_[k]->setCheckable(true);
     group->addAction(act_idioma_[k]);
     connect(act_idioma_[k], &QAction::triggered, this, [this, k] { tria_idioma(k); });
   }
-  QAction* ini = action(opcions, "mn_editar_ini", "Editar PADIX.INI");
+  QAction* ini = action(opcions, "mn_editar_ini", "&Editar PADIX.INI");
   connect(ini, &QAction::triggered, this, [this] { edita_ini(); });
   opcions->addSeparator();
-  action(opcions, "mn_config_auto", "Configuració automàtica");
-  action(opcions, "mn_config_test", "Configuracio i test");
+  action(opcions, "mn_config_auto", "&Configuració automàtica");
+  action(opcions, "mn_config_test", "Con&figuracio i test");
   act_test_ = action(opcions, "mn_test", "&Test de la tauleta");
   build_device_commands();
-  action(opcions, "mn_calibrar", "Calibrar Marcam", false);
+  action(opcions, "mn_calibrar", "Calibrar &Marcam", false);
 
-  QMenu* prog = menu("mnProgramacio", "Programació");
+  QMenu* prog = menu("mnProgramacio", "P&rogramació");
   action(prog, "DadesPlant", "&Dades inicials", false);
-  for (const auto& [name, caption] : {std::pair{"mnOrdres", "Ordres"}, {"mnMemoria", "Memòria"},
-                                      {"mnMacros", "Macros"}}) {
+  for (const auto& [name, caption] : {std::pair{"mnOrdres", "&Ordres"}, {"mnMemoria", "&Memòria"},
+                                      {"mnMacros", "Ma&cros"}}) {
     QMenu* sub = prog->addMenu(u(caption));
     sub->setObjectName(name);
     sub->menuAction()->setObjectName(QString(name) + "_menu");
     sub->setEnabled(false);
     if (QString(name) == "mnMacros") {
-      action(sub, "mnCarregarMacros", "Carregar macros", false);
-      action(sub, "mnSeleccionar", "Seleccionar", false);
+      action(sub, "mnCarregarMacros", "&Carregar macros", false);
+      action(sub, "mnSeleccionar", "&Seleccionar", false);
     }
   }
 
@@ -273,17 +278,17 @@ void MainWindow::build_menus() {
   action(pagina, "Enganxar_Pagina", "En&ganxar", false);
   action(pagina, "DesarPagina", "&Desar", false);
 
-  QMenu* area = menu("MenuArea", "&Àrea");
+  QMenu* area = menu("MenuArea", "Àr&ea");
   action(area, "area_maxima", "Àrea &Màxima", false);
   action(area, "MnuQuad", "&Subdividir", false);
   action(area, "EliminarArea", "&Eliminar", false);
   action(area, "AfegirArea", "&Afegir", false);
 
   QMenu* ajuda = menu("mnAjuda", "&Ajuda");
-  QAction* index = action(ajuda, "mn_index", "&Índex de l'ajuda");
+  QAction* index = action(ajuda, "mn_index", "Í&ndex de l'ajuda");
   index->setShortcut(QKeySequence::HelpContents);
   connect(index, &QAction::triggered, this, [this] { obre_ajuda("index.html"); });
-  QAction* seq = action(ajuda, "mn_sequencies", "Seqüències de tecles");
+  QAction* seq = action(ajuda, "mn_sequencies", "&Seqüències de tecles");
   connect(seq, &QAction::triggered, this, [this] { obre_ajuda("sequencies.html"); });
   ajuda->addSeparator();
   QAction* quant = action(ajuda, "mn_quant", "&Quant al Padix...");
@@ -438,6 +443,8 @@ QWidget* MainWindow::build_area_editor() {
   QFont mono("Monospace");
   mono.setStyleHint(QFont::TypeWriter);
   tx_text_->setFont(mono);
+  // Tab moves on; a tab inside the keys is written "{TAB}".
+  tx_text_->setTabChangesFocus(true);
   tx_text_->installEventFilter(this);
   connect(tx_text_, &QPlainTextEdit::textChanged, this, [this] { desa_area(false); });
   v->addWidget(tx_text_, 1);
@@ -556,6 +563,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   platform::load_drives(platform::path_resolver(), e_.p.profiles, ini_path());
 
   aplica_idioma(this);
+  posa_noms_accessibles(this);
   t.fileName = kUntitled;
 
   poller_.model = config_.model;
@@ -813,6 +821,7 @@ void MainWindow::tria_idioma(int item) {
   tradueix_qt();
   run::desa_idioma(e_.p.profiles, ini_path(), lang);
   aplica_idioma(this);
+  posa_noms_accessibles(this);
   dump_captions_now();
 }
 

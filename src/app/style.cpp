@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#include "app/accessibility.h"
+
 namespace padix::app {
 
 void aplica_estil(QApplication& app) {
@@ -17,7 +19,14 @@ void aplica_estil(QApplication& app) {
   p.setColor(QPalette::WindowText, QColor(0x22, 0x2a, 0x33));
   p.setColor(QPalette::Text, QColor(0x22, 0x2a, 0x33));
   p.setColor(QPalette::ButtonText, QColor(0x22, 0x2a, 0x33));
+  // The colours above went to every group; what cannot be used must look so.
+  const QColor disabled(0x9a, 0xa1, 0xa9);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+    p.setColor(QPalette::Disabled, role, disabled);
+  p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0xd5, 0xda, 0xe0));
   app.setPalette(p);
+  static FocusRing* ring = nullptr;
+  if (!ring) ring = FocusRing::install(app);
   app.setStyleSheet(R"(
     QToolBar { border: none; padding: 4px 6px; spacing: 4px; background: #eceef2; }
     QToolBar::separator { width: 1px; background: #cfd4db; margin: 4px 6px; }

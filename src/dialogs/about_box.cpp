@@ -23,12 +23,14 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   auto* version = new QLabel(QStringLiteral("%1").arg(PADIX_VERSION), this);
   version->setObjectName("lblVersion");
 
+  // Two captions, so the box follows the user's language.
   auto* credits = new QLabel(
-      QString::fromUtf8("Teclat de conceptes programable per a infants i adults amb "
-                        "discapacitat motriu.\nTeclado de conceptos programable para niños y "
-                        "adultos con discapacidad motriz.\n\nProgramari lliure per a Linux (X11), "
-                        "fet amb Qt, espeak-ng i SDL."),
+      QString::fromUtf8("Teclat de conceptes programable per a infants i adults amb discapacitat motriu."),
       this);
+  auto* licence = new QLabel(QString::fromUtf8("Programari lliure per a Linux (X11), fet amb Qt, espeak-ng i SDL."),
+                             this);
+  licence->setObjectName("lblLicence");
+  licence->setWordWrap(true);
   credits->setObjectName("lblCredits");
   credits->setWordWrap(true);
 
@@ -44,6 +46,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   layout->addWidget(name);
   layout->addWidget(version);
   layout->addWidget(credits);
+  layout->addWidget(licence);
   layout->addStretch();
   layout->addWidget(buttons);
   setMinimumWidth(420);

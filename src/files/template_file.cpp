@@ -9,6 +9,7 @@
 #include "files/pxd_import.h"
 #include "files/pxw_format.h"
 #include "files/template_paths.h"
+#include "i18n/filters.h"
 #include "i18n/messages.h"
 #include "platform/posix/file_io.h"
 #include "platform/posix/paths.h"
@@ -86,7 +87,10 @@ std::string error_text(int err) { return text_errno(err); }
 
 }  // namespace
 
-std::string titol_finestra(const std::string& file_name) { return "Padix - " + file_name; }
+std::string titol_finestra(const std::string& file_name) {
+  // The untitled marker stays Catalan in the model; only its caption follows the language.
+  return "Padix - " + (file_name == kUntitled ? tradueix(kUntitled) : file_name);
+}
 
 std::optional<std::string> escriu_plantilla(const Template& t, const std::string& local_path) {
   std::string problem;
@@ -172,8 +176,8 @@ void FitxerLlegeix(FileContext& c, const std::string& path, const std::string* n
 void obre_plantilla(FileContext& c) {
   if (c.model.t.modified) pregunta_desar(c);
   platform::FileDialogRequest req;
-  req.title = "Carregar el fitxer de plantilla";
-  req.filter = "Tauleta Windows (*.pxw)|*.pxw|Tauleta MS-DOS (*.pxd)|*.pxd";
+  req.title = tradueix("Carregar el fitxer de plantilla");
+  req.filter = tradueix_filtre("Tauleta Windows (*.pxw)|*.pxw|Tauleta MS-DOS (*.pxd)|*.pxd");
   req.initial_folder = platform::path_resolver().resolve(c.model.t.folder);
   const auto chosen = c.p.dialogs.open_file(req);
   if (!chosen) return;
@@ -187,8 +191,8 @@ bool desa_com(FileContext& c) {
   Template& t = c.model.t;
   if (c.window) c.window->hide_aux_keyboard();
   platform::FileDialogRequest req;
-  req.title = "Enregistrar el fitxer de plantilla";
-  req.filter = "Teclat pantalla Windows (*.pxw)|*.pxw";
+  req.title = tradueix("Enregistrar el fitxer de plantilla");
+  req.filter = tradueix_filtre("Teclat pantalla Windows (*.pxw)|*.pxw");
   req.initial_folder = platform::path_resolver().resolve(t.folder);
   if (!equals_ignore_case(t.fileName, kUntitled))
     req.initial_name = platform::path_resolver().resolve(t.fileName);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "i18n/messages.h"
+
 namespace padix::run {
 
 namespace {
@@ -184,13 +186,13 @@ void Poller::activa_tauleta(i16 on) {
     timer1.enabled = true;
     timer3.enabled = true;
     publish_timers();
-    w_.estat_tauleta(true, "Tauleta activa a " + nom_port);
+    w_.estat_tauleta(true, tradueix("Tauleta activa a ") + nom_port);
     tauleta_activa = -1;
     return;
   }
   timer1.enabled = false;
   publish_timers();
-  w_.estat_tauleta(false, device ? std::optional<std::string>("Tauleta Inactiva a " + nom_port)
+  w_.estat_tauleta(false, device ? std::optional<std::string>(tradueix("Tauleta Inactiva a ") + nom_port)
                                  : std::nullopt);
   tauleta_activa = 0;
 }

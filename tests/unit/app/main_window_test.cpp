@@ -21,59 +21,10 @@
 
 #include "app/main_window.h"
 #include "i18n/messages.h"
-#include "platform/fake/fake_platform.h"
+#include "unit/app/app_fixture.h"
 
 namespace padix::app {
 namespace {
-
-namespace fs = std::filesystem;
-
-QApplication& qt() {
-  static int argc = 1;
-  static char name[] = "app_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
-
-class MainWindowTest : public ::testing::Test {
- protected:
-  MainWindowTest() {
-    qt();
-    char tmpl[] = "/tmp/padix-app-test-XXXXXX";
-    folder = mkdtemp(tmpl);
-    set_language(kLanguageCatalan);
-  }
-  ~MainWindowTest() override {
-    window.reset();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-    set_language(kLanguageCatalan);
-  }
-  std::string ini() const { return folder + "/PADIX.INI"; }
-  void start(const std::vector<std::string>& args = {}) {
-    window = std::make_unique<MainWindow>(engine, devices, Carpetes{folder, folder});
-    window->show();
-    window->arrencada(args);
-  }
-  template <class T>
-  T* find(const char* name) {
-    T* w = window->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  QString caption(const char* action) { return find<QAction>(action)->text(); }
-
-  platform::fake::FakePlatform fp;
-  TemplateModel model{fp.beep};
-  Engine engine{fp.platform, model};
-  run::Dispositius devices;
-  std::string folder;
-  std::unique_ptr<MainWindow> window;
-};
 
 TEST_F(MainWindowTest, StartUpWithoutADeviceShowsMessage113AndAnEmptyTemplate) {
   start();
@@ -92,7 +43,7 @@ TEST_F(MainWindowTest, SpanishCaptionsStayWhenTheMenuGoesBackToCatalan) {
   fp.profiles.write_string(ini(), "Padix", "IDIOMA", "español");
   start();
   EXPECT_EQ(caption("mnFitxers_menu"), "&Archivos");
-  EXPECT_EQ(caption("mn_so"), "&Activar sonido");
+  EXPECT_EQ(caption("mn_so"), "Activar &sonido");
   EXPECT_TRUE(find<QAction>("m_idioma_1")->isChecked());
 
   find<QAction>("m_idioma_0")->trigger();

@@ -79,7 +79,8 @@ TEST_F(Messages, CaptionTableShape) {
     EXPECT_EQ(ca.find('&') == std::string_view::npos, es.find('&') == std::string_view::npos)
         << ca;
   }
-  EXPECT_EQ(identity, 71);
+  // "Tauleta activa" and "&Test de la tauleta" are Spanish too.
+  EXPECT_EQ(identity, 69);
   EXPECT_EQ(keys.size(), t.size());
   // The further program sits between "Memòria" and "Models de pagina".
   for (std::size_t i = 0; i < t.size(); ++i) {

@@ -256,7 +256,7 @@ TEST_F(PadixProgram, SpanishConfigurationShowsSpanishCaptions) {
   dismiss_device_message();
   const Captions c = wait_for_captions([](const Captions& k) { return k.count({"Padix", "title"}) > 0; });
   EXPECT_EQ(c.at({"mnFitxers_menu", "action"}), "&Archivos");
-  EXPECT_EQ(c.at({"mn_so", "action"}), "&Activar sonido");
+  EXPECT_EQ(c.at({"mn_so", "action"}), "Activar &sonido");
   EXPECT_EQ(c.at({"mn_quant", "action"}), "&Acerca de Padix...");
   EXPECT_EQ(c.at({"MenuPagina_menu", "action"}), "&Pagina");
   EXPECT_EQ(c.at({"mn_sortir", "action"}), spanish("&Sortir"));
