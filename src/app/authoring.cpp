@@ -62,7 +62,7 @@ void Authoring::attach_file_menu(QMenu* file_menu) {
   mini->setEnabled(true);
   connect(sheet, &QAction::triggered, this, [this] { desa_lamina(false); });
   connect(mini, &QAction::triggered, this, [this] { desa_lamina(true); });
-  auto* print = new QAction(u("Imprimir làmina"), window_);
+  auto* print = new QAction(u("Im&primir làmina"), window_);
   print->setObjectName("ImprimirLamina");
   print->setShortcut(QKeySequence::Print);
   connect(print, &QAction::triggered, this, [this] { imprimeix(); });

@@ -271,6 +271,7 @@ const std::vector<std::pair<std::string_view, std::string_view>>& caption_table(
     // First use: access keys of the menus, names of the controls for screen readers, the
     // texts set from code, the on-screen tablet and its setting.
     {"P&rogramació", "P&rogramación"},
+    {"Im&primir làmina", "Im&primir lámina"},
     {"Àr&ea", "Ár&ea"},
     {"Des&fer", "&Deshacer"},
     {"Desar &mini-làmina", "Guardar &mini-lámina"},

@@ -281,11 +281,21 @@ TEST_F(KeyboardAndLanguage, TabLeavesTheKeysBoxAndTheFocusRingFollowsEveryContro
 TEST_F(KeyboardAndLanguage, DisabledMenuEntriesAreDrawnGreyedOut) {
   aplica_estil(qt());
   start();
-  QMenu* menu = find<QMenu>("mnFitxers");
-  QAction* enabled = find<QAction>("NouFitxer");
-  QAction* disabled = find<QAction>("DesarPant");
-  ASSERT_TRUE(enabled->isEnabled());
-  ASSERT_FALSE(disabled->isEnabled());
+  // A menu that holds both kinds of entry.
+  QMenu* menu = nullptr;
+  QAction *enabled = nullptr, *disabled = nullptr;
+  for (QMenu* m : window->findChildren<QMenu*>()) {
+    enabled = disabled = nullptr;
+    for (QAction* a : m->actions()) {
+      if (a->isSeparator() || !a->isVisible() || a->menu()) continue;
+      (a->isEnabled() ? enabled : disabled) = a;
+    }
+    if (enabled && disabled) {
+      menu = m;
+      break;
+    }
+  }
+  ASSERT_NE(menu, nullptr) << "no menu with a disabled entry";
   menu->popup(QPoint(0, 0));
   QApplication::processEvents();
   const QImage shot = menu->grab().toImage();
