@@ -28,6 +28,9 @@ struct Engine {
 
   int text_depth = 0;  // nesting of executa_text
   int text_runs = 0;   // texts run since the outermost one began
+  // Set when the program ends in the middle of a text (TANCAR, a signal): nothing more of any
+  // running text is carried out.
+  bool ending = false;
 
   Template& tpl() { return model.t; }
 };

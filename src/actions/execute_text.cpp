@@ -127,6 +127,7 @@ namespace {
 void run_pieces(Engine& e, const std::string& text) {
   bool set_busy_here = false;
   for (const TextPiece& piece : talla_text(text)) {
+    if (e.ending) break;
     if (piece.kind == TextPiece::Kind::Command) {
       step(e, [&] {
         if (piece.text.starts_with("{|SIM"))
@@ -168,6 +169,7 @@ void run_pieces(Engine& e, const std::string& text) {
             e.text_runs = runs;
           },
           true);
+      if (e.ending) break;
     }
     step(e, [&] { lliura_tecles(e, title, piece.text); });
   }
@@ -177,7 +179,7 @@ void run_pieces(Engine& e, const std::string& text) {
 }  // namespace
 
 void executa_text(Engine& e, const std::string& text) {
-  if (text.empty()) return;
+  if (text.empty() || e.ending) return;
   const bool outermost = e.text_depth == 0;
   try {
     DepthGuard depth(e);
@@ -191,6 +193,7 @@ void executa_text(Engine& e, const std::string& text) {
 
 void activa_area(Engine& e) {
   try {
+    if (e.ending) return;
     TemplateModel& m = e.model;
     const i16 k = m.area_at(e.state.punt_pendent_x, e.state.punt_pendent_y);
     if (k == 0) return;

@@ -641,22 +641,41 @@ void MainWindow::aplica_model_dispositiu() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!closing_) {
-    closing_ = true;
+    bool may_end = true;
     try {
-      if (e_.tpl().modified != 0) pregunta_desar(files_);
+      may_end = pregunta_desar_en_sortir(files_);
     } catch (...) {
     }
-    timer1_->stop();
-    timer3_->stop();
-    if (e_.state.dispositiu_present == -1) run::tanca_dispositiu(devices_, config_.model);
+    if (!may_end) {
+      // Cancel: the program goes on with the template as it was.
+      event->ignore();
+      return;
+    }
+    closing_ = true;
+    atura();
   }
   event->accept();
 }
 
+void MainWindow::atura() {
+  timer1_->stop();
+  timer3_->stop();
+  try {
+    if (e_.state.dispositiu_present == -1) run::tanca_dispositiu(devices_, config_.model);
+  } catch (...) {
+  }
+}
+
 void MainWindow::close_program() {
   mode_.finalitzar_aplicacio();
-  // Closed once the running text has returned.
-  QTimer::singleShot(0, this, &QWidget::close);
+  // Ends at once: no save question, no device steps, nothing more of the running text.
+  // Leaving the event loop still runs main's clean-up (the keymap is given back).
+  e_.ending = true;
+  closing_ = true;
+  timer1_->stop();
+  timer3_->stop();
+  if (end_) end_();
+  else QCoreApplication::exit(0);
 }
 
 // ---- templates ----
@@ -874,6 +893,12 @@ void MainWindow::dump_captions_now() {
   tauvirt_->setProperty("padix_square", tauvirt_->isVisible()
       ? QString("%1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(sq.width()).arg(sq.height())
       : QString());
+  if (auto* fin = run_panel_->findChild<QWidget*>("BotoFinalitzar")) {
+    const QPoint f = fin->mapTo(this, QPoint(0, 0));
+    fin->setProperty("padix_square", fin->isVisible()
+        ? QString("%1 %2 %3 %4").arg(f.x()).arg(f.y()).arg(fin->width()).arg(fin->height())
+        : QString());
+  }
   dump_captions(this, caption_dump_);
 }
 

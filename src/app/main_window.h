@@ -62,6 +62,9 @@ class MainWindow : public QMainWindow, public AppHooks {
   // The real input devices; without them every model is "not found".
   void set_equip(EquipDispositius* equip);
 
+  // How the program ends at once (TANCAR, a signal): leaving the event loop by default.
+  void set_end(std::function<void()> end) { end_ = std::move(end); }
+
   // Where the tests want the captions written after start-up and each language change.
   void set_caption_dump(const QString& path) { caption_dump_ = path; }
 
@@ -99,6 +102,8 @@ class MainWindow : public QMainWindow, public AppHooks {
   void obre_fitxer();
   void desa_fitxer();
   bool demana_desar();
+  // The shutdown's own steps after the question: timers stopped, the device closed.
+  void atura();
   void activar_aplicacio();
   void tria_idioma(int item);
   void edita_ini();
@@ -137,6 +142,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   QImage canvas_image_;
 
   bool closing_ = false;
+  std::function<void()> end_;
   QString caption_dump_;
   std::string trace_presses_;
   QTranslator qt_translator_;

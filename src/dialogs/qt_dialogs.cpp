@@ -1,6 +1,8 @@
 #include "dialogs/qt_dialogs.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -13,6 +15,28 @@ namespace padix::app {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+class AnswerBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  bool must_answer = false;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (must_answer && e->matches(QKeySequence::Cancel)) {
+      e->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (must_answer) {
+      e->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(e);
+  }
+};
 
 QString patterns_of(const QString& patterns) {
   QStringList out;
@@ -50,7 +74,10 @@ platform::MessageResult QtDialogs::message_box(const std::string& text, const st
                                                platform::MessageIcon icon) {
   using platform::MessageButtons;
   using platform::MessageResult;
-  QMessageBox box(parent_);
+  AnswerBox box(parent_);
+  // A question with only Yes and No must be answered: Escape and the title bar's close leave
+  // it open rather than counting as No.
+  box.must_answer = buttons == MessageButtons::YesNo;
   box.setWindowTitle(q(title));
   box.setText(q(text));
   switch (icon) {
@@ -89,10 +116,9 @@ platform::MessageResult QtDialogs::message_box(const std::string& text, const st
   const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
   for (const B& b : wanted)
     if (b.button == answer) return b.result;
-  // Closed from the title bar: the safe answer.
-  return buttons == MessageButtons::Ok ? MessageResult::Ok
-         : buttons == MessageButtons::YesNo ? MessageResult::No
-                                            : MessageResult::Cancel;
+  // Closed from the title bar, or the program is ending while the box is open: no answer that
+  // changes anything.
+  return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::Cancel;
 }
 
 namespace {

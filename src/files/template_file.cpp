@@ -254,6 +254,15 @@ bool pregunta_desar(FileContext& c) {
   return desa_com(c);
 }
 
+bool pregunta_desar_en_sortir(FileContext& c) {
+  if (c.model.t.modified == 0) return true;
+  const auto answer = c.p.dialogs.message_box(missatge(109), kTitle, MessageButtons::YesNoCancel,
+                                              MessageIcon::Question);
+  if (answer == platform::MessageResult::No) return true;
+  if (answer != platform::MessageResult::Yes) return false;
+  return desa_com(c);
+}
+
 void copia_seguretat(FileContext& c, int mode) {
   const std::string copy = platform::join_name(c.padix_folder, kUndoCopy);
   if (mode == 0 || mode == 1) {

@@ -54,6 +54,10 @@ void obre_plantilla(FileContext& c);
 bool desa_com(FileContext& c);
 // Message 109 (Yes / No); Yes runs save-as. True when the template was saved.
 bool pregunta_desar(FileContext& c);
+// The question when the program ends: message 109 with Yes, No and Cancel. True when the program
+// may end (nothing to save, saved, or No); Cancel, Escape, the title bar's close and a save-as
+// that writes nothing keep the program running with the template as it was.
+bool pregunta_desar_en_sortir(FileContext& c);
 
 // Modes 0 and 1 write the undo copy; mode 2 restores it. Errors are ignored.
 void copia_seguretat(FileContext& c, int mode);

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "actions/execute_text.h"
 #include "app/main_window.h"
 #include "i18n/messages.h"
 #include "unit/app/app_fixture.h"
@@ -148,26 +149,53 @@ TEST_F(MainWindowTest, OnScreenRunModeHidesTheMenusAndRunsClickedAreas) {
 namespace padix::app {
 namespace {
 
-TEST_F(MainWindowTest, ClosingAModifiedTemplateAsksToSaveOnce) {
-  start();
-  model.t.modified = -1;
-  fp.dialogs.boxes.clear();
-  fp.dialogs.answers.push_back(platform::MessageResult::No);
-  window->close();
-  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
-  EXPECT_EQ(fp.dialogs.boxes[0].text, "El fitxer ha estat modificat. Voleu enregistrar-lo?");
-  EXPECT_EQ(fp.dialogs.boxes[0].buttons, platform::MessageButtons::YesNo);
+TEST_F(MainWindowTest, ClosingAModifiedTemplateAsksOnceAndOnlyNoOrASaveEndsTheProgram) {
+  using platform::MessageResult;
+  struct Case {
+    MessageResult answer;
+    bool save_as_chosen;
+    bool ends;
+  };
+  // Cancel stands for Escape and the title bar's close too.
+  for (const Case c : {Case{MessageResult::No, false, true}, Case{MessageResult::Cancel, false, false},
+                       Case{MessageResult::Yes, false, false}, Case{MessageResult::Yes, true, true}}) {
+    start();
+    model.t.modified = -1;
+    model.t.description = "work";
+    fp.dialogs.boxes.clear();
+    fp.dialogs.answers.push_back(c.answer);
+    fp.dialogs.file_answers.push_back(c.save_as_chosen ? std::optional<std::string>(folder + "/desat.pxw") : std::nullopt);
+    window->close();
+    ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(fp.dialogs.boxes[0].text, "El fitxer ha estat modificat. Voleu enregistrar-lo?");
+    EXPECT_EQ(fp.dialogs.boxes[0].buttons, platform::MessageButtons::YesNoCancel);
+    EXPECT_EQ(window->isVisible(), !c.ends) << static_cast<int>(c.answer);
+    if (!c.ends) {
+      EXPECT_EQ(model.t.description, "work");
+      EXPECT_NE(model.t.modified, 0);
+    }
+    fp.dialogs.answers.clear();
+    fp.dialogs.file_answers.clear();
+    window.reset();
+  }
 }
 
-TEST_F(MainWindowTest, TheEndCommandLeavesRunModeAndClosesTheWindow) {
+TEST_F(MainWindowTest, TheEndCommandLeavesRunModeAndEndsWithoutTheQuestion) {
   start();
+  int ends = 0;
+  window->set_end([&] { ++ends; });
   find<QAction>("mn_activar")->trigger();
   ASSERT_TRUE(find<QWidget>("PanelExecucio")->isVisible());
+  model.t.modified = -1;  // as after loading an old template
+  fp.dialogs.boxes.clear();
   engine.app->close_program();
   EXPECT_FALSE(find<QWidget>("PanelExecucio")->isVisible());
-  EXPECT_TRUE(window->isVisible());  // closed once the running text has returned
-  QApplication::processEvents();
-  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(engine.ending);
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+  // Nothing of a text runs any more.
+  executa_text(engine, "abc");
+  EXPECT_TRUE(fp.keys.deliveries.empty());
 }
 
 // Where a child lies in the window's coordinates.

@@ -69,6 +69,18 @@ const std::string& temp_dir() {
 }
 
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+  return spawn_in({}, argv, env);
+}
+
+int wait_exit(pid_t pid, std::chrono::milliseconds timeout) {
+  int status = -1;
+  if (pid <= 0) return -1;
+  if (!wait_until([&] { return waitpid(pid, &status, WNOHANG) == pid; }, timeout)) return -1;
+  return status;
+}
+
+pid_t spawn_in(const std::string& cwd, const std::vector<std::string>& argv,
+               const std::vector<std::string>& env) {
   std::vector<std::string> envs;
   for (char** e = environ; *e; ++e) envs.emplace_back(*e);
   for (const auto& extra : env) {
@@ -89,6 +101,7 @@ pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != parent) _exit(127);
     setpgid(0, 0);
+    if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
     execvpe(cargv[0], cargv.data(), cenv.data());
     _exit(127);
   }

@@ -67,6 +67,12 @@ const std::string& temp_dir();
 
 // Starts a program (argv[0] looked up in PATH) with extra "NAME=value" environment entries.
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env = {});
+// The same, started in the folder `cwd`.
+pid_t spawn_in(const std::string& cwd, const std::vector<std::string>& argv,
+               const std::vector<std::string>& env = {});
+// Waits for a child to end and reaps it: its wait status, or -1 when it still runs after the
+// timeout.
+int wait_exit(pid_t pid, std::chrono::milliseconds timeout = kTimeout);
 // SIGTERM, then SIGKILL after a while; reaps the child.
 void stop(pid_t pid);
 bool running(pid_t pid);
