@@ -35,7 +35,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
+#include <system_error>
 
 #include "actions/catalogue.h"
 #include "actions/execute_text.h"
@@ -594,11 +596,16 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   poller_.activa_tauleta(-1);
   omple_taula_dos();
 
-  if (const auto ordre = run::llegeix_linia_ordres(args)) {
+  std::error_code cwd_error;
+  const std::string cwd = std::filesystem::current_path(cwd_error).string();
+  if (const auto ordre = run::llegeix_linia_ordres(args, cwd)) {
     if (!ordre->carpeta.empty()) t.folder = ordre->carpeta;
     carrega(upper(ordre->cami));
-    activar_aplicacio();
-    if (e_.state.dispositiu_present == -1) minimitza();
+    // A template that could not be read has said so; there is nothing to run.
+    if (t.fileName != kUntitled) {
+      activar_aplicacio();
+      if (e_.state.dispositiu_present == -1) minimitza();
+    }
   } else {
     nou_fitxer(true);
   }

@@ -7,12 +7,14 @@
 namespace padix::run {
 
 struct OrdreInicial {
-  std::string cami;     // the argument text, unchanged (no quotes removed)
+  std::string cami;     // the argument text (no quotes removed), made absolute
   std::string carpeta;  // the template folder it gives, or empty to keep the program's
 };
 
 // The arguments after the program name, joined by blanks as the system split them;
-// nothing when there are none.
-std::optional<OrdreInicial> llegeix_linia_ordres(const std::vector<std::string>& args);
+// nothing when there are none. A relative path names a file from `current_dir`, the folder
+// the program was started in, when one is given.
+std::optional<OrdreInicial> llegeix_linia_ordres(const std::vector<std::string>& args,
+                                                 const std::string& current_dir = {});
 
 }  // namespace padix::run

@@ -159,6 +159,24 @@ TEST(CommandLine, TheWholeArgumentTextIsThePath) {
   ASSERT_TRUE(bare);
   EXPECT_EQ(bare->carpeta, "");  // the program's folder stays
   EXPECT_EQ(llegeix_linia_ordres({"/joc.pxw"})->carpeta, "/");
+  // From the folder the program was started in.
+  const struct {
+    const char* arg;
+    const char* path;
+    const char* folder;
+  } relative[] = {
+      {"plantilles/joc.pxw", "/home/ana/plantilles/joc.pxw", "/home/ana/plantilles"},
+      {"joc.pxw", "/home/ana/joc.pxw", "/home/ana"},
+      {"../joc.pxw", "/home/ana/../joc.pxw", "/home/ana/.."},
+      {"/tmp/joc.pxw", "/tmp/joc.pxw", "/tmp"},
+      {"C:\\PLANT\\JOC.PXW", "C:\\PLANT\\JOC.PXW", "C:\\PLANT"},
+  };
+  for (const auto& r : relative) {
+    const auto o = llegeix_linia_ordres({r.arg}, "/home/ana");
+    ASSERT_TRUE(o) << r.arg;
+    EXPECT_EQ(o->cami, r.path);
+    EXPECT_EQ(o->carpeta, r.folder);
+  }
 }
 
 class Environment {

@@ -1,0 +1,46 @@
+// Starting the real program with a template named on the command line, as a terminal or a
+// desktop launcher does, in the Catalan locale.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/text.h"
+#include "x11/app/padix_program.h"
+
+#include <X11/keysym.h>
+
+namespace padix {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace x11test;
+using namespace std::chrono_literals;
+
+const std::vector<std::string> kCatalan{"LC_ALL=ca_ES.UTF-8", "LANG=ca_ES.UTF-8"};
+
+TEST_F(PadixProgram, ARelativeTemplatePathIsFoundFromTheCurrentFolder) {
+  fs::create_directories(dir_ + "/escola/plantilles");
+  const std::string tpl = write_template({}, "escola/plantilles/joc.pxw");
+  start({"plantilles/joc.pxw"}, dir_ + "/escola", kCatalan);
+  dismiss_device_message();
+  ASSERT_NE(wait_for_window(target_title_), 0u) << "the template's start program did not start";
+  const Captions c = wait_for_tablet();
+  EXPECT_EQ(c.at({"Padix", "title"}), "Padix - " + upper(tpl));
+}
+
+TEST_F(PadixProgram, ATemplateThatCannotBeReadSaysSoAndLeavesTheEditor) {
+  fs::create_directories(dir_ + "/escola/plantilles");
+  write_template({}, "joc.pxw");  // in another folder than the one named
+  start({"plantilles/joc.pxw"}, dir_ + "/escola", kCatalan);
+  dismiss_device_message();
+  // The read error names the file.
+  answer_box(XK_Return);
+  EXPECT_FALSE(wait_until([&] { return find_window(target_title_) != 0; }, 1500ms))
+      << "an empty template was started in run mode";
+  const Captions c = wait_for_captions([](const Captions& k) { return k.count({"Padix", "title"}) > 0; });
+  EXPECT_EQ(c.at({"Padix", "title"}), "Padix - (Sense Nom)");
+  EXPECT_EQ(c.count({"Tauvirt", "square"}), 0u) << "an empty template was started in run mode";
+}
+
+}  // namespace
+}  // namespace padix
