@@ -43,6 +43,7 @@ void AreaView::show_area_fields(const AreaEditorFields& f) {
 void AreaView::end_outlines() {
   w_.overlay->set_outlines(outlines_);
   w_.tablet->set_outlines(outlines_);
+  if (filled) filled();
 }
 
 }  // namespace padix::app

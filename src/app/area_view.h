@@ -37,7 +37,7 @@ class AreaView : public TemplateView {
   // True while the controls are being filled, so their change handlers store nothing.
   bool filling() const { return filling_; }
   void set_filling(bool on) { filling_ = on; }
-  // Runs after each fill of the controls.
+  // Runs after each fill of the controls and each redraw of the outlines.
   std::function<void()> filled;
 
   void show_area_fields(const AreaEditorFields& fields) override;

@@ -79,6 +79,7 @@ bool dump_captions(QWidget* window, const QString& path) {
   for (QWidget* w : window->findChildren<QWidget*>()) {
     const QString square = w->property("padix_square").toString();
     if (!square.isEmpty()) line(w, "square", square);
+    if (w->property("padix_outlines").isValid()) line(w, "outlines", w->property("padix_outlines").toString());
   }
   out.flush();
   f.close();

@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -708,6 +709,8 @@ void MainWindow::nou_fitxer(bool at_start) {
 
 void MainWindow::carrega(const std::string& path) {
   FitxerLlegeix(files_, path);
+  // The first area of page 1 selected, its counters and the outlines of that page shown.
+  e_.model.refresca_pagina();
 }
 
 void MainWindow::load_template(const std::string& path) {
@@ -900,6 +903,10 @@ void MainWindow::dump_captions_now() {
   tauvirt_->setProperty("padix_square", tauvirt_->isVisible()
       ? QString("%1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(sq.width()).arg(sq.height())
       : QString());
+  QStringList drawn;
+  for (const Outline& o : tauvirt_->outlines())
+    drawn << QString("%1,%2,%3,%4").arg(o.x0).arg(o.y0).arg(o.x1).arg(o.y1);
+  tauvirt_->setProperty("padix_outlines", drawn.join(' '));
   if (auto* fin = run_panel_->findChild<QWidget*>("BotoFinalitzar")) {
     const QPoint f = fin->mapTo(this, QPoint(0, 0));
     fin->setProperty("padix_square", fin->isVisible()

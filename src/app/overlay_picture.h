@@ -23,6 +23,7 @@ class OverlayPicture : public QWidget {
   explicit OverlayPicture(QWidget* parent = nullptr);
 
   void set_outlines(std::vector<Outline> outlines);
+  const std::vector<Outline>& outlines() const { return outlines_; }
   void set_cover(const QImage& cover);
   void set_background(const QColor& colour);
   // Points the tablet test marks; empty clears them.

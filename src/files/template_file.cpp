@@ -185,6 +185,8 @@ void obre_plantilla(FileContext& c) {
   if (utf8_length(name) < 5) return;
   c.model.t.folder = platform::folder_part(*chosen);
   FitxerLlegeix(c, name);
+  // The first area of page 1 selected, with counters that count that page.
+  c.model.refresca_pagina();
 }
 
 bool desa_com(FileContext& c) {

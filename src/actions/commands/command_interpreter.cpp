@@ -243,6 +243,8 @@ void executa_ordre(Engine& e, const std::string& command_text) {
     case Command::Pagina:
       if (!is_plain_number(a)) throw Failure(fail::type_mismatch);
       e.tpl().currentPage = to_i16(leading_number(a));
+      // The on-screen tablet and the editor show the page that presses now go to.
+      e.model.refresca_pagina();
       return;
     case Command::Reg:
       ordre_reg(e, a);

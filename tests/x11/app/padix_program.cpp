@@ -41,8 +41,10 @@ std::string spanish(const char* catalan) {
   return s;
 }
 
-void press_key(unsigned long sym) {
+void press_key(unsigned long sym, unsigned long modifier) {
   Display* d = session().display();
+  const KeyCode mod_code = modifier ? XKeysymToKeycode(d, modifier) : 0;
+  if (mod_code) XTestFakeKeyEvent(d, mod_code, True, 0);
   const KeyCode code = XKeysymToKeycode(d, sym);
   const bool shift = XkbKeycodeToKeysym(d, code, 0, 0) != sym && XkbKeycodeToKeysym(d, code, 0, 1) == sym;
   const KeyCode shift_code = XKeysymToKeycode(d, XK_Shift_L);
@@ -50,6 +52,7 @@ void press_key(unsigned long sym) {
   XTestFakeKeyEvent(d, code, True, 0);
   XTestFakeKeyEvent(d, code, False, 0);
   if (shift) XTestFakeKeyEvent(d, shift_code, False, 0);
+  if (mod_code) XTestFakeKeyEvent(d, mod_code, False, 0);
   XSync(d, False);
 }
 

@@ -23,7 +23,7 @@ std::string spanish(const char* catalan);
 
 // A key of the server's keyboard pressed and released through XTest (Shift added for a
 // keysym on the second level).
-void press_key(unsigned long keysym);
+void press_key(unsigned long keysym, unsigned long modifier = 0);
 // ASCII text typed key by key into whatever has the focus.
 void type_ascii(const std::string& text);
 

@@ -37,6 +37,11 @@ TEST_F(PadixProgram, ClicksOnTheOnScreenTabletTypeIntoTheStartProgram) {
   click_tablet(padix, square, 30, 80);
   // The page command types nothing: the program's trace of handled presses says when it ran.
   EXPECT_TRUE(wait_until([&] { return presses_handled() == 3; }));
+  // The tablet now draws page 2.
+  EXPECT_EQ(wait_for_captions([](const Captions& k) {
+              return k.count({"Tauvirt", "outlines"}) && k.at({"Tauvirt", "outlines"}) == "0,0,119,119";
+            }).at({"Tauvirt", "outlines"}),
+            "0,0,119,119");
   click_tablet(padix, square, 30, 80);
   EXPECT_EQ(typed_after(14), "hola món\rÑç");
   // The run-mode window never took the keyboard from the target.

@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "x11/app/padix_program.h"
 
+#include <X11/Xlib.h>
 #include <X11/keysym.h>
 
 namespace padix {
@@ -40,6 +41,42 @@ TEST_F(PadixProgram, ATemplateThatCannotBeReadSaysSoAndLeavesTheEditor) {
   const Captions c = wait_for_captions([](const Captions& k) { return k.count({"Padix", "title"}) > 0; });
   EXPECT_EQ(c.at({"Padix", "title"}), "Padix - (Sense Nom)");
   EXPECT_EQ(c.count({"Tauvirt", "square"}), 0u) << "an empty template was started in run mode";
+}
+
+// Gives a window the keyboard focus.
+void focus(Window w) {
+  Display* d = session().display();
+  ASSERT_TRUE(wait_until([&] {
+    XSetInputFocus(d, w, RevertToParent, CurrentTime);
+    XSync(d, False);
+    return focused_window() == w;
+  }));
+}
+
+TEST_F(PadixProgram, OpeningATemplateSelectsTheFirstAreaOfPageOne) {
+  std::vector<AreaRecord> areas;
+  for (int k = 0; k < 8; ++k) areas.push_back(area(k * 14, 0, k * 14 + 10, 10, 1, "a" + std::to_string(k)));
+  areas.push_back(area(0, 50, 50, 100, 2, "b"));
+  areas.push_back(area(60, 50, 110, 100, 2, "c"));
+  const std::string tpl = write_template(areas, "deu.pxw");
+  start({}, {}, kCatalan);
+  dismiss_device_message();
+  const Window padix = wait_for_window("Padix - (Sense Nom)");
+  ASSERT_NE(padix, 0u);
+  focus(padix);
+  press_key(XK_o, XK_Control_L);
+  const Window dialog = wait_for_window("Carregar el fitxer de plantilla");
+  ASSERT_NE(dialog, 0u) << "File→Open did not open its dialog";
+  focus(dialog);
+  type_ascii(tpl);
+  press_key(XK_Return);
+  if (!wait_until_gone(dialog, 2s)) press_key(XK_Return);  // a completion took the first one
+  ASSERT_TRUE(wait_until_gone(dialog));
+  const Captions c = wait_for_captions([&](const Captions& k) {
+    return k.count({"Padix", "title"}) && k.at({"Padix", "title"}) == "Padix - " + upper(tpl);
+  });
+  EXPECT_EQ(c.at({"MsgArea", "label"}), "1/8 àrees");
+  EXPECT_EQ(c.at({"MsgPagina", "label"}), "1/2 pàgines");
 }
 
 }  // namespace
