@@ -848,9 +848,11 @@ void MainWindow::tria_idioma(int item) {
   const std::string lang(item == 0 ? kLanguageCatalan : kLanguageSpanish);
   set_language(lang);
   tradueix_qt();
-  run::desa_idioma(e_.p.profiles, ini_path(), lang);
   aplica_idioma(this);
   posa_noms_accessibles(this);
+  if (!run::desa_idioma(e_.p.profiles, ini_path(), lang))
+    e_.p.dialogs.message_box(run::text_idioma_no_desat(ini_path()), "Padix",
+                             platform::MessageButtons::Ok, platform::MessageIcon::Warning);
   dump_captions_now();
 }
 

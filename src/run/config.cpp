@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/text.h"
+#include "i18n/messages.h"
 
 namespace padix::run {
 
@@ -99,6 +100,14 @@ bool desa_configuracio(platform::ProfileFiles& pf, const std::string& ini, const
 
 bool desa_idioma(platform::ProfileFiles& pf, const std::string& ini, const std::string& idioma) {
   return pf.write_string(ini, kSection, "Idioma", idioma);
+}
+
+std::string text_idioma_no_desat(const std::string& ini) {
+  if (language_is_spanish())
+    return "No se ha podido guardar el idioma elegido en " + ini +
+           ". Los menús ya han cambiado, pero al volver a iniciar Padix volverá el idioma anterior.";
+  return "No s'ha pogut desar l'idioma triat a " + ini +
+         ". Els menús ja han canviat, però en tornar a engegar Padix tornarà l'idioma anterior.";
 }
 
 }  // namespace padix::run

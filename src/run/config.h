@@ -31,6 +31,9 @@ bool desa_configuracio(platform::ProfileFiles& profiles, const std::string& ini_
 // Writes the language the menu chose ("CATALA" or "ESPAÑOL") as key "Idioma".
 bool desa_idioma(platform::ProfileFiles& profiles, const std::string& ini_path,
                  const std::string& idioma);
+// What to tell the user, in the current language, when that write failed: the menus have
+// changed, but the next start brings the old language back.
+std::string text_idioma_no_desat(const std::string& ini_path);
 
 // "LPT1".."COM4" give 1..6, anything else 0.
 i16 codi_port(const std::string& port_value);

@@ -1,9 +1,11 @@
 #include "platform/posix/file_io.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -44,6 +46,51 @@ std::optional<std::string> read_file(const std::string& path, ReadError* why,
   return bytes;
 }
 
+namespace {
+
+bool same_file(int fd, const std::string& path) {
+  struct stat open_one {}, named {};
+  return ::fstat(fd, &open_one) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+         open_one.st_dev == named.st_dev && open_one.st_ino == named.st_ino;
+}
+
+// Temporaries of `file_name` that an interrupted save left in `dir` (".NAME.XXXXXX", as mkstemp
+// made them). A save in progress holds a lock on its temporary, so only abandoned ones go.
+void remove_stale_temporaries(const fs::path& dir, const std::string& file_name) {
+  const std::string prefix = "." + file_name + ".";
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec);
+  if (ec) return;
+  for (const fs::directory_entry& entry : it) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    bool random_part = true;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i)
+      random_part = random_part && std::isalnum(static_cast<unsigned char>(name[i])) != 0;
+    if (!random_part || !entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+    const std::string path = entry.path().string();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && same_file(fd, path)) ::unlink(path.c_str());
+    ::close(fd);
+  }
+}
+
+// A new temporary beside the target, locked for as long as it is being written.
+int locked_temporary(const std::string& pattern, std::string& temp) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    temp = pattern;
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return -errno;
+    // Another save's clean-up may have taken it for abandoned before the lock: then a new one.
+    if (::flock(fd, LOCK_EX) == 0 && same_file(fd, temp)) return fd;
+    ::close(fd);
+  }
+  return -EEXIST;
+}
+
+}  // namespace
+
 int replace_file_contents(const std::string& name, std::string_view bytes) {
   // A link is followed, so the file it points to is the one replaced.
   std::error_code ec;
@@ -51,9 +98,10 @@ int replace_file_contents(const std::string& name, std::string_view bytes) {
   const std::string path = ec ? name : real.string();
   const fs::path target(path);
   const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return errno;
+  remove_stale_temporaries(dir, target.filename().string());
+  std::string temp;
+  const int fd = locked_temporary((dir / ("." + target.filename().string() + ".XXXXXX")).string(), temp);
+  if (fd < 0) return -fd;
 
   int err = 0;
   // Keep the old file's permissions; a new file gets the usual ones.
@@ -81,9 +129,11 @@ int replace_file_contents(const std::string& name, std::string_view bytes) {
     left -= static_cast<std::size_t>(n);
   }
   if (!err && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && !err) err = errno;
+  // Renamed while still open and locked, so no clean-up takes it in between; the data is on
+  // disk already.
   if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
   if (err) ::unlink(temp.c_str());
+  ::close(fd);
   return err;
 }
 

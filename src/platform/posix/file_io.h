@@ -18,8 +18,9 @@ std::optional<std::string> read_file(const std::string& path, ReadError* why = n
                                      std::uintmax_t max_bytes = kMaxFileBytes);
 
 // Replaces the file's contents crash-safely: a temporary file beside it, flushed to disk, then
-// renamed over it (the permissions of the old file are kept; a link is followed). Returns 0 or
-// the errno value.
+// renamed over it (the permissions of the old file are kept; a link is followed). Temporaries
+// of the same file that an interrupted save left behind are removed first; one that a save in
+// progress holds (it stays locked while written) is kept. Returns 0 or the errno value.
 int replace_file_contents(const std::string& path, std::string_view bytes);
 
 }  // namespace padix::platform

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +20,13 @@
 #include <iterator>
 #include <tuple>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "actions/execute_text.h"
 #include "app/main_window.h"
+#include "files/profile_files.h"
 #include "i18n/messages.h"
 #include "unit/app/app_fixture.h"
 
@@ -259,6 +265,52 @@ TEST_F(MainWindowTest, TabGoesThroughTheBarsThenThePanelFromTopToBottom) {
 }
 
 }  // namespace
+// The language menu writes PADIX.INI at once; a Padix folder that cannot be written (read-only;
+// for root, who writes anyway, a file-size limit stands in) loses the choice at the next start.
+TEST_F(MainWindowTest, ALanguageChoiceThatCannotBeSavedSaysSo) {
+  platform::IniProfileFiles real_profiles;
+  platform::Platform p{fp.keys,    fp.pointer, fp.clipboard, fp.pictures, fp.processes,
+                       fp.sound,   fp.speech,  fp.joystick,  fp.serial,   fp.capture,
+                       real_profiles, fp.registry, fp.dialogs, fp.clock,   fp.beep};
+  Engine on_disk{p, model};
+  {
+    std::ofstream(ini(), std::ios::binary) << "[Padix]\r\nIdioma=CATALA\r\n";
+  }
+  window = std::make_unique<MainWindow>(on_disk, devices, Carpetes{folder, folder});
+  window->show();
+  window->arrencada({});
+  fp.dialogs.boxes.clear();
+
+  const bool root = ::geteuid() == 0;
+  struct rlimit old_limit {};
+  ::getrlimit(RLIMIT_FSIZE, &old_limit);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  if (root) {
+    struct rlimit none = old_limit;
+    none.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+  } else {
+    ::chmod(folder.c_str(), 0555);
+  }
+  find<QAction>("m_idioma_1")->trigger();
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  ::chmod(folder.c_str(), 0755);
+
+  EXPECT_EQ(caption("mnFitxers_menu"), "&Archivos");
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(fp.dialogs.boxes[0].text,
+            "No se ha podido guardar el idioma elegido en " + ini() +
+                ". Los menús ya han cambiado, pero al volver a iniciar Padix volverá el idioma anterior.");
+  EXPECT_EQ(fp.dialogs.boxes[0].title, "Padix");
+  EXPECT_EQ(real_profiles.read_string(ini(), "Padix", "Idioma", "", 40), "CATALA");
+
+  // A folder that can be written takes the choice without a word.
+  find<QAction>("m_idioma_1")->trigger();
+  EXPECT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(real_profiles.read_string(ini(), "Padix", "Idioma", "", 40), "ESPAÑOL");
+}
+
 // Lines typed into the area text box are saved with the file's CR LF line ends.
 TEST_F(MainWindowTest, TypedLinesOfAnAreaTextAreSavedWithCrLf) {
   start();

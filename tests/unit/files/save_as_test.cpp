@@ -1,15 +1,20 @@
 // The save-as command in real folders; a temporary folder stands for drive C:.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
 #include "common/text.h"
 #include "files/pxw_format.h"
 #include "i18n/messages.h"
+#include "platform/posix/file_io.h"
 #include "platform/posix/paths.h"
 #include "unit/files/file_fixture.h"
 
@@ -191,6 +196,54 @@ TEST_F(SaveAs, WriteFailingHalfwayKeepsTheOldFile) {
   std::size_t leftovers = 0;
   for (const auto& e : fs::directory_iterator(on_c("A"))) leftovers += e.path().filename() != "JOC.pxw";
   EXPECT_EQ(leftovers, 0u) << "the temporary file is removed";
+}
+
+// A save killed half way (here by a file-size limit, as a full disk or a crash would) leaves its
+// temporary file behind; the next save of the same template removes it, but never one that a
+// save still in progress holds.
+TEST_F(SaveAs, NextSaveRemovesTheTemporaryAnInterruptedSaveLeft) {
+  fs::create_directories(on_c("A"));
+  const std::string target = on_c("A/JOC.pxw");
+  const std::string big(1 << 20, 'x');
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    struct rlimit small {};
+    small.rlim_cur = small.rlim_max = 64 << 10;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::signal(SIGXFSZ, SIG_DFL);
+    platform::replace_file_contents(target, big);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not interrupted";
+  auto leftovers = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(on_c("A")))
+      if (e.path().filename() != "JOC.pxw") names.push_back(e.path().filename().string());
+    return names;
+  };
+  ASSERT_EQ(leftovers().size(), 1u);
+  EXPECT_EQ(leftovers()[0].rfind(".JOC.pxw.", 0), 0u) << leftovers()[0];
+
+  // Another save of the same file, still writing: its temporary is locked.
+  const std::string busy = on_c("A/.JOC.pxw.Ab12Cd");
+  write_all(busy, "half");
+  const int busy_fd = ::open(busy.c_str(), O_RDWR);
+  ASSERT_GE(busy_fd, 0);
+  ASSERT_EQ(::flock(busy_fd, LOCK_EX), 0);
+  // Files that only look alike stay.
+  write_all(on_c("A/.JOC.pxw.bak"), "mine");
+  write_all(on_c("A/.ALTRE.pxw.Ab12Cd"), "other");
+
+  f.model.t.areas.resize(1);
+  ASSERT_TRUE(save_as("C:\\A\\JOC.PXW"));
+  ::close(busy_fd);
+  std::vector<std::string> left = leftovers();
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".ALTRE.pxw.Ab12Cd", ".JOC.pxw.Ab12Cd", ".JOC.pxw.bak"}));
+  EXPECT_NE(read_all(target).find(" 1 \r\n"), std::string::npos);
 }
 
 TEST_F(SaveAs, UnsavableCharacterIsNamedAndNothingChanges) {
