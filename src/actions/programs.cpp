@@ -158,9 +158,11 @@ std::string programa_del_cataleg(const std::string& cataleg, const std::string& 
   return path + c.substr(at + 4);
 }
 
-CommandLine programa_a_iniciar(const std::string& command_line, const std::string& path_env) {
+CommandLine programa_a_iniciar(const std::string& command_line, const std::string& path_env,
+                               const std::vector<std::string>& extra_args) {
   CommandLine cl = parteix_linia_ordres(command_line);
   if (cl.program.empty()) return cl;
+  cl.args.insert(cl.args.end(), extra_args.begin(), extra_args.end());
   // An argument written as a Windows file name (a drive or a backslash) that names an existing
   // file is handed over as this machine's name for it; anything else goes as written.
   for (std::string& arg : cl.args) {
@@ -192,11 +194,13 @@ CommandLine programa_a_iniciar(const std::string& command_line, const std::strin
   return cl;
 }
 
-platform::WindowId llanca_i_troba(Engine& e, const std::string& command_line) {
+platform::WindowId llanca_i_troba(Engine& e, const std::string& command_line,
+                                  const std::vector<std::string>& extra_args) {
   const auto before = snapshot(e.p.keys);
   const std::string c = trim(programa_del_cataleg(e.state.cataleg_programes, command_line));
   const char* path_env = std::getenv("PATH");
-  const CommandLine cl = programa_a_iniciar(c, path_env ? path_env : "/usr/local/bin:/usr/bin:/bin");
+  const CommandLine cl =
+      programa_a_iniciar(c, path_env ? path_env : "/usr/local/bin:/usr/bin:/bin", extra_args);
   if (cl.program.empty()) throw Failure(fail::file_not_found);
   if (!e.p.processes.start(cl.program, cl.args, platform::ShowState::Normal))
     throw Failure(fail::file_not_found);

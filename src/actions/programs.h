@@ -29,12 +29,15 @@ std::string programa_del_cataleg(const std::string& cataleg, const std::string& 
 // and a "NAME.EXE" found in neither is tried as "name" in lower case on PATH (so "XTERM.EXE"
 // starts xterm); any other bare name found nowhere is tried in lower case. An argument written as
 // a Windows file name (drive letter or backslash) that names an existing file is passed as the
-// local name of that file. `path_env` is the PATH to search.
-CommandLine programa_a_iniciar(const std::string& command_line, const std::string& path_env);
+// local name of that file. `path_env` is the PATH to search. `extra_args` follow the line's own
+// arguments, each as one argument whatever it holds (blanks, quotes).
+CommandLine programa_a_iniciar(const std::string& command_line, const std::string& path_env,
+                               const std::vector<std::string>& extra_args = {});
 
-// Starts the command line and returns the window it opened, or platform::kNotFound.
-// Throws Failure(53) when the program cannot be started.
-platform::WindowId llanca_i_troba(Engine& e, const std::string& command_line);
+// Starts the command line, with `extra_args` after its own, and returns the window it opened,
+// or platform::kNotFound. Throws Failure(53) when the program cannot be started.
+platform::WindowId llanca_i_troba(Engine& e, const std::string& command_line,
+                                  const std::vector<std::string>& extra_args = {});
 
 // Opens a document (or program) with the desktop's default application and returns the new
 // window, or platform::kNoWindow. A bare name is taken from the program's own folder.

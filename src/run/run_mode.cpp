@@ -16,13 +16,6 @@ namespace {
 
 bool valid(platform::WindowId id) { return id != platform::kNoWindow && id != platform::kNotFound; }
 
-// The short form of a Windows path had no blanks; here the path itself is kept, quoted when it
-// holds blanks so that it stays one argument.
-std::string as_argument(const std::string& path) {
-  if (path.find(' ') == std::string::npos || path.front() == '"') return path;
-  return "\"" + path + "\"";
-}
-
 }  // namespace
 
 RunMode::RunMode(Engine& engine, Poller& poller, Finestra& window)
@@ -90,12 +83,15 @@ void RunMode::porta_papers() {
 void RunMode::llanca_programes() {
   const Template& t = e_.tpl();
   if (t.startProgram.empty()) return;
+  // The short form of a Windows path had no blanks; here the name itself goes as one argument
+  // of its own, never parsed again, so blanks and quotes in it cannot split it.
+  std::vector<std::string> start_file;
+  if (!t.startFile.empty()) start_file.push_back(t.startFile);
   for (const std::string& piece : split(t.startProgram, '|')) {
-    std::string line = trim(piece);
+    const std::string line = trim(piece);
     if (line.empty()) continue;
-    if (!t.startFile.empty()) line += " " + as_argument(t.startFile);
     try {
-      registra_finestra_llancada(e_, llanca_i_troba(e_, line));
+      registra_finestra_llancada(e_, llanca_i_troba(e_, line, start_file));
     } catch (const Failure& f) {
       mostra_fallada(e_, f.code());
     }

@@ -3,8 +3,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/posix/posix_processes.h"
 #include "run_fixture.h"
 
 namespace padix::run::testing {
@@ -94,6 +99,47 @@ TEST_F(RunModeTest, LeavingGivesTheEditorBackWithThePollerInterval) {
   EXPECT_FALSE(window.run_panel);
   EXPECT_EQ(window.timer1, (Temporitzador{true, 100}));
   EXPECT_FALSE(mode.actiu);
+}
+
+// The start file reaches each start program, a real process, as one argument of its own,
+// whatever blanks and quotes its name holds.
+TEST_F(RunModeTest, StartFileIsOneArgumentOfARealProgram) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("padix-start-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string out = (dir / "args.txt").string();
+  const std::string script = (dir / "rec.sh").string();
+  std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" << out << "'\n";
+  ::chmod(script.c_str(), 0755);
+  const std::string start_file = (dir / "nota \"nova de \"prova\".txt").string();
+  std::ofstream(start_file) << "hola";
+
+  platform::posix::PosixProcesses processes;
+  platform::Platform p{fp.keys,     fp.pointer,  fp.clipboard, fp.pictures, processes,
+                       fp.sound,    fp.speech,   fp.joystick,  fp.serial,   fp.capture,
+                       fp.profiles, fp.registry, fp.dialogs,   fp.clock,    fp.beep};
+  Engine real{p, model};
+  real.state.dispositiu_present = -1;
+  RunMode real_mode{real, poller, window};
+  model.t.startFile = start_file;
+  model.t.startFileKind = 0;
+  model.t.startProgram = script + " -x|" + script;
+  real_mode.activar_aplicacio();
+
+  const std::string want = "2\n-x\n" + start_file + "\n1\n" + start_file + "\n";
+  std::string got;
+  for (int i = 0; i < 500 && got.size() < want.size(); ++i) {
+    std::ifstream in(out);
+    std::ostringstream s;
+    s << in.rdbuf();
+    got = s.str();
+    if (got.size() < want.size()) ::usleep(10000);
+  }
+  EXPECT_EQ(got, want);
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+  EXPECT_EQ(fp.clipboard.text_, "hola");
+  std::error_code ec;
+  fs::remove_all(dir, ec);
 }
 
 }  // namespace
