@@ -1,6 +1,8 @@
 #include "files/template_file.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "common/failure.h"
@@ -265,16 +267,51 @@ bool pregunta_desar_en_sortir(FileContext& c) {
   return desa_com(c);
 }
 
+namespace {
+
+// What the undo copy's file layout has no place for (the clip files, the page shown, the
+// selection, the layout the template came from), kept beside the copy this run wrote. It
+// applies only while the file on disk is exactly that copy.
+struct CopyExtras {
+  std::string bytes;
+  std::vector<std::pair<i16, std::string>> clips;
+  i16 currentPage = 1;
+  i16 selectedArea = 0;
+  i16 formatVersion = 2;
+};
+
+std::map<std::string, CopyExtras>& copy_extras() {
+  static std::map<std::string, CopyExtras> extras;
+  return extras;
+}
+
+void write_copy(FileContext& c, const std::string& copy) {
+  const Template& t = c.model.t;
+  auto bytes = plantilla_a_bytes(t);
+  if (!bytes || platform::replace_file_contents(copy, *bytes) != 0) return;
+  CopyExtras x;
+  x.bytes = std::move(*bytes);
+  x.clips.reserve(t.areas.size());
+  for (const AreaRecord& a : t.areas) x.clips.emplace_back(a.clipKind, a.clipFile);
+  x.currentPage = t.currentPage;
+  x.selectedArea = t.selectedArea;
+  x.formatVersion = t.formatVersion;
+  copy_extras()[copy] = std::move(x);
+}
+
+}  // namespace
+
 void copia_seguretat(FileContext& c, int mode) {
   const std::string copy = platform::join_name(c.padix_folder, kUndoCopy);
   if (mode == 0 || mode == 1) {
-    (void)escriu_plantilla(c.model.t, copy);
+    write_copy(c, copy);
     return;
   }
   if (mode != 2) return;
   std::error_code ec;
   // Without a copy there is nothing to restore, and the template stays as it is.
   if (!fs::is_regular_file(copy, ec)) return;
+  const auto on_disk = platform::read_file(copy, nullptr, kMaxTemplateBytes);
   const std::string reload = platform::join_name(c.padix_folder, kUndoReload);
   fs::copy_file(copy, reload, fs::copy_options::overwrite_existing, ec);
   if (ec) return;
@@ -286,12 +323,28 @@ void copia_seguretat(FileContext& c, int mode) {
   t.fileName = file_name;
   // The restored state is not what the file on disk holds.
   t.modified = -1;
+  t.selectedArea = 0;
+  const auto extras = copy_extras().find(copy);
+  if (on_disk && extras != copy_extras().end() && extras->second.bytes == *on_disk &&
+      extras->second.clips.size() == t.areas.size()) {
+    const CopyExtras& x = extras->second;
+    for (std::size_t i = 0; i < t.areas.size(); ++i) {
+      t.areas[i].clipKind = x.clips[i].first;
+      t.areas[i].clipFile = x.clips[i].second;
+    }
+    t.formatVersion = x.formatVersion;
+    t.currentPage = std::clamp<i16>(x.currentPage, 1, t.pageCount);
+    if (t.valid_index(x.selectedArea) && t.area(x.selectedArea).page == t.currentPage)
+      t.selectedArea = x.selectedArea;
+    if (c.window) c.window->set_clip_controls_visible(t.formatVersion != 2);
+  }
   set_title(c);
 }
 
 void desfer(FileContext& c) {
   copia_seguretat(c, 2);
-  c.model.mostra_area(c.model.t.selectedArea);
+  // Back on the page and at the area the copy was taken with.
+  c.model.selecciona(c.model.t.selectedArea);
 }
 
 }  // namespace padix

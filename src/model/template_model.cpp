@@ -100,6 +100,18 @@ void TemplateModel::mostra_area(int k) {
   redibuixa();
 }
 
+void TemplateModel::selecciona(int k) {
+  int count = 0, ordinal = 0;
+  for (int i = 1; i <= t.areaCount(); ++i) {
+    if (t.area(i).page != t.currentPage) continue;
+    ++count;
+    if (i == k) ordinal = count;
+  }
+  t.areasOnPage = static_cast<i16>(count);
+  t.pageAreaOrdinal = static_cast<i16>(ordinal);
+  mostra_area(k);
+}
+
 void TemplateModel::refresca_pagina() {
   int first = 0;
   int count = 0;
@@ -173,10 +185,9 @@ void TemplateModel::pagina_seguent() {
 }
 
 void TemplateModel::insereix_pagina(int mode) {
-  // "Before" takes the number of the page before the current one (at least 1): with page 1
-  // current the new page comes first, with a later page current it lands in front of the
-  // previous page. Templates made with the editor have always been built this way.
-  const int p = mode == 1 ? std::max(1, t.currentPage - 1) : t.currentPage + 1;
+  // "Before" puts the new page where the current one is; the current page and the later
+  // ones move up by one.
+  const int p = mode == 1 ? t.currentPage : t.currentPage + 1;
   // Both numbers are 16-bit: check before anything changes.
   const i16 count = to_i16(t.pageCount + 1.0);
   const i16 page = to_i16(p);

@@ -19,14 +19,16 @@ class TemplateModel {
   void elimina_area(int k);
   i16 area_at(i16 x, i16 y);
   void mostra_area(int k);
+  // mostra_area with the counters recounted: k's place among the current page's areas.
+  void selecciona(int k);
   void refresca_pagina();
   void redibuixa();
   void area_seguent();
   void area_anterior();
   void pagina_anterior();
   void pagina_seguent();
-  // An empty page after the current page (mode 2), or numbered one before it (mode 1); it becomes
-  // the current page. Throws Failure(overflow), changing nothing, when the page numbers would
+  // An empty page after the current page (mode 2), or in its place before it (mode 1); it
+  // becomes the current page. Throws Failure(overflow), changing nothing, when the page numbers would
   // not fit in 16 bits.
   void insereix_pagina(int mode);
   // Appends the dance-pad areas to the current page; returns 0 (the empty value).

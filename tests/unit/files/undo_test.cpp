@@ -71,6 +71,48 @@ TEST_F(Undo, WithoutACopyNothingChanges) {
   EXPECT_TRUE(f.fp.dialogs.boxes.empty());
 }
 
+TEST_F(Undo, RestoresClipFilesThePageShownAndTheSelection) {
+  Template& t = f.model.t;
+  AreaRecord b;
+  b.page = 2;
+  b.clipKind = 1;
+  b.clipFile = "DIBUIX.BMP";
+  b.text = "segona";
+  t.areas.push_back(b);
+  t.formatVersion = 0;  // an MS-DOS import shows the clip controls
+  t.currentPage = 2;
+  t.selectedArea = 2;
+  copia_seguretat(f.ctx, 0);
+  t.areas.clear();
+  t.currentPage = 1;
+  t.selectedArea = 0;
+
+  desfer(f.ctx);
+  ASSERT_EQ(t.areaCount(), 2);
+  EXPECT_EQ(t.area(2).clipKind, 1);
+  EXPECT_EQ(t.area(2).clipFile, "DIBUIX.BMP");
+  EXPECT_EQ(t.currentPage, 2);
+  EXPECT_EQ(t.selectedArea, 2);
+  EXPECT_EQ(t.pageAreaOrdinal, 2);
+  EXPECT_EQ(t.areasOnPage, 2);
+  EXPECT_TRUE(f.window.clip_controls);
+}
+
+TEST_F(Undo, ACopyChangedOnDiskIsRestoredAsItStands) {
+  f.model.t.currentPage = 2;
+  f.model.t.selectedArea = 1;
+  copia_seguretat(f.ctx, 0);
+  // Another copy of the program wrote its own undo copy since.
+  Template other;
+  other.areas.push_back(AreaRecord{});
+  other.areas.push_back(AreaRecord{});
+  ASSERT_FALSE(escriu_plantilla(other, f.padix / kUndoCopy));
+  desfer(f.ctx);
+  EXPECT_EQ(f.model.t.areaCount(), 2);
+  EXPECT_EQ(f.model.t.currentPage, 1);
+  EXPECT_EQ(f.model.t.selectedArea, 0) << "nothing selected, as after opening a file";
+}
+
 TEST_F(Undo, CopyDoesNotTouchTheModifiedFlag) {
   f.model.t.modified = -1;
   copia_seguretat(f.ctx, 1);

@@ -139,12 +139,12 @@ TEST_F(Model, InsertAfterMovesLaterPagesAndShowsTheEmptyPage) {
   EXPECT_EQ(view.fields.back().pageCounter, "----- pàgines");
 }
 
-TEST_F(Model, InsertBeforeTakesThePreviousPageNumber) {
+TEST_F(Model, InsertBeforeTakesTheCurrentPageNumber) {
   struct Case {
     i16 current;
     std::vector<i16> pages_after;
     i16 new_page;
-  } cases[] = {{1, {2, 3, 4}, 1}, {2, {2, 3, 4}, 1}, {3, {1, 3, 4}, 2}};
+  } cases[] = {{1, {2, 3, 4}, 1}, {2, {1, 3, 4}, 2}, {3, {1, 2, 4}, 3}};
   for (const Case& c : cases) {
     m.nova_plantilla();
     m.t.pageCount = 3;
