@@ -105,6 +105,7 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
     : e_(engine),
       devices_(devices),
       folders_(std::move(folders)),
+      edit_(engine.model, engine.p.beep),
       run_window_(engine.model, engine.p.keys),
       poller_(engine, devices, run_window_),
       mode_(engine, poller_, run_window_),
@@ -169,6 +170,8 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   run_window_.attach({this, pages_, editor_, run_panel_, toolbar_, run_hidden_menus_, timer1_, timer3_,
                       act_tauleta_, status_label_, act_fletxa_, px_area_, tauvirt_});
   run_window_.temporitzadors(poller_.timer1, poller_.timer3);
+  run_window_.set_editor(&edit_);
+  connecta_editor();
 
   ajusta_a_pantalla(this, kEditorSize);
 }
@@ -276,16 +279,16 @@ void MainWindow::build_menus() {
   }
 
   QMenu* pagina = menu("MenuPagina", "&Pàgina");
-  action(pagina, "Afg", "&Afegir", false);
-  action(pagina, "EliminarPagina", "&Eliminar", false);
-  action(pagina, "Enganxar_Pagina", "En&ganxar", false);
-  action(pagina, "DesarPagina", "&Desar", false);
+  action(pagina, "Afg", "&Afegir");
+  action(pagina, "EliminarPagina", "&Eliminar");
+  action(pagina, "Enganxar_Pagina", "En&ganxar");
+  action(pagina, "DesarPagina", "&Desar");
 
   QMenu* area = menu("MenuArea", "Àr&ea");
-  action(area, "area_maxima", "Àrea &Màxima", false);
-  action(area, "MnuQuad", "&Subdividir", false);
-  action(area, "EliminarArea", "&Eliminar", false);
-  action(area, "AfegirArea", "&Afegir", false);
+  action(area, "area_maxima", "Àrea &Màxima");
+  action(area, "MnuQuad", "&Subdividir");
+  action(area, "EliminarArea", "&Eliminar");
+  action(area, "AfegirArea", "&Afegir");
 
   QMenu* ajuda = menu("mnAjuda", "&Ajuda");
   QAction* index = action(ajuda, "mn_index", "Í&ndex de l'ajuda");
@@ -327,17 +330,14 @@ void MainWindow::build_toolbar() {
   act_fletxa_->setChecked(true);
   tools->addAction(act_fletxa_);
   named(act_fletxa_, "BotoFletxa");
-  // Drawing areas comes with the area editing commands.
   act_area_ = new QAction(icona(Icona::Area), u("&Dibuixar"), this);
   act_area_->setObjectName("mn_dibuixar");
   act_area_->setCheckable(true);
-  act_area_->setEnabled(false);
   tools->addAction(act_area_);
   named(act_area_, "BotoArea");
-  auto* goma = new QAction(icona(Icona::Goma), u("&Eliminar"), this);
-  goma->setObjectName("mn_goma");
-  goma->setEnabled(false);
-  named(goma, "Boto_goma");
+  act_goma_ = new QAction(icona(Icona::Goma), u("&Eliminar"), this);
+  act_goma_->setObjectName("mn_goma");
+  named(act_goma_, "Boto_goma");
   toolbar_->addSeparator();
   auto* ajuda = new QAction(icona(Icona::Ajuda), u("Ajuda..."), this);
   ajuda->setObjectName("mn_ajuda_boto");
@@ -353,15 +353,8 @@ QWidget* MainWindow::build_editor() {
   canvas->setObjectName("Llenc");
   px_area_ = new OverlayPicture(canvas);
   px_area_->setObjectName("PXArea");
-  connect(px_area_, &OverlayPicture::pressed, this, [this](QPointF pt) {
-    if (run_window_.eina() == 1) return;
-    const i16 x = static_cast<i16>(round_half_even(pt.x()));
-    const i16 y = static_cast<i16>(round_half_even(pt.y()));
-    const i16 k = e_.model.area_at(x, y);
-    if (k == 0) return;
-    e_.model.mostra_area(k);
-    tx_text_->setFocus();
-  });
+  // Reached with Tab too: the Delete key deletes the selected area there.
+  px_area_->setFocusPolicy(Qt::StrongFocus);
 
   static const char* const names[4] = {"ScrollX0", "scrollx1", "ScrollY0", "ScrollY1"};
   static const char* const labels[4] = {"TxX0", "TxX1", "TxY0", "TxY1"};
@@ -375,6 +368,8 @@ QWidget* MainWindow::build_editor() {
     scroll_[i]->setRange(0, 119);
     // Reached with Tab and moved with the arrows; a click leaves the focus where it was.
     scroll_[i]->setFocusPolicy(Qt::TabFocus);
+    // Leaving a bar takes the undo copy, with the bar's edit in it.
+    scroll_[i]->installEventFilter(this);
     tx_coord_[i] = new QLabel("0", canvas);
     tx_coord_[i]->setObjectName(labels[i]);
     tx_coord_[i]->setProperty("coord", true);
@@ -394,7 +389,7 @@ QWidget* MainWindow::build_editor() {
   layout->setSpacing(18);
 
   // Tab goes as the eye does: the bars in their order, then the panel from top to bottom.
-  QWidget* order[] = {scroll_[0], scroll_[1], scroll_[2], scroll_[3],
+  QWidget* order[] = {px_area_, scroll_[0], scroll_[1], scroll_[2], scroll_[3],
                       side->findChild<QWidget*>("pAG_ANT"), side->findChild<QWidget*>("PAG_SEG"),
                       side->findChild<QWidget*>("PrevArea"), side->findChild<QWidget*>("NextArea"),
                       tx_text_, tx_app_, option_txt_, option_bmp_,
@@ -449,6 +444,7 @@ QWidget* MainWindow::build_area_editor() {
   // Tab moves on; a tab inside the keys is written "{TAB}".
   tx_text_->setTabChangesFocus(true);
   tx_text_->installEventFilter(this);
+  tx_text_->viewport()->installEventFilter(this);
   connect(tx_text_, &QPlainTextEdit::textChanged, this, [this] { desa_area(false); });
   v->addWidget(tx_text_, 1);
 
@@ -777,30 +773,20 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::desa_area(bool refresh) {
   if (view_.filling() || e_.model.busy()) return;
-  Template& t = e_.tpl();
-  if (!t.valid_index(t.selectedArea)) {
-    e_.p.beep.beep();
-    return;
-  }
-  AreaRecord a = t.area(t.selectedArea);
-  a.x0 = static_cast<i16>(scroll_[0]->value());
-  a.x1 = static_cast<i16>(scroll_[1]->value());
-  a.y0 = static_cast<i16>(scroll_[2]->value());
-  a.y1 = static_cast<i16>(scroll_[3]->value());
-  const i16 kind = option_bmp_->isChecked() ? 1 : 0;
-  if (kind != a.clipKind) {
+  ControlsArea c;
+  c.x0 = static_cast<i16>(scroll_[0]->value());
+  c.x1 = static_cast<i16>(scroll_[1]->value());
+  c.y0 = static_cast<i16>(scroll_[2]->value());
+  c.y1 = static_cast<i16>(scroll_[3]->value());
+  c.clipKind = option_bmp_->isChecked() ? 1 : 0;
+  c.clipFile = tx_app_->text().toStdString();
+  c.text = amb_salts_crlf(tx_text_->toPlainText().toStdString());
+  c.repeat = ch_repe_->isChecked() ? 1 : 0;
+  if (edit_.desa_area(c, refresh)) {
     view_.set_filling(true);
     tx_app_->clear();
     view_.set_filling(false);
   }
-  a.page = t.currentPage;
-  a.clipKind = kind;
-  a.clipFile = tx_app_->text().toStdString();
-  a.text = amb_salts_crlf(tx_text_->toPlainText().toStdString());
-  a.repeat = ch_repe_->isChecked() ? 1 : 0;
-  t.area(t.selectedArea) = a;
-  if (refresh) e_.model.mostra_area(t.selectedArea);
-  t.modified = -1;
 }
 
 // ---- options ----
@@ -827,6 +813,12 @@ void MainWindow::actualitza_tec_aux() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == tauvirt_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
     QTimer::singleShot(0, this, [this] { dump_captions_now(); });
+  const bool text_click = watched == tx_text_->viewport() && event->type() == QEvent::MouseButtonPress;
+  const bool text_focus = watched == tx_text_ && event->type() == QEvent::FocusIn;
+  // Before any typing, so an undo brings the text back as it was.
+  if (text_click || text_focus) copia_seguretat(files_, 0);
+  for (QScrollBar* bar : scroll_)
+    if (watched == bar && event->type() == QEvent::FocusOut) copia_seguretat(files_, 0);
   if (watched == tx_text_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
     if (event->type() == QEvent::FocusIn && run_window_.eina() == 1) selecciona_fletxa();
     // The panel goes with the text box's focus; its own buttons never take it.

@@ -15,7 +15,9 @@
 #include "app/area_view.h"
 #include "app/overlay_picture.h"
 #include "app/run_window.h"
+#include "files/page_model.h"
 #include "files/template_file.h"
+#include "model/editor.h"
 #include "run/config.h"
 #include "run/devices.h"
 #include "run/poller.h"
@@ -38,6 +40,10 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class QWidget;
+
+namespace padix::dialogs {
+class PageModelPanel;
+}
 
 namespace padix::app {
 
@@ -114,6 +120,14 @@ class MainWindow : public QMainWindow, public AppHooks {
   void commuta_tec_aux();
   void actualitza_tec_aux();
   void desa_area(bool refresh);
+  // The editor's commands and tools on the window (main_window_editor.cpp).
+  void connecta_editor();
+  void subdivideix();
+  void elimina_pagina();
+  void obre_models(UsModel us);
+  void accepta_models();
+  void mostra_eina(int tool);
+  void avisa(const std::string& text);
   void insereix_tecla(int n);
   void aplica_model_dispositiu();
   // Devices (main_window_devices.cpp).
@@ -132,6 +146,8 @@ class MainWindow : public QMainWindow, public AppHooks {
   Carpetes folders_;
   run::Configuracio config_;
   AreaView view_;
+  Editor edit_;
+  bool tablet_before_drag_ = false;
   RunWindow run_window_;
   run::Poller poller_;
   run::RunMode mode_;
@@ -175,6 +191,8 @@ class MainWindow : public QMainWindow, public AppHooks {
   QAction* act_activar_ = nullptr;
   QAction* act_fletxa_ = nullptr;
   QAction* act_area_ = nullptr;
+  QAction* act_goma_ = nullptr;
+  dialogs::PageModelPanel* page_panel_ = nullptr;
   QAction* act_idioma_[2] = {};
   EquipDispositius* equip_ = nullptr;
   QAction* act_test_ = nullptr;

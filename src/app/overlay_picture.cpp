@@ -1,5 +1,6 @@
 #include "app/overlay_picture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -17,18 +18,28 @@ OverlayPicture::OverlayPicture(QWidget* parent) : QWidget(parent) {
 
 void OverlayPicture::set_outlines(std::vector<Outline> outlines) {
   outlines_ = std::move(outlines);
+  layer_dirty_ = true;
+  update();
+}
+
+void OverlayPicture::set_rubber_band(std::optional<QRect> band) {
+  band_ = band;
   update();
 }
 
 void OverlayPicture::set_cover(const QImage& cover) {
   cover_ = cover;
+  layer_dirty_ = true;
   update();
 }
 
 void OverlayPicture::set_background(const QColor& colour) {
   background_ = colour;
+  layer_dirty_ = true;
   update();
 }
+
+void OverlayPicture::resizeEvent(QResizeEvent*) { layer_dirty_ = true; }
 
 QRectF OverlayPicture::drawing_square() const {
   const double side = std::min(width(), height());
@@ -41,9 +52,12 @@ QPointF OverlayPicture::to_template(QPointF pos) const {
   return {(pos.x() - sq.left()) * kUnits / sq.width(), (pos.y() - sq.top()) * kUnits / sq.height()};
 }
 
-void OverlayPicture::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), palette().window());
+void OverlayPicture::paint_layer() {
+  const qreal dpr = devicePixelRatioF();
+  if (layer_.size() != size() * dpr) layer_ = QPixmap(size() * dpr);
+  layer_.setDevicePixelRatio(dpr);
+  layer_.fill(palette().color(QPalette::Window));
+  QPainter p(&layer_);
   const QRectF sq = drawing_square();
   p.fillRect(sq, background_);
   if (!cover_.isNull()) p.drawImage(sq, cover_);
@@ -56,12 +70,14 @@ void OverlayPicture::paintEvent(QPaintEvent*) {
     return QRectF(sq.left() + x0 * s, sq.top() + y0 * s, (x1 - x0) * s, (y1 - y0) * s);
   };
   const QColor ink = palette().color(QPalette::WindowText);
-  for (const Outline& o : outlines_) {
-    if (o.hatched) continue;
-    p.setPen(QPen(ink, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect_of(o));
-  }
+  // One call for all plain outlines: a template may hold tens of thousands.
+  std::vector<QRectF> plain;
+  plain.reserve(outlines_.size());
+  for (const Outline& o : outlines_)
+    if (!o.hatched) plain.push_back(rect_of(o));
+  p.setPen(QPen(ink, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRects(plain.data(), static_cast<int>(plain.size()));
   // The selected area last, so its hatching lies over neighbouring outlines.
   const QColor accent = palette().color(QPalette::Highlight);
   for (const Outline& o : outlines_) {
@@ -70,12 +86,40 @@ void OverlayPicture::paintEvent(QPaintEvent*) {
     p.setBrush(QBrush(accent, Qt::DiagCrossPattern));
     p.drawRect(rect_of(o));
   }
-  // The tablet test's pressed points, light red squares of 2 units.
-  for (const QPoint& m : marks_)
-    p.fillRect(QRectF(sq.left() + m.x() * s, sq.top() + m.y() * s, 2 * s, 2 * s), QColor(255, 128, 128));
   p.setPen(QPen(palette().color(QPalette::Mid), 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(sq.adjusted(0, 0, -1, -1));
+  layer_dirty_ = false;
+}
+
+void OverlayPicture::paintEvent(QPaintEvent*) {
+  if (layer_dirty_ || layer_.isNull()) paint_layer();
+  QPainter p(this);
+  p.drawPixmap(0, 0, layer_);
+  if (!marks_.empty()) {
+    // The tablet test's pressed points, light red squares of 2 units.
+    const QRectF sq = drawing_square();
+    const double s = sq.width() / kUnits;
+    for (const QPoint& m : marks_)
+      p.fillRect(QRectF(sq.left() + m.x() * s, sq.top() + m.y() * s, 2 * s, 2 * s), QColor(255, 128, 128));
+  }
+  if (hasFocus()) {
+    QPen focus(palette().color(QPalette::Highlight), 2);
+    p.setPen(focus);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
+  }
+  if (band_) {
+    // Dotted and inverting what lies beneath, so it shows on any cover picture.
+    const QRectF sq = drawing_square();
+    const double s = sq.width() / kUnits;
+    const QRect b = band_->normalized();
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(sq.left() + b.left() * s, sq.top() + b.top() * s, (b.right() - b.left()) * s,
+                      (b.bottom() - b.top()) * s));
+  }
 }
 
 void OverlayPicture::set_marks(std::vector<QPoint> marks) {
@@ -94,7 +138,26 @@ void OverlayPicture::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QRectF sq = drawing_square();
   if (!sq.contains(event->position())) return;
+  button_down_ = true;
   emit pressed(to_template(event->position()));
+}
+
+void OverlayPicture::mouseMoveEvent(QMouseEvent* event) {
+  if (button_down_ && (event->buttons() & Qt::LeftButton)) emit moved(to_template(event->position()));
+}
+
+void OverlayPicture::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !button_down_) return;
+  button_down_ = false;
+  emit released(to_template(event->position()));
+}
+
+void OverlayPicture::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+    emit delete_pressed();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace padix::app

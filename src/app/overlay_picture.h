@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QPixmap>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "common/numbers.h"
@@ -24,6 +26,8 @@ class OverlayPicture : public QWidget {
 
   void set_outlines(std::vector<Outline> outlines);
   const std::vector<Outline>& outlines() const { return outlines_; }
+  // The rubber band of an area being drawn, corners in template units; nullopt hides it.
+  void set_rubber_band(std::optional<QRect> band);
   void set_cover(const QImage& cover);
   void set_background(const QColor& colour);
   // Points the tablet test marks; empty clears them.
@@ -42,12 +46,26 @@ class OverlayPicture : public QWidget {
 
  signals:
   void pressed(QPointF template_point);
+  // While the left button is held: every move and the release, wherever the pointer is.
+  void moved(QPointF template_point);
+  void released(QPointF template_point);
+  void delete_pressed();
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Cover and outlines, drawn again only when they change, so a rubber band step costs a copy.
+  void paint_layer();
+  QPixmap layer_;
+  bool layer_dirty_ = true;
+  std::optional<QRect> band_;
+  bool button_down_ = false;
   std::vector<Outline> outlines_;
   QImage cover_;
   QColor background_{Qt::white};

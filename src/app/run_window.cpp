@@ -33,9 +33,8 @@ void RunWindow::cursor_espera() { w_.tablet->setCursor(Qt::WaitCursor); }
 void RunWindow::cursor_normal() { w_.tablet->unsetCursor(); }
 
 void RunWindow::selecciona_fletxa() {
-  tool_ = 0;
-  w_.arrow_tool->setChecked(true);
-  w_.overlay->unsetCursor();
+  // The editor's tool change shows the pressed button and the pointer.
+  if (editor_) editor_->tria_eina(kEinaSeleccio);
 }
 
 void RunWindow::temporitzadors(const run::Temporitzador& t1, const run::Temporitzador& t3) {

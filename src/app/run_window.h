@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRect>
 
+#include "model/editor.h"
 #include "model/template_model.h"
 #include "platform/keys_windows.h"
 #include "run/window.h"
@@ -42,9 +43,13 @@ class RunWindow : public run::Finestra {
  public:
   RunWindow(TemplateModel& model, platform::KeysAndWindows& keys) : model_(model), keys_(keys) {}
   void attach(const RunWindowParts& parts) { w_ = parts; }
+  // The editor whose tool and drawing step the poller reaches.
+  void set_editor(Editor* editor) { editor_ = editor; }
 
   bool onscreen() const { return onscreen_; }
-  void set_tool(int tool) { tool_ = tool; }
+  void set_tool(int tool) {
+    if (editor_) editor_->tria_eina(tool);
+  }
   // The window manager must not give the on-screen tablet the focus; Qt rewrites the hints
   // whenever it maps the window.
   void refuse_focus_hints();
@@ -52,10 +57,12 @@ class RunWindow : public run::Finestra {
   bool panell_execucio_visible() override;
   void cursor_espera() override;
   void cursor_normal() override;
-  int eina() override { return tool_; }
+  int eina() override { return editor_ ? editor_->eina() : 0; }
   void selecciona_fletxa() override;
-  bool dibuixant() override { return false; }
-  void dibuixa_area(i16, i16, int) override {}
+  bool dibuixant() override { return editor_ && editor_->dibuixant(); }
+  void dibuixa_area(i16 x, i16 y, int fase) override {
+    if (editor_) editor_->dibuixa_area(x, y, fase);
+  }
   void temporitzadors(const run::Temporitzador& timer1, const run::Temporitzador& timer3) override;
   void estat_tauleta(bool activa, const std::optional<std::string>& etiqueta) override;
   void entra_mode_pantalla() override;
@@ -68,7 +75,7 @@ class RunWindow : public run::Finestra {
   TemplateModel& model_;
   platform::KeysAndWindows& keys_;
   RunWindowParts w_;
-  int tool_ = 0;
+  Editor* editor_ = nullptr;
   bool onscreen_ = false;
   QRect editor_geometry_;
 };

@@ -172,7 +172,10 @@ ReadOutcome importa_pxd(TemplateModel& m, std::string_view bytes) {
           a.text += key;
         }
       }
-      if (a.x0 != 0 || a.y0 != 0 || a.x1 != 0 || a.y1 != 0) m.afegeix_area(a);
+      if (a.x0 != 0 || a.y0 != 0 || a.x1 != 0 || a.y1 != 0) {
+        a.clamp_corners();
+        m.afegeix_area(a);
+      }
     }
     if (bytes.size() % kPxdRecord != 0) throw Failure(kInputPastEnd);
   } catch (const Failure& f) {

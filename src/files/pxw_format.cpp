@@ -127,6 +127,7 @@ ReadOutcome llegeix_pxw(TemplateModel& m, std::string_view bytes) {
       a.x1 = in.integer();
       a.y1 = in.integer();
       a.page = in.integer();
+      a.clamp_corners();
       if (version == 1) {
         a.clipKind = in.integer();
         a.clipFile = in.text();
@@ -149,60 +150,46 @@ ReadOutcome llegeix_pxw(TemplateModel& m, std::string_view bytes) {
   return out;
 }
 
-namespace {
+void ItemWriter::integer(i16 v) {
+  if (v >= 0) out_ += ' ';
+  out_ += format_integer(v);
+  out_ += " \r\n";
+}
 
-class Writer {
- public:
-  explicit Writer(std::string* problem) : problem_(problem) {}
+// Multi-line texts span file lines ended by CR LF, whatever ends their lines in memory.
+void ItemWriter::quoted(const std::string& v, int where) {
+  out_ += '"';
+  bytes(cometes(amb_salts_crlf(v)), where);
+  out_ += "\"\r\n";
+}
 
-  void integer(i16 v) {
-    if (v >= 0) out_ += ' ';
-    out_ += format_integer(v);
-    out_ += " \r\n";
-  }
-  // Multi-line texts span file lines ended by CR LF, whatever ends their lines in memory.
-  void quoted(const std::string& v, int where) {
-    out_ += '"';
-    bytes(cometes(amb_salts_crlf(v)), where);
-    out_ += "\"\r\n";
-  }
+void ItemWriter::cover(const std::string& v, int where) {
   // Raw unless reading it back raw would change it (a comma, a leading quote, outer blanks).
-  void cover(const std::string& v, int where) {
-    const bool needs_quotes = v.find_first_of(",\r\n") != std::string::npos ||
-                              (!v.empty() && (v.front() == '"' || is_blank(v.front()) ||
-                                              is_blank(v.back())));
-    if (needs_quotes) {
-      quoted(v, where);
-      return;
-    }
-    bytes(v, where);
-    out_ += "\r\n";
+  const bool needs_quotes = v.find_first_of(",\r\n") != std::string::npos ||
+                            (!v.empty() && (v.front() == '"' || is_blank(v.front()) ||
+                                            is_blank(v.back())));
+  if (needs_quotes) {
+    quoted(v, where);
+    return;
   }
-  bool ok() const { return ok_; }
-  std::string take() { return std::move(out_); }
+  bytes(v, where);
+  out_ += "\r\n";
+}
 
- private:
-  // where: 0 for the template's own fields, else the area number.
-  void bytes(const std::string& utf8, int where) {
-    if (!ok_) return;
-    char32_t bad = 0;
-    const auto b = to_cp1252(utf8, &bad);
-    if (!b) {
-      ok_ = false;
-      if (problem_) *problem_ = text_caracter_no_desable(bad, where);
-      return;
-    }
-    out_ += *b;
+void ItemWriter::bytes(const std::string& utf8, int where) {
+  if (!ok_) return;
+  char32_t bad = 0;
+  const auto b = to_cp1252(utf8, &bad);
+  if (!b) {
+    ok_ = false;
+    if (problem_) *problem_ = text_caracter_no_desable(bad, where);
+    return;
   }
-  std::string* problem_;
-  std::string out_;
-  bool ok_ = true;
-};
-
-}  // namespace
+  out_ += *b;
+}
 
 std::optional<std::string> plantilla_a_bytes(const Template& t, std::string* problem) {
-  Writer w(problem);
+  ItemWriter w(problem);
   const int header = 0;
   w.integer(2);
   w.integer(0);

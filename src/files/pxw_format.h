@@ -49,6 +49,26 @@ struct ReadOutcome {
 // fields and areas read until then stay.
 ReadOutcome llegeix_pxw(TemplateModel& m, std::string_view bytes);
 
+// Writes items in the file's forms, in Windows-1252. A character that Windows-1252 cannot hold
+// stops it: ok() turns false and `problem` names the character and where it is (0 for the
+// template's own fields, else the area number).
+class ItemWriter {
+ public:
+  explicit ItemWriter(std::string* problem) : problem_(problem) {}
+  void integer(i16 v);
+  void quoted(const std::string& v, int where);
+  // The cover picture: raw unless that would not read back the same.
+  void cover(const std::string& v, int where);
+  bool ok() const { return ok_; }
+  std::string take() { return std::move(out_); }
+
+ private:
+  void bytes(const std::string& utf8, int where);
+  std::string* problem_;
+  std::string out_;
+  bool ok_ = true;
+};
+
 // A template written as a version-2 file, in Windows-1252. A character Windows-1252 cannot hold
 // makes it fail: `problem` then names the character and where it is.
 std::optional<std::string> plantilla_a_bytes(const Template& t, std::string* problem = nullptr);

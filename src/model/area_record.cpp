@@ -25,4 +25,8 @@ std::string amb_salts_crlf(std::string_view text) {
   return out;
 }
 
+void AreaRecord::clamp_corners() {
+  for (i16* v : {&x0, &y0, &x1, &y1}) *v = std::clamp<i16>(*v, 0, 119);
+}
+
 }  // namespace padix

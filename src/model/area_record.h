@@ -21,6 +21,8 @@ struct AreaRecord {
 
   // Corners are stored as drawn; bounds are inclusive once ordered.
   bool contains(int x, int y) const;
+  // Corners onto the 0..119 grid, where every editor control can show them.
+  void clamp_corners();
   friend bool operator==(const AreaRecord&, const AreaRecord&) = default;
 };
 

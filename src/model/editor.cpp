@@ -213,17 +213,49 @@ ResultatSubdivisio Editor::subdivideix(int files, int columnes) {
   return ResultatSubdivisio::fet;
 }
 
-void Editor::afegeix_pagina(int mode, bool ball) {
+bool Editor::afegeix_pagina(int mode, bool ball) {
+  if (ball && !caben(8)) return false;
   copia();
   try {
     m_.insereix_pagina(mode);
   } catch (const Failure&) {
     if (avisa) avisa(kTextMassaPagines);
-    return;
+    return false;
   }
   // The page count is part of the file.
   m_.t.modified = -1;
   if (ball) m_.NOU_TRUST();
+  return true;
+}
+
+bool Editor::caben(std::size_t more) {
+  if (m_.t.areas.size() + more <= static_cast<std::size_t>(kMaxAreas)) return true;
+  if (avisa) avisa(kTextMassaArees);
+  return false;
+}
+
+void Editor::afegeix_model(const std::vector<AreaRecord>& areas) {
+  for (AreaRecord a : areas) {
+    a.page = m_.t.currentPage;
+    a.auxPath.clear();
+    a.clamp_corners();
+    m_.afegeix_area(a);
+  }
+  m_.t.modified = -1;
+  selecciona_primera();
+}
+
+bool Editor::insereix_model(int mode, const std::vector<AreaRecord>& areas) {
+  if (!caben(areas.size()) || !afegeix_pagina(mode, false)) return false;
+  afegeix_model(areas);
+  return true;
+}
+
+bool Editor::enganxa_model(const std::vector<AreaRecord>& areas) {
+  if (!caben(areas.size())) return false;
+  copia();
+  afegeix_model(areas);
+  return true;
 }
 
 void Editor::elimina_pagina() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/numbers.h"
 #include "model/template_model.h"
@@ -83,8 +84,12 @@ class Editor {
   bool inicia_subdivisio();
   ResultatSubdivisio subdivideix(int files, int columnes);
   // A new empty page after (mode 2) or at the place of (mode 1) the current one; a dance pad
-  // gets its default areas on it.
-  void afegeix_pagina(int mode, bool ball);
+  // gets its default areas on it. False (with a warning) when no page can be added.
+  bool afegeix_pagina(int mode, bool ball);
+  // A page model's areas on a new page, or pasted into the current one; the first area of the
+  // page is selected. False (with a warning, nothing changed) when they would not fit.
+  bool insereix_model(int mode, const std::vector<AreaRecord>& areas);
+  bool enganxa_model(const std::vector<AreaRecord>& areas);
   // Deletes the current page and its areas (the question is the window's).
   void elimina_pagina();
 
@@ -98,6 +103,8 @@ class Editor {
     if (copia_seguretat) copia_seguretat();
   }
   void set_dragging(bool on);
+  bool caben(std::size_t more);
+  void afegeix_model(const std::vector<AreaRecord>& areas);
 
   TemplateModel& m_;
   platform::Beep& beep_;

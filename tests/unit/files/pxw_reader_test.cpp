@@ -83,6 +83,20 @@ TEST(PxwReader, VersionOneClipFileBecomesAPasteCommand) {
   EXPECT_EQ(f.window.titles.back(), "Padix - " + fixture("pxw/version1_clip.pxw"));
 }
 
+TEST(PxwReader, CornersOffTheGridAreKeptOnIt) {
+  Template t;
+  AreaRecord a;
+  a.x0 = -5, a.y0 = 200, a.x1 = 119, a.y1 = 0;
+  t.areas.push_back(a);
+  FileFixture f;
+  const std::string file = f.padix / "FORA.PXW";
+  ASSERT_FALSE(escriu_plantilla(t, file));
+  FitxerLlegeix(f.ctx, file);
+  ASSERT_EQ(f.model.t.areaCount(), 1);
+  const AreaRecord& r = f.model.t.area(1);
+  EXPECT_EQ((std::vector<i16>{r.x0, r.y0, r.x1, r.y1}), (std::vector<i16>{0, 119, 119, 0}));
+}
+
 TEST(PxwReader, NewerVersionIsRefusedWithMessage14) {
   FileFixture f;
   f.model.t.fileName = "VELL.PXW";

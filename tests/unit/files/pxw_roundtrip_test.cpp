@@ -30,7 +30,7 @@ Template every_field() {
   for (int k = 0; k < 1000; ++k) {
     AreaRecord a;
     a.x0 = static_cast<i16>(k % 120);
-    a.y0 = static_cast<i16>(-(k % 7));
+    a.y0 = static_cast<i16>(k % 7);
     a.x1 = static_cast<i16>(119 - k % 120);
     a.y1 = static_cast<i16>(k % 50);
     a.page = static_cast<i16>(k % 20 + 1);

@@ -1,0 +1,106 @@
+#include "dialogs/subdivide_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <tuple>
+
+namespace padix::dialogs {
+
+namespace {
+
+constexpr int kMax = 10;
+
+int count_of(const QScrollBar* bar) { return bar->maximum() - bar->value() + 1; }
+
+}  // namespace
+
+SubdivideDialog::SubdivideDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName("Quadricula");
+  setWindowTitle(QString::fromUtf8("Subdividir l'àrea"));
+  setModal(true);
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(28);
+  grid->setVerticalSpacing(6);
+  auto column = [&](int col, const char* name, const char* caption_name, const char* count_name,
+                    const char* caption, QScrollBar*& bar, QLabel*& label, QLabel*& count) {
+    label = new QLabel(QString::fromUtf8(caption), this);
+    label->setObjectName(caption_name);
+    label->setAlignment(Qt::AlignCenter);
+    bar = new QScrollBar(Qt::Vertical, this);
+    bar->setObjectName(name);
+    bar->setRange(1, kMax);
+    bar->setPageStep(1);
+    bar->setValue(kMax);  // 1 row, 1 column
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setMinimumHeight(140);
+    count = new QLabel(this);
+    count->setObjectName(count_name);
+    count->setAlignment(Qt::AlignCenter);
+    QFont big = count->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    count->setFont(big);
+    grid->addWidget(label, 0, col, Qt::AlignHCenter);
+    grid->addWidget(bar, 1, col, Qt::AlignHCenter);
+    grid->addWidget(count, 2, col, Qt::AlignHCenter);
+    connect(bar, &QScrollBar::valueChanged, this, [this] { show_counts(); });
+  };
+  column(0, "ScrollV", "LblFiles", "TxFiles", "Files:", rows_, rows_caption_, rows_count_);
+  column(1, "ScrollH", "LblColumnes", "TxColumnes", "Columnes:", columns_, columns_caption_,
+         columns_count_);
+
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* ok = buttons->addButton(QString::fromUtf8("D'Acord"), QDialogButtonBox::AcceptRole);
+  ok->setObjectName("cmdOK");
+  ok->setDefault(true);
+  QPushButton* cancel =
+      buttons->addButton(QString::fromUtf8("Anul·lació"), QDialogButtonBox::RejectRole);
+  cancel->setObjectName("cmdCancel");
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(24, 18, 24, 14);
+  layout->setSpacing(14);
+  layout->addLayout(grid);
+  layout->addWidget(buttons);
+  setTabOrder(rows_, columns_);
+  setTabOrder(columns_, ok);
+  setTabOrder(ok, cancel);
+  show_counts();
+}
+
+int SubdivideDialog::files() const { return count_of(rows_); }
+int SubdivideDialog::columnes() const { return count_of(columns_); }
+
+void SubdivideDialog::set_counts(int files, int columnes) {
+  rows_->setValue(kMax - files + 1);
+  columns_->setValue(kMax - columnes + 1);
+}
+
+void SubdivideDialog::show_counts() {
+  rows_count_->setText(QString::number(files()));
+  columns_count_->setText(QString::number(columnes()));
+  // A screen reader names each bar with its caption (already in the user's language) and count.
+  for (auto [bar, caption, n] : {std::tuple{rows_, rows_caption_, files()},
+                                 std::tuple{columns_, columns_caption_, columnes()}}) {
+    QString name = caption->text();
+    name.remove(':');
+    bar->setAccessibleName(name.trimmed());
+    bar->setAccessibleDescription(QString::number(n));
+    bar->setToolTip(caption->text() + " " + QString::number(n));
+  }
+}
+
+void SubdivideDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  show_counts();  // captions may have been translated since construction
+  rows_->setFocus();
+}
+
+}  // namespace padix::dialogs
