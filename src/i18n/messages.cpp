@@ -264,6 +264,16 @@ const std::vector<std::pair<std::string_view, std::string_view>>& caption_table(
     {"Ý", "Ý"},
     {"Y0:", "Y0:"},
     {"Y1:", "Y1:"},
+    // The editor: page-model panel and the editing commands' warnings.
+    {"Obrir models de pàgina", "Abrir modelos de página"},
+    {"Desar models de pàgina", "Guardar modelos de página"},
+    {"Enganxar models de pàgina", "Pegar modelos de página"},
+    {"Pàgina nova", "Página nueva"},
+    {"La plantilla no admet més àrees (32767 com a màxim).",
+     "La plantilla no admite más áreas (32767 como máximo)."},
+    {"La plantilla no admet més pàgines.", "La plantilla no admite más páginas."},
+    {"L'àrea és massa petita per dividir-la en tantes files o columnes.",
+     "El área es demasiado pequeña para dividirla en tantas filas o columnas."},
     // Overlay sheets, printing, template properties, media files and command insertion.
     {"Imprimir làmina", "Imprimir lámina"},
     {"Enregistrar làmina de la pàgina actual", "Guardar lámina de la página actual"},
