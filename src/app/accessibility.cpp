@@ -35,6 +35,9 @@ constexpr Name kNames[] = {
     {"ChRepe", "Repetició de lectures"},
     {"Tauvirt", "Tauleta a la pantalla"},
     {"BotoFinalitzar", "Finalitzar Aplicació"},
+    {"PXArea", "Làmina: dibuix i selecció de les àrees"},
+    {"nompag", "Nom del model de pàgina"},
+    {"llistapag", "Models de pàgina desats"},
 };
 
 constexpr int kRingWidth = 2;

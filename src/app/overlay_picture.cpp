@@ -103,12 +103,6 @@ void OverlayPicture::paintEvent(QPaintEvent*) {
     for (const QPoint& m : marks_)
       p.fillRect(QRectF(sq.left() + m.x() * s, sq.top() + m.y() * s, 2 * s, 2 * s), QColor(255, 128, 128));
   }
-  if (hasFocus()) {
-    QPen focus(palette().color(QPalette::Highlight), 2);
-    p.setPen(focus);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(1, 1, -1, -1));
-  }
   if (band_) {
     // Dotted and inverting what lies beneath, so it shows on any cover picture.
     const QRectF sq = drawing_square();

@@ -82,8 +82,6 @@ void PageModelPanel::obre(UsModel us, const std::vector<std::string>& models) {
   if (us == UsModel::enganxar) name_->clear();
   before_->setVisible(us == UsModel::obrir);
   after_->setVisible(us == UsModel::obrir);
-  name_->setAccessibleName(title());
-  list_->setAccessibleName(caption_of("Models de pagina"));
   show();
   name_->setFocus();
   name_->selectAll();
