@@ -1,0 +1,153 @@
+// The tablet configuration dialog with the real serial port on the simulated tablet: the
+// corner calibration succeeds when the corner is held, and "Aturar" leaves nothing taken.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "app/qt_clock.h"
+#include "devices/serial_tablet.h"
+#include "dialogs/tablet_config_dialog.h"
+#include "i18n/messages.h"
+#include "platform/fake/fake_platform.h"
+#include "platform/serial/qt_serial_port.h"
+#include "x11/devices/nova_simulator.h"
+
+namespace padix {
+namespace {
+
+using namespace x11test;
+
+QApplication& qt() {
+  static int argc = 1;
+  static char name[] = "devices_x11_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+// Runs the event loop until cond holds or ms pass.
+bool pump_until(const std::function<bool()>& cond, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!cond() && t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return cond();
+}
+
+// The real serial port and Qt clock; the fake platform only for message boxes and beeps.
+class ConfigDialog : public ::testing::Test {
+ protected:
+  ConfigDialog() {
+    qt();
+    set_language(kLanguageCatalan);
+    static int n = 0;
+    dir_ = temp_dir() + "/dialog" + std::to_string(++n);
+    std::filesystem::create_directories(dir_);
+    sim_ = std::make_unique<NovaSimulator>(dir_);
+  }
+
+  dialogs::TabletConfigDialog& open_dialog() {
+    dialog_ = std::make_unique<dialogs::TabletConfigDialog>(
+        env_, dialogs::EstatTauletes{"NOVA", 3, 2, false});
+    dialog_->show();
+    dialog_->findChild<QComboBox*>("tipus_port")->setCurrentIndex(3);
+    return *dialog_;
+  }
+  QPushButton* button(int i) {
+    return dialog_->findChild<QPushButton*>(QString("Command1_%1").arg(i));
+  }
+
+  std::string dir_;
+  std::unique_ptr<NovaSimulator> sim_;
+  platform::fake::FakePlatform fp;
+  platform::QtSerialPort serial;
+  app::QtClock clock;
+  devices::TauletaNova nova{serial, clock, fp.dialogs, fp.beep};
+  std::vector<int> messages;
+  std::vector<std::pair<i16, std::int32_t>> saved;
+  std::vector<bool> sampler;
+  devices::EntornCalibracio env_{
+      fp_tablet_,
+      nova,
+      clock,
+      [this](int code) { return code == 3 ? sim_->link() : std::string("/nonexistent"); },
+      [this](bool on) { sampler.push_back(on); },
+      [] {},
+      [this](i16 port, std::int32_t retard) { saved.emplace_back(port, retard); },
+      [this](int m) { messages.push_back(m); },
+      2};
+  struct NoTablet : platform::TabletLibrary {
+    std::int16_t test_tauleta(std::int16_t, std::int32_t) override { return 0; }
+    std::int16_t get_port_tauleta() override { return 0; }
+    std::int32_t llegeix_tauleta(std::int32_t&, std::int32_t&) override { return 0; }
+  } fp_tablet_;
+  std::unique_ptr<dialogs::TabletConfigDialog> dialog_;
+};
+
+TEST_F(ConfigDialog, NovaCalibrationOnTheSimulatedTablet) {
+  auto& d = open_dialog();
+  d.findChild<QComboBox*>("model_tau")->setCurrentIndex(1);
+  sim_->send("press 3 3");
+  button(0)->click();  // "Test connexió"
+  ASSERT_TRUE(pump_until([&] { return !saved.empty() || messages.size() > 1; }, 15000))
+      << sim_->log();
+  sim_->send("release");
+  ASSERT_EQ(saved.size(), 1u) << "messages: " << messages.size();
+  EXPECT_EQ(saved[0], (std::pair<i16, std::int32_t>{3, 2}));
+  EXPECT_EQ(messages, (std::vector<int>{115, 112}));
+  EXPECT_EQ(button(0)->text().toStdString(), "Test connexió");
+  EXPECT_TRUE(button(1)->isVisibleTo(&d));
+  const std::string log = sim_->log();
+  EXPECT_NE(log.find("@S8=0\n@X\n"), std::string::npos) << log;
+  EXPECT_TRUE(nova.obert());
+}
+
+TEST_F(ConfigDialog, StopInTheMiddleGivesTheSamplerBackAndClosesThePort) {
+  auto& d = open_dialog();
+  d.findChild<QComboBox*>("model_tau")->setCurrentIndex(1);
+  button(0)->click();
+  ASSERT_TRUE(pump_until([&] { return sim_->streaming(); }, 5000));
+  EXPECT_EQ(button(0)->text().toStdString(), "Aturar");
+  EXPECT_FALSE(button(1)->isVisibleTo(&d));
+  pump_until([] { return false; }, 200);
+  button(0)->click();  // "Aturar"
+  EXPECT_FALSE(nova.obert());
+  EXPECT_EQ(sampler.back(), true);
+  EXPECT_TRUE(saved.empty());
+  EXPECT_EQ(button(0)->text().toStdString(), "Test connexió");
+}
+
+TEST_F(ConfigDialog, ClosingDuringTheSearchEndsIt) {
+  auto& d = open_dialog();
+  d.findChild<QComboBox*>("model_tau")->setCurrentIndex(0);
+  d.findChild<QComboBox*>("tipus_ord")->setCurrentIndex(2);
+  EXPECT_EQ(d.findChild<QLineEdit*>("v_ini")->text().toStdString(), " 200");
+  button(0)->click();
+  pump_until([] { return false; }, 300);
+  d.reject();
+  pump_until([] { return false; }, 300);
+  EXPECT_TRUE(saved.empty());
+  EXPECT_EQ(messages, std::vector<int>{111});
+}
+
+TEST_F(ConfigDialog, SpanishCaptions) {
+  set_language(kLanguageSpanish);
+  auto& d = open_dialog();
+  EXPECT_EQ(d.windowTitle().toStdString(), "Configuración Padix");
+  EXPECT_EQ(button(0)->text().toStdString(), "Test conexión");
+  EXPECT_EQ(button(1)->text().toStdString(), "Cerrar");
+  set_language(kLanguageCatalan);
+}
+
+}  // namespace
+}  // namespace padix
