@@ -20,9 +20,15 @@ int event_number(const std::string& name) {
   return std::atoi(name.c_str() + std::strlen("event"));
 }
 
+// PADIX_INPUT_DIR stands in for /dev/input where tests serve device nodes of their own.
+std::string input_dir() {
+  const char* dir = std::getenv("PADIX_INPUT_DIR");
+  return dir && *dir ? dir : "/dev/input";
+}
+
 std::vector<std::string> event_nodes() {
   std::vector<std::string> names;
-  if (DIR* d = ::opendir("/dev/input")) {
+  if (DIR* d = ::opendir(input_dir().c_str())) {
     while (dirent* e = ::readdir(d))
       if (std::strncmp(e->d_name, "event", 5) == 0) names.emplace_back(e->d_name);
     ::closedir(d);
@@ -71,7 +77,7 @@ std::vector<std::string> find_devices(Kind kind, const std::string& tty_name) {
   std::vector<std::string> out;
   for (const std::string& name : event_nodes()) {
     if (!tty_name.empty() && !on_tty(name, tty_name)) continue;
-    const std::string node = "/dev/input/" + name;
+    const std::string node = input_dir() + "/" + name;
     const int fd = ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;  // no right to read it: the program says so itself
     libevdev* dev = nullptr;

@@ -1,0 +1,156 @@
+// libtauleta.so and libgenius.so, loaded as the program loads them, read input device nodes
+// that a FUSE file system serves: libevdev runs unchanged on them.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/devicelibs/device_libraries.h"
+#include "support/evdev_node.h"
+
+namespace padix {
+namespace {
+
+using testsupport::EvdevNodes;
+using testsupport::EvdevSpec;
+
+// Mounted once for the program and unmounted at its exit.
+EvdevNodes& nodes() {
+  static EvdevNodes n;
+  static const bool dir_set = n.ok() && ::setenv("PADIX_INPUT_DIR", n.folder().c_str(), 1) == 0;
+  (void)dir_set;
+  return n;
+}
+
+input_absinfo axis(int min, int max) {
+  input_absinfo a{};
+  a.minimum = min;
+  a.maximum = max;
+  return a;
+}
+
+EvdevSpec touch_tablet(int x_max = 4095) {
+  EvdevSpec s;
+  s.name = "Padix Test Touch Overlay";
+  s.keys = {BTN_TOUCH};
+  s.axes = {{ABS_X, axis(0, x_max)}, {ABS_Y, axis(0, 4095)}};
+  return s;
+}
+
+EvdevSpec pen_tablet() {
+  EvdevSpec s;
+  s.name = "Padix Test Pen Tablet";
+  s.keys = {BTN_TOUCH, BTN_TOOL_PEN, BTN_STYLUS};
+  s.axes = {{ABS_X, axis(0, 15200)}, {ABS_Y, axis(0, 9500)}, {ABS_PRESSURE, axis(0, 4095)}};
+  return s;
+}
+
+std::vector<input_event> frame(std::vector<input_event> e) {
+  e.push_back(EvdevNodes::ev(EV_SYN, SYN_REPORT, 0));
+  return e;
+}
+
+class EvdevLibraries : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!nodes().ok())
+      GTEST_SKIP() << "no input device node can be made here: no /dev/uinput, and FUSE: "
+                   << nodes().why_not();
+  }
+  struct Read {
+    std::int32_t r, x, y;
+  };
+  Read read() {
+    Read v{};
+    v.r = tauleta.llegeix_tauleta(v.x, v.y);
+    return v;
+  }
+  static platform::TabletLibraryLoader tauleta;
+  static platform::GeniusLibraryLoader genius;
+};
+
+platform::TabletLibraryLoader EvdevLibraries::tauleta{PADIX_TAULETA_LIB};
+platform::GeniusLibraryLoader EvdevLibraries::genius{PADIX_GENIUS_LIB};
+
+TEST_F(EvdevLibraries, TouchTabletPressesTapsAndUnplugging) {
+  using E = EvdevNodes;
+  nodes().add(3, touch_tablet());
+  nodes().add(4, pen_tablet());  // not a touch tablet
+  ASSERT_TRUE(tauleta.available());
+  EXPECT_EQ(tauleta.test_tauleta(1, 0), 0) << "LPT1 never answers";
+  ASSERT_NE(tauleta.test_tauleta(0, 200), 0);
+  EXPECT_EQ(tauleta.get_port_tauleta(), 7);
+  EXPECT_NE(tauleta.test_tauleta(0, 200), 0) << "the open tablet answers again";
+
+  EXPECT_EQ(read().r, 0);
+  nodes().push(3, frame({E::ev(EV_ABS, ABS_X, 2048), E::ev(EV_ABS, ABS_Y, 1024), E::ev(EV_KEY, BTN_TOUCH, 1)}));
+  Read v = read();
+  EXPECT_EQ(v.r, 1);
+  EXPECT_EQ(v.x, 60);
+  EXPECT_EQ(v.y, 30);
+  EXPECT_EQ(read().r, 1) << "held";
+  nodes().push(3, frame({E::ev(EV_KEY, BTN_TOUCH, 0)}));
+  EXPECT_EQ(read().r, 0);
+
+  // A tap between two readings is reported once.
+  nodes().push(3, frame({E::ev(EV_ABS, ABS_X, 4095), E::ev(EV_ABS, ABS_Y, 4095), E::ev(EV_KEY, BTN_TOUCH, 1)}));
+  nodes().push(3, frame({E::ev(EV_KEY, BTN_TOUCH, 0)}));
+  v = read();
+  EXPECT_EQ(v.r, 1);
+  EXPECT_EQ(v.x, 120);
+  EXPECT_EQ(read().r, 0);
+
+  // Pulled out while pressed: released at once, and found again when it comes back.
+  nodes().push(3, frame({E::ev(EV_KEY, BTN_TOUCH, 1)}));
+  EXPECT_EQ(read().r, 1);
+  nodes().remove(3);
+  EXPECT_EQ(read().r, 0);
+  EXPECT_EQ(read().r, 0);
+  nodes().add(3, touch_tablet());
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  EXPECT_EQ(read().r, 0);  // reopened here
+  nodes().push(3, frame({E::ev(EV_ABS, ABS_X, 1024), E::ev(EV_ABS, ABS_Y, 3072), E::ev(EV_KEY, BTN_TOUCH, 1)}));
+  v = read();
+  EXPECT_EQ(v.r, 1);
+  EXPECT_EQ(v.x, 30);
+  EXPECT_EQ(v.y, 90);
+
+  nodes().remove(3);
+  nodes().remove(4);
+  read();
+}
+
+TEST_F(EvdevLibraries, ATabletWithAnAxisOfNoWidthIsNotUsed) {
+  nodes().add(5, touch_tablet(0));
+  EXPECT_EQ(tauleta.test_tauleta(0, 0), 0);
+  EXPECT_EQ(read().r, 0);
+  nodes().remove(5);
+}
+
+TEST_F(EvdevLibraries, GeniusLibraryReadsThePenTipNotTheHover) {
+  using E = EvdevNodes;
+  nodes().add(6, pen_tablet());
+  ASSERT_TRUE(genius.available());
+  EXPECT_EQ(genius.busca_tabla(), 1);
+  EXPECT_NE(genius.inicia_tabla(2), 0) << "there is one pen tablet";
+  ASSERT_EQ(genius.inicia_tabla(1), 0);
+  std::int32_t x = -1, y = -1;
+  nodes().push(6, frame({E::ev(EV_ABS, ABS_X, 7600), E::ev(EV_ABS, ABS_Y, 4750), E::ev(EV_KEY, BTN_TOOL_PEN, 1)}));
+  EXPECT_EQ(genius.lee_tabla(x, y), 0) << "hovering";
+  nodes().push(6, frame({E::ev(EV_ABS, ABS_PRESSURE, 800), E::ev(EV_KEY, BTN_TOUCH, 1)}));
+  EXPECT_GT(genius.lee_tabla(x, y), 0);
+  EXPECT_EQ(x, 1525);
+  EXPECT_EQ(y, 1525);
+  nodes().push(6, frame({E::ev(EV_ABS, ABS_X, 15200), E::ev(EV_ABS, ABS_Y, 0)}));
+  EXPECT_GT(genius.lee_tabla(x, y), 0);
+  EXPECT_EQ(x, 3050);
+  EXPECT_EQ(y, 3050) << "y counts from the bottom edge";
+  genius.finaliza_tabla();
+  EXPECT_EQ(genius.lee_tabla(x, y), 0);
+  nodes().remove(6);
+  EXPECT_EQ(genius.busca_tabla(), 0);
+}
+
+}  // namespace
+}  // namespace padix
