@@ -9,6 +9,7 @@
 #include "actions/target_window.h"
 #include "common/failure.h"
 #include "common/text.h"
+#include "i18n/failure_texts.h"
 #include "platform/posix/file_io.h"
 #include "platform/posix/paths.h"
 
@@ -17,7 +18,7 @@ namespace padix {
 namespace {
 
 // Shown for anything that is not one of our own failures (out of memory and the like).
-constexpr int kInternalFailure = 51;
+constexpr int kInternalFailure = fail::internal_error;
 
 class DepthGuard {
  public:
@@ -36,16 +37,17 @@ class DepthGuard {
 };
 
 // Runs one step; a failure is shown and swallowed so the text goes on. A runaway chain of
-// texts is passed on to the outermost text unless `all` is set.
+// texts is passed on to the outermost text unless `all` is set. `piece` is the key run or
+// command the step runs: the name shown for a failure that names nothing itself.
 template <typename F>
-void step(Engine& e, F&& f, bool all = false) {
+void step(Engine& e, F&& f, bool all = false, std::string_view piece = {}) {
   try {
     f();
   } catch (const RunawayText& x) {
     if (!all) throw;
-    mostra_fallada(e, x.code());
+    mostra_fallada(e, x);
   } catch (const Failure& x) {
-    mostra_fallada(e, x.code());
+    mostra_fallada(e, x, piece);
   } catch (const std::exception&) {
     mostra_fallada(e, kInternalFailure);
   }
@@ -64,8 +66,9 @@ void put_clip_file(Engine& e, const AreaRecord& a) {
     auto picture = e.p.pictures.load(path);
     if (!picture) {
       std::error_code ec;
-      throw Failure(std::filesystem::exists(path, ec) ? fail::invalid_picture
-                                                       : fail::file_not_found);
+      if (std::filesystem::exists(path, ec))
+        throw Failure(fail::invalid_picture, fail::What::picture_unreadable, path);
+      throw Failure(fail::file_not_found, fail::What::file_missing, path);
     }
     e.p.clipboard.set_picture(std::move(picture));
   }
@@ -73,9 +76,13 @@ void put_clip_file(Engine& e, const AreaRecord& a) {
 
 }  // namespace
 
-void mostra_fallada(Engine& e, int code) {
-  e.p.dialogs.message_box(std::to_string(code), "Padix", platform::MessageButtons::Ok,
-                          platform::MessageIcon::None);
+void mostra_fallada(Engine& e, int code) { mostra_fallada(e, Failure(code)); }
+
+void mostra_fallada(Engine& e, const Failure& f, std::string_view piece) {
+  const std::string& subject = f.subject();
+  e.p.dialogs.message_box(
+      text_fallada(f.code(), f.what_failed(), subject.empty() ? piece : std::string_view(subject)),
+      "Padix", platform::MessageButtons::Ok, platform::MessageIcon::None);
 }
 
 std::string llegeix_fitxer(const std::string& path) {
@@ -83,9 +90,11 @@ std::string llegeix_fitxer(const std::string& path) {
   auto bytes = platform::read_file(path, &why);
   if (bytes) return std::move(*bytes);
   switch (why) {
-    case platform::ReadError::Missing: throw Failure(fail::file_not_found);
-    case platform::ReadError::TooLarge: throw Failure(fail::out_of_memory);
-    default: throw Failure(fail::path_access);
+    case platform::ReadError::Missing:
+      throw Failure(fail::file_not_found, fail::What::file_missing, path);
+    case platform::ReadError::TooLarge:
+      throw Failure(fail::out_of_memory, fail::What::file_too_large, path);
+    default: throw Failure(fail::path_access, fail::What::file_unreadable, path);
   }
 }
 
@@ -129,12 +138,15 @@ void run_pieces(Engine& e, const std::string& text) {
   for (const TextPiece& piece : talla_text(text)) {
     if (e.ending) break;
     if (piece.kind == TextPiece::Kind::Command) {
-      step(e, [&] {
-        if (piece.text.starts_with("{|SIM"))
-          executa_condicional(e, piece.text);
-        else
-          executa_ordre(e, piece.text);
-      });
+      step(
+          e,
+          [&] {
+            if (piece.text.starts_with("{|SIM"))
+              executa_condicional(e, piece.text);
+            else
+              executa_ordre(e, piece.text);
+          },
+          false, piece.text + "}");
       continue;
     }
     std::string title;
@@ -171,7 +183,7 @@ void run_pieces(Engine& e, const std::string& text) {
           true);
       if (e.ending) break;
     }
-    step(e, [&] { lliura_tecles(e, title, piece.text); });
+    step(e, [&] { lliura_tecles(e, title, piece.text); }, false, piece.text);
   }
   set_busy(e, false);
 }
@@ -187,7 +199,7 @@ void executa_text(Engine& e, const std::string& text) {
   } catch (const RunawayText& x) {
     if (!outermost) throw;
     set_busy(e, false);
-    mostra_fallada(e, x.code());
+    mostra_fallada(e, x);
   }
 }
 
@@ -205,7 +217,7 @@ void activa_area(Engine& e) {
     if (!a.clipFile.empty()) step(e, [&] { put_clip_file(e, a); });
     if (!a.text.empty()) executa_text(e, a.text);
   } catch (const Failure& x) {
-    mostra_fallada(e, x.code());
+    mostra_fallada(e, x);
   } catch (const std::exception&) {
     mostra_fallada(e, kInternalFailure);
   }

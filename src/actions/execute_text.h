@@ -38,7 +38,10 @@ class RunawayText : public Failure {
 // (beyond out of memory); from inside one it may throw RunawayText.
 void executa_text(Engine& e, const std::string& text);
 
-// The code box of a failure inside a running text.
+// The box of a failure inside a running text: its code, what failed in the user's language and
+// the name it concerned; `piece` (the key run or command that failed) stands in for a name
+// when the failure carries none.
+void mostra_fallada(Engine& e, const Failure& f, std::string_view piece = {});
 void mostra_fallada(Engine& e, int code);
 
 // An area's file name made absolute (template folder for relative names) and mapped onto a

@@ -41,7 +41,7 @@ constexpr std::array<NamedKey, 33> kNames = {{
     {"F11", Key::F11},           {"F12", Key::F12},
 }};
 
-[[noreturn]] void bad() { throw Failure(fail::invalid_argument); }
+[[noreturn]] void bad() { throw Failure(fail::invalid_argument, fail::What::bad_keys); }
 
 // What one element types: a named key or a character, some number of times.
 struct Element {

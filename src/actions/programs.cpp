@@ -201,9 +201,9 @@ platform::WindowId llanca_i_troba(Engine& e, const std::string& command_line,
   const char* path_env = std::getenv("PATH");
   const CommandLine cl =
       programa_a_iniciar(c, path_env ? path_env : "/usr/local/bin:/usr/bin:/bin", extra_args);
-  if (cl.program.empty()) throw Failure(fail::file_not_found);
+  if (cl.program.empty()) throw Failure(fail::file_not_found, fail::What::program_missing, c);
   if (!e.p.processes.start(cl.program, cl.args, platform::ShowState::Normal))
-    throw Failure(fail::file_not_found);
+    throw Failure(fail::file_not_found, fail::What::program_missing, cl.program);
 
   // The program gets one second to show its window; events are not processed meanwhile.
   const std::int64_t start = e.p.clock.now_ms();

@@ -69,8 +69,9 @@ void lliura_tecles(Engine& e, const std::string& title, const std::string& run) 
     if (full.size() > title.size() && full.starts_with(title)) activated = e.p.keys.focus_window(id);
   }
   const auto strokes = parse_key_sequence(run);
-  if (!e.p.keys.send_keys(strokes)) throw Failure(fail::invalid_argument);
-  if (!activated) throw Failure(fail::invalid_argument);
+  if (!e.p.keys.send_keys(strokes))
+    throw Failure(fail::invalid_argument, fail::What::keys_refused, title);
+  if (!activated) throw Failure(fail::invalid_argument, fail::What::window_not_active, title);
 }
 
 }  // namespace padix

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/posix/paths.h"
 
@@ -37,6 +39,20 @@ class AnswerBox : public QMessageBox {
     QMessageBox::closeEvent(e);
   }
 };
+
+// PADIX_TRACE_MESSAGES=FILE: one "title<TAB>text" line per box shown (line ends as "\n"), so
+// the window tests can read what a box says.
+void trace_message(const std::string& title, const std::string& text) {
+  const char* path = std::getenv("PADIX_TRACE_MESSAGES");
+  if (!path || !*path) return;
+  std::string line = title + '\t';
+  for (char c : text) line += c == '\n' ? std::string("\\n") : std::string(1, c);
+  line += '\n';
+  if (std::FILE* f = std::fopen(path, "a")) {
+    std::fwrite(line.data(), 1, line.size(), f);
+    std::fclose(f);
+  }
+}
 
 QString patterns_of(const QString& patterns) {
   QStringList out;
@@ -113,6 +129,7 @@ platform::MessageResult QtDialogs::message_box(const std::string& text, const st
   }
   for (const B& b : wanted) box.addButton(b.button)->setText(QString::fromUtf8(es ? b.es : b.ca));
   box.setDefaultButton(wanted.front().button);
+  trace_message(title, text);
   const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
   for (const B& b : wanted)
     if (b.button == answer) return b.result;

@@ -74,4 +74,15 @@ std::string text_caratula_no_copiada(const std::string& name, const std::string&
                               ". La plantilla se guarda con la carátula anterior.");
 }
 
+std::string text_no_es_plantilla(const std::string& name, bool kind_known) {
+  const std::string what =
+      kind_known ? pick(" no és una plantilla de Padix: el seu contingut no té el format de plantilla.",
+                        " no es una plantilla de Padix: su contenido no tiene el formato de plantilla.")
+                 : pick(" no és un tipus de fitxer que Padix pugui obrir.",
+                        " no es un tipo de archivo que Padix pueda abrir.");
+  return missatge(102) + ": «" + name + "»" + what +
+         pick(" Padix obre plantilles .pxw i plantilles MS-DOS .pxd.",
+              " Padix abre plantillas .pxw y plantillas MS-DOS .pxd.");
+}
+
 }  // namespace padix

@@ -20,4 +20,8 @@ std::string text_pagines_dos(int pages);
 // The cover picture could not be copied beside the new template.
 std::string text_caratula_no_copiada(const std::string& name, const std::string& reason);
 
+// A file Padix cannot open as a template: what is wrong with it and the kinds Padix reads.
+// kind_known: the name ends in .pxw or .pxd but the contents are not a template.
+std::string text_no_es_plantilla(const std::string& name, bool kind_known);
+
 }  // namespace padix

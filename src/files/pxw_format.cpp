@@ -89,14 +89,17 @@ ReadOutcome llegeix_pxw(TemplateModel& m, std::string_view bytes) {
   ItemReader in(bytes);
   try {
     const i16 version = in.integer();
-    const i16 revision = in.integer();
     out.version = version;
+    if (version < 1) {
+      out.status = ReadOutcome::Status::not_template;
+      return out;
+    }
+    const i16 revision = in.integer();
     if (version > 2 || revision > 0) {
       out.status = ReadOutcome::Status::too_new;
       return out;
     }
     t.formatVersion = version;
-    if (version != 1 && version != 2) return out;
 
     bool quoted = false;
     std::string cover = from_cp1252(in.raw(&quoted));

@@ -37,15 +37,15 @@ inline constexpr int kInputPastEnd = 62;
 
 // What reading a file did.
 struct ReadOutcome {
-  enum class Status { ok, too_new, failed, bad_pages };
+  enum class Status { ok, too_new, failed, bad_pages, not_template };
   Status status = Status::ok;
   int error = 0;      // failure code when failed
   int value = 0;      // the page count of a bad MS-DOS header
   i16 version = 0;    // item 1 of a .pxw
 };
 
-// Reads a .pxw from its bytes into the (freshly reset) model: version 1 and 2 layouts, any
-// other version not above 2 reads nothing more. Stops at the first damage with `failed`; the
+// Reads a .pxw from its bytes into the (freshly reset) model: version 1 and 2 layouts. A first
+// item that is no version (plain text, 0, a negative number) is `not_template`. Stops at the first damage with `failed`; the
 // fields and areas read until then stay.
 ReadOutcome llegeix_pxw(TemplateModel& m, std::string_view bytes);
 

@@ -103,8 +103,8 @@ std::optional<std::string> escriu_plantilla(const Template& t, const std::string
   return std::nullopt;
 }
 
-void FitxerLlegeix(FileContext& c, const std::string& path, const std::string* names_folder) {
-  if (path.empty()) return;
+bool FitxerLlegeix(FileContext& c, const std::string& path, const std::string* names_folder) {
+  if (path.empty()) return false;
   Template& t = c.model.t;
   const std::string full = absolutitza(t.folder, path);
   const std::string local = platform::path_resolver().resolve(full);
@@ -118,8 +118,8 @@ void FitxerLlegeix(FileContext& c, const std::string& path, const std::string* n
   const bool pxw = ends_with_ignore_case(path, ".PXW");
   const bool pxd = ends_with_ignore_case(path, ".PXD");
   if (!pxw && !pxd) {
-    show(c, missatge(102), MessageIcon::Error);
-    return;
+    show(c, text_no_es_plantilla(path, false), MessageIcon::Error);
+    return false;
   }
   int code = 0;
   const auto bytes = read_file(local, code);
@@ -130,14 +130,22 @@ void FitxerLlegeix(FileContext& c, const std::string& path, const std::string* n
     if (c.window) c.window->set_cover(nullptr);
     c.model.redibuixa();
     set_title(c);
-    return;
+    return false;
   }
 
   if (pxw) {
     const ReadOutcome r = llegeix_pxw(c.model, *bytes);
     if (r.status == ReadOutcome::Status::too_new) {
       show(c, missatge(14), MessageIcon::Warning);
-      return;
+      return false;
+    }
+    if (r.status == ReadOutcome::Status::not_template) {
+      // Plain text or another program's file: nothing is taken from it, not even its name.
+      show(c, text_no_es_plantilla(path, true), MessageIcon::Error);
+      if (c.window) c.window->set_cover(nullptr);
+      c.model.redibuixa();
+      set_title(c);
+      return false;
     }
     if (r.status == ReadOutcome::Status::failed) read_error(c, path, r.error);
     if (r.version == 1) {
@@ -148,7 +156,7 @@ void FitxerLlegeix(FileContext& c, const std::string& path, const std::string* n
       if (c.window) c.window->set_sound_check(t.so_actiu != 0);
       t.fileName = path;
       set_title(c);
-      return;
+      return true;
     }
   } else {
     const ReadOutcome r = importa_pxd(c.model, *bytes);
@@ -158,7 +166,7 @@ void FitxerLlegeix(FileContext& c, const std::string& path, const std::string* n
       if (c.window) c.window->set_cover(nullptr);
       c.model.redibuixa();
       set_title(c);
-      return;
+      return false;
     }
     if (r.status == ReadOutcome::Status::failed) read_error(c, path, r.error);
   }
@@ -173,6 +181,7 @@ void FitxerLlegeix(FileContext& c, const std::string& path, const std::string* n
     c.window->set_clip_controls_visible(t.formatVersion != 2);
     c.window->start_program_read(nom_de_fitxer(t.startProgram));
   }
+  return true;
 }
 
 void obre_plantilla(FileContext& c) {

@@ -45,7 +45,8 @@ std::optional<std::string> escriu_plantilla(const Template& t, const std::string
 
 // Resets the model and reads a .pxw or .pxd into it, with every message of a load. names_folder,
 // when given, is the folder the template's relative names are found in (the undo reload).
-void FitxerLlegeix(FileContext& c, const std::string& path,
+// False when nothing of the file could be taken (missing, unreadable, not a template, too new).
+bool FitxerLlegeix(FileContext& c, const std::string& path,
                    const std::string* names_folder = nullptr);
 
 // The open command ("ObrirFitxer").

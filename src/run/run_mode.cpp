@@ -76,7 +76,7 @@ void RunMode::porta_papers() {
     e_.p.clipboard.set_text(from_cp1252(llegeix_fitxer(fitxer_absolut(e_, t.startFile))));
   } catch (const Failure& x) {
     // A missing start file is reported; run mode still starts.
-    mostra_fallada(e_, x.code());
+    mostra_fallada(e_, x);
   }
 }
 
@@ -93,7 +93,7 @@ void RunMode::llanca_programes() {
     try {
       registra_finestra_llancada(e_, llanca_i_troba(e_, line, start_file));
     } catch (const Failure& f) {
-      mostra_fallada(e_, f.code());
+      mostra_fallada(e_, f, line);
     }
   }
 }

@@ -91,7 +91,8 @@ void carrega(Engine& e, const std::string& argument) {
   // A relative name is found in the template's folder; a full one (save-as into another folder
   // writes them) is taken as it stands.
   const std::string full = fitxer_local(e.tpl().folder, argument);
-  if (argument.empty() || !is_file(full)) throw Failure(fail::file_not_found);
+  if (argument.empty() || !is_file(full))
+    throw Failure(fail::file_not_found, fail::What::file_missing, argument.empty() ? "" : full);
   const std::string folder = platform::folder_part(full);
   e.tpl().folder = folder;
   std::error_code ec;
@@ -127,9 +128,9 @@ void enganxa(Engine& e, const std::string& argument) {
   const std::string kind = upper(last_chars(name, 3));
   if (kind == "WMF" || kind == "BMP" || kind == "GIF" || kind == "JPG") {
     const std::string path = platform::path_resolver().resolve(name);
-    if (!is_file(path)) throw Failure(fail::file_not_found);
+    if (!is_file(path)) throw Failure(fail::file_not_found, fail::What::file_missing, path);
     auto picture = e.p.pictures.load(path);
-    if (!picture) throw Failure(fail::invalid_picture);
+    if (!picture) throw Failure(fail::invalid_picture, fail::What::picture_unreadable, path);
     e.p.clipboard.set_picture(std::move(picture));
   } else if (kind == "TXT") {
     e.p.clipboard.set_text(from_cp1252(llegeix_fitxer(platform::path_resolver().resolve(name))));

@@ -57,7 +57,7 @@ void ordre_llegeix(Engine& e, const std::string& options) {
   if (e.state.veu_activa == 0) return;
   if (!e.p.processes.start(programa_lector(), arguments_lector(e, options),
                            platform::ShowState::Minimized))
-    throw Failure(fail::file_not_found);
+    throw Failure(fail::file_not_found, fail::What::program_missing, programa_lector());
 }
 
 }  // namespace padix

@@ -45,6 +45,12 @@ class EngineTest : public ::testing::Test {
     for (const auto& b : fp.dialogs.boxes) out.push_back(b.text);
     return out;
   }
+  // The failure code each box starts with ("53" of "53: no s'ha trobat el fitxer ...").
+  std::vector<std::string> box_codes() const {
+    std::vector<std::string> out;
+    for (const auto& b : fp.dialogs.boxes) out.push_back(b.text.substr(0, b.text.find(':')));
+    return out;
+  }
 };
 
 // A fresh folder under the test temp folder, removed afterwards.

@@ -123,7 +123,7 @@ TEST_F(Execution, FailureShowsCodeOnceAndGoesOn) {
   const auto w = launch("Editor");
   executa_text(e, "x{BOGUS}{|Pagina 3}y");
   ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
-  EXPECT_EQ(fp.dialogs.boxes[0].text, "5");
+  EXPECT_EQ(fp.dialogs.boxes[0].text, "5: seqüència de tecles incorrecta x{BOGUS}");
   EXPECT_EQ(fp.dialogs.boxes[0].title, "Padix");
   EXPECT_EQ(fp.dialogs.boxes[0].buttons, platform::MessageButtons::Ok);
   EXPECT_EQ(model.t.currentPage, 3);
@@ -135,7 +135,7 @@ TEST_F(Execution, FailedActivationStillSendsTheRun) {
   fp.keys.fail_activation = true;
   executa_text(e, "abc");
   EXPECT_EQ(fp.keys.deliveries.size(), 1u);
-  EXPECT_EQ(box_texts(), std::vector<std::string>{"5"});
+  EXPECT_EQ(box_codes(), std::vector<std::string>{"5"});
 }
 
 TEST_F(Execution, NestingIsBoundedWithOneBox) {
@@ -148,7 +148,7 @@ TEST_F(Execution, NestingIsBoundedWithOneBox) {
   };
   executa_text(e, "k{|Pagina 2}");
   EXPECT_EQ(entered, kMaxTextNesting);
-  EXPECT_EQ(box_texts(), std::vector<std::string>{"28"});
+  EXPECT_EQ(box_codes(), std::vector<std::string>{"28"});
   EXPECT_EQ(e.text_depth, 0);
 }
 
@@ -158,7 +158,7 @@ TEST_F(Execution, ClipboardTypingItselfEndsWithOneBox) {
     fp.dialogs.boxes.clear();
     fp.clipboard.set_text(clip);
     executa_text(e, "{|RCW }x");
-    EXPECT_EQ(box_texts(), std::vector<std::string>{"28"}) << clip;
+    EXPECT_EQ(box_codes(), std::vector<std::string>{"28"}) << clip;
     EXPECT_EQ(e.text_depth, 0);
   }
   // The runaway chain stops everything up to the outermost text, its tail included.
@@ -172,7 +172,7 @@ TEST_F(Execution, TooManyTextsStopWithOneBox) {
   std::string text;
   for (int i = 0; i < kMaxTextRuns + 50; ++i) text += "{|RCW }";
   executa_text(e, text);
-  EXPECT_EQ(box_texts(), std::vector<std::string>{"28"});
+  EXPECT_EQ(box_codes(), std::vector<std::string>{"28"});
   // The outermost text is run number one.
   EXPECT_EQ(fp.keys.typed_text(w), std::string(kMaxTextRuns - 1, 'a'));
 }
@@ -320,7 +320,7 @@ TEST_F(ClipFiles, BadFilesAreReportedAndTheTextStillRuns) {
     fp.keys.deliveries.clear();
     with_clip(c.kind, c.name, "x");
     press(15, 15);
-    EXPECT_EQ(box_texts(), std::vector<std::string>{c.code}) << c.name;
+    EXPECT_EQ(box_codes(), std::vector<std::string>{c.code}) << c.name;
     EXPECT_EQ(fp.keys.deliveries.size(), 1u) << c.name;
   }
 }

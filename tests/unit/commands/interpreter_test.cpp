@@ -81,7 +81,7 @@ TEST_F(Substitution, LongPlainValuesAreFine) {
 TEST_F(Substitution, FailedSubstitutionStopsTheCommand) {
   e.state.memoria = "5";
   run("{|M+ 1|2}{|M+ {x}");
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{"5", "5"}));
+  EXPECT_EQ(box_codes(), (std::vector<std::string>{"5", "5"}));
   EXPECT_EQ(e.state.memoria, "5");
 }
 
@@ -91,7 +91,7 @@ TEST_F(CommandTest, KeywordInAnyCaseArgumentKeepsItsCase) {
   run("{|PAGINA 2 }");
   EXPECT_EQ(e.tpl().currentPage, 2);
   run("{|Pagina dos}{|Pagina 99999}");
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{"13", "6"}));
+  EXPECT_EQ(box_codes(), (std::vector<std::string>{"13", "6"}));
   EXPECT_EQ(e.tpl().currentPage, 2);
 }
 
@@ -123,18 +123,18 @@ TEST_F(CommandTest, RcwTypesTheClipboard) {
 TEST_F(CommandTest, RcwOfItselfEndsWithOneBox) {
   fp.clipboard.set_text("{|RCW }");
   run("{|RCW }");
-  EXPECT_EQ(box_texts(), std::vector<std::string>{"28"});
+  EXPECT_EQ(box_codes(), std::vector<std::string>{"28"});
 }
 
 TEST_F(CommandTest, TextsThatMultiplyEndWithOneBox) {
   // Each run would start two more: bounded by the work allowed, not only by depth.
   fp.clipboard.set_text("{|RCW }{|RCW }");
   run("x{|RCW }");
-  EXPECT_EQ(box_texts(), std::vector<std::string>{"28"});
+  EXPECT_EQ(box_codes(), std::vector<std::string>{"28"});
   fp.dialogs.boxes.clear();
   e.state.memoria = "{|RM }{|RM }{|RM }";
   run("{|RM }");
-  EXPECT_EQ(box_texts(), std::vector<std::string>{"28"});
+  EXPECT_EQ(box_codes(), std::vector<std::string>{"28"});
   EXPECT_EQ(typed(), "x");
 }
 
@@ -157,13 +157,13 @@ TEST_F(CommandTest, EsperaSynchronisesAsOften_AsTheCountSays) {
 TEST_F(CommandTest, EsperaBeyondA16BitCountFails) {
   run("{|Espera 40000}");
   EXPECT_TRUE(fp.keys.deliveries.empty());
-  EXPECT_EQ(box_texts(), std::vector<std::string>{"6"});
+  EXPECT_EQ(box_codes(), std::vector<std::string>{"6"});
 }
 
 TEST_F(CommandTest, EsperaReportsAFailedSynchronisation) {
   fp.keys.fail_send = true;
   run("{|Espera 3}");
-  EXPECT_EQ(box_texts(), std::vector<std::string>{"5"});
+  EXPECT_EQ(box_codes(), std::vector<std::string>{"5"});
 }
 
 class Files : public CommandTest {
@@ -214,7 +214,7 @@ TEST_F(Files, EnganxaOfAMissingFileFailsWithTheClipboardEmptied) {
   run("{|Enganxa falta.txt}");
   EXPECT_FALSE(fp.clipboard.text().has_value());
   run("{|Enganxa falta.jpg}");
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{"53", "53"}));
+  EXPECT_EQ(box_codes(), (std::vector<std::string>{"53", "53"}));
 }
 
 TEST_F(Files, RunModeStartWithoutAStartFileOnlyEmptiesTheClipboard) {
@@ -252,7 +252,7 @@ TEST_F(Files, CarregaLoadsFromTheTemplateFolder) {
   std::filesystem::current_path(saved_cwd);
 
   run("{|Carga noexisteix.pxw}{|Carrega }");
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{"53", "53"}));
+  EXPECT_EQ(box_codes(), (std::vector<std::string>{"53", "53"}));
   EXPECT_EQ(app.loads.size(), 1u);
   EXPECT_EQ(e.tpl().folder, dir.str() + "/Sub");
 }
@@ -334,7 +334,7 @@ TEST_F(Tria, CommandTypesTheChoice) {
   fp.clock.midnight_seconds = 100.0;
   run("{|Tria [ x1# x1# x1]}{|Escoge [7#8]}{|TRIA [sense]}");
   EXPECT_EQ(typed(), " x17");
-  EXPECT_EQ(box_texts(), std::vector<std::string>{"5"});
+  EXPECT_EQ(box_codes(), std::vector<std::string>{"5"});
   // As a value expression inside another command's argument.
   run("{|M+ {|TRIA [5#6]}}");
   EXPECT_EQ(e.state.memoria, "5");
@@ -372,7 +372,7 @@ TEST_F(Files, LlegeixStartsTheReaderMinimised) {
 
   fp.processes.fail = true;
   run("{|Llegeix /F:a.txt}");
-  EXPECT_EQ(box_texts(), std::vector<std::string>{"53"});
+  EXPECT_EQ(box_codes(), std::vector<std::string>{"53"});
 }
 
 TEST_F(CommandTest, ExecutaStartsTheProgram) {

@@ -38,7 +38,7 @@ TEST_F(Memory, ArgumentFromTheClipboard) {
 TEST_F(Memory, OverflowFailsAndKeepsTheRegister) {
   e.state.memoria = "1e308";
   run("{|M+ 1e308}");
-  EXPECT_EQ(box_texts(), std::vector<std::string>{"6"});
+  EXPECT_EQ(box_codes(), std::vector<std::string>{"6"});
   EXPECT_EQ(e.state.memoria, "1e308");
 }
 
@@ -137,7 +137,7 @@ TEST_F(Conditional, BranchesAreAreaTexts) {
 TEST_F(Conditional, MissingPieces) {
   e.state.memoria = "x";
   run("{|SIM x}");  // no blank after the value
-  EXPECT_EQ(box_texts(), std::vector<std::string>{"5"});
+  EXPECT_EQ(box_codes(), std::vector<std::string>{"5"});
   run("{|SIM x }{|SIM y {only}}{|SIM z {a}}");
   EXPECT_EQ(typed(), "");
   EXPECT_EQ(fp.dialogs.boxes.size(), 1u);

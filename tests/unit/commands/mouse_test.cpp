@@ -85,7 +85,7 @@ TEST_F(Mouse, WithoutTargetPositionsAreOnTheScreen) {
 
 TEST_F(Mouse, NumbersBeyond16BitsFailAfterWhatWasDone) {
   EXPECT_EQ(events_of("{|Mouse A 1 A 40000 A 1}"), std::vector<Ev>{mv(500, 399)});
-  EXPECT_EQ(box_texts(), std::vector<std::string>{"6"});
+  EXPECT_EQ(box_codes(), std::vector<std::string>{"6"});
 }
 
 }  // namespace

@@ -165,12 +165,52 @@ TEST(PxwReader, HugeFileIsNotReadIntoMemory) {
   EXPECT_EQ(f.model.t.fileName, kUntitled);
 }
 
-TEST(PxwReader, OtherExtensionIsFormatIncorrecte) {
+TEST(PxwReader, OtherExtensionIsFormatIncorrecteNamingTheKindsPadixReads) {
   FileFixture f;
-  FitxerLlegeix(f.ctx, f.padix / "PLANTILLA.TXT");
+  const std::string path = f.padix / "PLANTILLA.TXT";
+  EXPECT_FALSE(FitxerLlegeix(f.ctx, path));
   ASSERT_EQ(f.fp.dialogs.boxes.size(), 1u);
-  EXPECT_EQ(f.fp.dialogs.boxes[0].text, "Format incorrecte");
+  const std::string& text = f.fp.dialogs.boxes[0].text;
+  EXPECT_EQ(text.rfind("Format incorrecte: «" + path + "»", 0), 0u) << text;
+  EXPECT_NE(text.find(".pxw"), std::string::npos) << text;
+  EXPECT_NE(text.find(".pxd"), std::string::npos) << text;
   EXPECT_EQ(f.fp.dialogs.boxes[0].icon, platform::MessageIcon::Error);
+}
+
+TEST(PxwReader, FileThatIsNoTemplateSaysSoAndKeepsNoName) {
+  // Plain text saved as .pxw, and first items that are no version of the layout.
+  for (const char* contents : {"Hola, això és una carta.\r\nAdéu\r\n", " 0 \r\n 0 \r\n", " -3 \r\n"}) {
+    FileFixture f;
+    f.model.t.areas.resize(2);
+    const std::string path = f.padix / "CARTA.PXW";
+    testing::write_all(path, contents);
+    EXPECT_FALSE(FitxerLlegeix(f.ctx, path)) << contents;
+    ASSERT_EQ(f.box_texts().size(), 1u) << contents;
+    const std::string text = f.box_texts()[0];
+    EXPECT_EQ(text.rfind(missatge(102) + ": «" + path + "» no és una plantilla de Padix", 0), 0u)
+        << text;
+    EXPECT_NE(text.find(".pxw i plantilles MS-DOS .pxd"), std::string::npos) << text;
+    EXPECT_EQ(f.model.t.areaCount(), 0);
+    EXPECT_EQ(f.model.t.fileName, kUntitled);
+  }
+  set_language(kLanguageSpanish);
+  FileFixture f;
+  const std::string path = f.padix / "CARTA.PXW";
+  testing::write_all(path, "hola\r\n");
+  FitxerLlegeix(f.ctx, path);
+  set_language(kLanguageCatalan);
+  ASSERT_EQ(f.box_texts().size(), 1u);
+  EXPECT_EQ(f.box_texts()[0].rfind("Formato incorrecto: «" + path + "» no es una plantilla de Padix", 0),
+            0u)
+      << f.box_texts()[0];
+}
+
+TEST(PxwReader, MessagesOfALoadNameThisProgram) {
+  for (bool spanish : {false, true}) {
+    EXPECT_NE(missatge(14, spanish).find("Padix"), std::string::npos);
+    EXPECT_EQ(missatge(15, spanish).rfind("Padix ", 0), 0u);
+    EXPECT_EQ(missatge(15, spanish).find("Vekto"), std::string::npos);
+  }
 }
 
 TEST(PxwReader, MissingCoverIsMessage15AndTheLoadCompletes) {

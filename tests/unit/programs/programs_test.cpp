@@ -136,6 +136,9 @@ TEST_F(Launch, ProgramThatCannotStartIsFailure53AndLeavesTheTarget) {
     FAIL() << "expected a failure";
   } catch (const Failure& f) {
     EXPECT_EQ(f.code(), 53);
+    EXPECT_EQ(f.what_failed(), fail::What::program_missing);
+    // The name the template gives, as the teacher wrote it.
+    EXPECT_EQ(f.subject(), "NOSUCH.EXE");
   }
   EXPECT_EQ(e.state.finestra_destinacio, 0x42u);
   EXPECT_EQ(e.state.finestres_llancades, "42 ");

@@ -80,7 +80,7 @@ TEST_F(RunModeTest, MissingStartFileShowsItsCodeAndGoesOn) {
   model.t.startProgram = "gedit";
   mode.activar_aplicacio();
   ASSERT_FALSE(fp.dialogs.boxes.empty());
-  EXPECT_EQ(fp.dialogs.boxes.front().text, "53");
+  EXPECT_EQ(fp.dialogs.boxes.front().text, "53: no s'ha trobat el fitxer /nonexistent/padix-start.txt");
   EXPECT_EQ(fp.processes.starts.size(), 1u);
 }
 
