@@ -11,6 +11,8 @@ packages=(
   xvfb openbox xterm xdotool xclip x11-utils xauth
   fonts-dejavu-core locales
   poppler-utils libsdl2-mixer-dev
+  # Opening the manual and PADIX.INI; checking and packaging the installation; screenshots.
+  xdg-utils desktop-file-utils appstream shared-mime-info dpkg-dev fakeroot imagemagick
 )
 
 missing=()

@@ -47,6 +47,7 @@
 #include "app/authoring.h"
 #include "app/accessibility.h"
 #include "app/canvas_area.h"
+#include "app/desktop_open.h"
 #include "app/editor_layout.h"
 #include "app/captions.h"
 #include "app/icons.h"
@@ -55,6 +56,7 @@
 #include "dialogs/about_box.h"
 #include "files/pxd_import.h"
 #include "files/template_file.h"
+#include "i18n/desktop_texts.h"
 #include "i18n/messages.h"
 #include "platform/posix/paths.h"
 #include "platform/qt/qt_picture.h"
@@ -866,7 +868,12 @@ void MainWindow::edita_ini() {
     args.push_back(ini);
     if (e_.p.processes.start(words.front(), args, platform::ShowState::Normal)) return;
   }
-  e_.p.processes.open_document(ini);
+  obre_per_a_l_usuari(this, e_.p.processes, ini, [this, ini] { avisa(text_ini_no_obert(ini)); });
+}
+
+void MainWindow::avisa(const std::string& text) {
+  e_.p.dialogs.message_box(text, "Padix", platform::MessageButtons::Ok,
+                           platform::MessageIcon::Warning);
 }
 
 void MainWindow::obre_ajuda(const char* page) {
@@ -880,7 +887,8 @@ void MainWindow::obre_ajuda(const char* page) {
     e_.p.beep.beep();
     return;
   }
-  e_.p.processes.open_document(QUrl::fromLocalFile(q(file)).toString().toStdString());
+  obre_per_a_l_usuari(this, e_.p.processes, QUrl::fromLocalFile(q(file)).toString().toStdString(),
+                      [this, file] { avisa(text_ajuda_no_oberta(file)); });
 }
 
 void MainWindow::quant_a() {

@@ -113,6 +113,8 @@ class MainWindow : public QMainWindow, public AppHooks {
   void activar_aplicacio();
   void tria_idioma(int item);
   void edita_ini();
+  // A warning box titled "Padix".
+  void avisa(const std::string& text);
   void tradueix_qt();
   void obre_ajuda(const char* anchor);
   void quant_a();

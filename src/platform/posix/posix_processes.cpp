@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <system_error>
 #include <thread>
@@ -13,6 +14,23 @@
 extern char** environ;
 
 namespace padix::platform::posix {
+
+// Written once by the reaping thread, read by the program's thread.
+class PosixProcesses::Watched : public Opening {
+ public:
+  std::optional<int> exit_code() const override {
+    const int v = code_.load();
+    if (v == kRunning) return std::nullopt;
+    return v;
+  }
+  void ended(int status) {
+    code_.store(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0));
+  }
+
+ private:
+  static constexpr int kRunning = -1;
+  std::atomic<int> code_{kRunning};
+};
 
 namespace {
 
@@ -32,12 +50,15 @@ void reap_finished() {
   });
 }
 
-void reap_later(pid_t pid) {
+template <typename Watch>
+void reap_later(pid_t pid, std::shared_ptr<Watch> watch) {
   try {
-    std::thread([pid] {
+    std::thread([pid, watch] {
       int status = 0;
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      int rc = 0;
+      while ((rc = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
       }
+      if (watch && rc == pid) watch->ended(status);
     }).detach();
   } catch (const std::system_error&) {
     // No thread to spare: the child is still running; it is reaped by the next start.
@@ -47,7 +68,8 @@ void reap_later(pid_t pid) {
 
 }  // namespace
 
-bool PosixProcesses::spawn(const std::string& program, const std::vector<std::string>& args) {
+bool PosixProcesses::spawn(const std::string& program, const std::vector<std::string>& args,
+                           std::shared_ptr<Watched> watch) {
   if (program.empty()) return false;
   reap_finished();
   std::vector<std::string> owned;
@@ -75,7 +97,7 @@ bool PosixProcesses::spawn(const std::string& program, const std::vector<std::st
   posix_spawnattr_destroy(&attr);
   if (rc != 0) return false;
   last_pid_ = pid;
-  reap_later(pid);
+  reap_later(pid, std::move(watch));
   return true;
 }
 
@@ -88,6 +110,13 @@ bool PosixProcesses::open_document(const std::string& path) {
   if (path.empty()) return false;
   // A name starting with "-" would be read as an option of the opener.
   return spawn(opener, {path[0] == '-' ? "./" + path : path});
+}
+
+std::shared_ptr<const Opening> PosixProcesses::open_document_watched(const std::string& path) {
+  if (path.empty()) return nullptr;
+  auto watch = std::make_shared<Watched>();
+  if (!spawn(opener, {path[0] == '-' ? "./" + path : path}, watch)) return nullptr;
+  return watch;
 }
 
 }  // namespace padix::platform::posix

@@ -16,6 +16,7 @@ class PosixProcesses : public Processes {
   bool start(const std::string& program, const std::vector<std::string>& args,
              ShowState show) override;
   bool open_document(const std::string& path) override;
+  std::shared_ptr<const Opening> open_document_watched(const std::string& path) override;
 
   // Process id of the last program started, 0 before any; tests use it to clean up.
   pid_t last_pid() const { return last_pid_; }
@@ -24,7 +25,10 @@ class PosixProcesses : public Processes {
   std::string opener = "xdg-open";
 
  private:
-  bool spawn(const std::string& program, const std::vector<std::string>& args);
+  class Watched;
+  // `watch`, when given, receives the exit code once the child has ended.
+  bool spawn(const std::string& program, const std::vector<std::string>& args,
+             std::shared_ptr<Watched> watch = nullptr);
   pid_t last_pid_ = 0;
 };
 

@@ -27,6 +27,7 @@
 #include "actions/execute_text.h"
 #include "app/main_window.h"
 #include "files/profile_files.h"
+#include "i18n/desktop_texts.h"
 #include "i18n/messages.h"
 #include "unit/app/app_fixture.h"
 
@@ -365,6 +366,29 @@ TEST(QtFilter, WindowsFiltersBecomeQtFiltersInBothCases) {
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(qt_filter(c.windows).toStdString(), c.qt) << c.windows;
+}
+
+}  // namespace
+}  // namespace padix::app
+
+namespace padix::app {
+namespace {
+
+TEST_F(MainWindowTest, EditarPadixIniSaysSoWhenNoEditorCanStart) {
+  start();
+  const std::size_t before = fp.dialogs.boxes.size();
+  ::unsetenv("VISUAL");
+  ::unsetenv("EDITOR");
+  fp.processes.fail = true;
+  find<QAction>("mn_editar_ini")->trigger();
+  ASSERT_EQ(fp.dialogs.boxes.size(), before + 1);
+  EXPECT_EQ(fp.dialogs.boxes.back().text, text_ini_no_obert(ini()));
+  EXPECT_NE(fp.dialogs.boxes.back().text.find("xdg-utils"), std::string::npos);
+  EXPECT_EQ(fp.processes.opened, std::vector<std::string>{ini()});
+  // With an opener that starts, nothing is said.
+  fp.processes.fail = false;
+  find<QAction>("mn_editar_ini")->trigger();
+  EXPECT_EQ(fp.dialogs.boxes.size(), before + 1);
 }
 
 }  // namespace

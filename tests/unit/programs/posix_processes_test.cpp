@@ -60,5 +60,24 @@ TEST(PosixProcesses, DocumentsGoToTheOpenerAndNeverAsOptions) {
   EXPECT_FALSE(procs.open_document(""));
 }
 
+TEST(PosixProcesses, WatchedOpenerTellsWhetherAnApplicationWasFound) {
+  TempDir d;
+  // xdg-open's answers: 0 handed on, 3 no application for the file.
+  for (const auto& [script, code] : {std::pair{"exit 0", 0}, {"exit 3", 3}, {"sleep 0.2; exit 4", 4}}) {
+    const std::string opener = d / "opener";
+    testing::write_all(opener, std::string("#!/bin/sh\n") + script + "\n");
+    ::chmod(opener.c_str(), 0755);
+    PosixProcesses procs;
+    procs.opener = opener;
+    const auto opening = procs.open_document_watched("/tmp/manual.html");
+    ASSERT_NE(opening, nullptr) << script;
+    ASSERT_TRUE(eventually([&] { return opening->exit_code().has_value(); })) << script;
+    EXPECT_EQ(*opening->exit_code(), code) << script;
+  }
+  PosixProcesses procs;
+  procs.opener = d / "no-opener-here";
+  EXPECT_EQ(procs.open_document_watched("/tmp/manual.html"), nullptr);
+}
+
 }  // namespace
 }  // namespace padix
