@@ -160,10 +160,10 @@ TEST_F(CommandsX11, EnganxaLeavesTextOrAPictureOnTheClipboard) {
   EXPECT_TRUE(clipboard.has_picture());
 
   // Not a picture at all: failure 481, the clipboard emptied.
-  write_file("fals.jpg", "no soc cap imatge");
+  const std::string fake = write_file("fals.jpg", "no soc cap imatge");
   executa_text(e, "{|Enganxa fals.jpg}");
   ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
-  EXPECT_EQ(fp.dialogs.boxes[0].text, "481");
+  EXPECT_EQ(fp.dialogs.boxes[0].text, "481: no es pot obrir com a imatge el fitxer " + fake);
   EXPECT_FALSE(clipboard.has_picture());
   EXPECT_EQ(clipboard.text(), std::nullopt);
 }

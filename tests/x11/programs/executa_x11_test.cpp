@@ -109,7 +109,7 @@ TEST_F(ExecutaX11, ProgramThatCannotStartShowsFailure53AndLeavesTheTarget) {
   registra_finestra_llancada(e, static_cast<WindowId>(launched.window()));
   executa_text(e, "{|Executa NOEXISTEIX.EXE}ok");
   ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
-  EXPECT_EQ(fp.dialogs.boxes[0].text, "53");
+  EXPECT_EQ(fp.dialogs.boxes[0].text, "53: no s'ha trobat el programa NOEXISTEIX.EXE");
   EXPECT_EQ(e.state.finestra_destinacio, static_cast<WindowId>(launched.window()));
   EXPECT_EQ(launched.wait_for_size(2), "ok");
 }
