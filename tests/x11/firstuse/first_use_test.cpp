@@ -10,6 +10,7 @@
 
 #include "common/text.h"
 #include "files/template_file.h"
+#include "i18n/messages.h"
 #include "model/template.h"
 #include "x11/support/x11_harness.h"
 
@@ -136,7 +137,10 @@ TEST_F(FirstUse, PlainTextSavedAsATemplateSaysWhatIsWrongAndStaysInTheEditor) {
   // No empty run: the editor stays, without the on-screen tablet and without the file's name.
   ASSERT_TRUE(wait_until([&] { return read_file(captions_).find("Padix\ttitle\t") != std::string::npos; }));
   const std::string captions = read_file(captions_);
-  EXPECT_NE(captions.find("Padix\ttitle\t" + titol_finestra(kUntitled) + "\n"), std::string::npos) << captions;
+  set_language(kLanguageSpanish);
+  const std::string untitled = titol_finestra(kUntitled);
+  set_language(kLanguageCatalan);
+  EXPECT_NE(captions.find("Padix\ttitle\t" + untitled + "\n"), std::string::npos) << captions;
   EXPECT_EQ(captions.find("Tauvirt\tsquare"), std::string::npos) << captions;
 }
 
