@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
+#include "actions/programs.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "platform/posix/paths.h"
@@ -66,17 +68,25 @@ ProgramTable llegeix_cataleg(Engine& e, const std::string& ini) {
     ProgramEntry entry;
     entry.caption = read(pf, ini, "Inici", "PROG" + num);
     entry.section = read(pf, ini, "Inici", "codi" + num);
-    entry.executable = file_name_of(read(pf, ini, "Inici", "cami" + num));
+    const std::string cami = trim(read(pf, ini, "Inici", "cami" + num));
+    entry.executable = file_name_of(cami);
     entry.reg_class = file_name_of(read(pf, ini, "Inici", "REG" + num));
 
-    const std::string path = trim(entry.reg_class.empty()
-                                      ? entry.executable
-                                      : executable_de_classe(e.p.registry, entry.reg_class));
-    if (!path.empty()) {
-      // A bare file name is looked for in the current folder.
+    // Where the program is: the registered class's executable; else "cami" as written, for a
+    // Linux catalogue names its programs in full ("/usr/bin/gedit"); else, as a Windows
+    // catalogue was read, its file name alone in the current folder.
+    std::vector<std::string> candidates;
+    if (!entry.reg_class.empty())
+      candidates.push_back(trim(executable_de_classe(e.p.registry, entry.reg_class)));
+    else
+      candidates = {cami, entry.executable};
+    for (const std::string& path : candidates) {
+      if (path.empty()) continue;
       const std::string local = platform::path_resolver().resolve(path);
       std::error_code ec;
-      if (fs::is_regular_file(local, ec)) cataleg += "|" + file_name_of(path) + "|" + path;
+      if (!fs::is_regular_file(local, ec)) continue;
+      cataleg += "|" + file_name_of(path) + "|" + path;
+      break;
     }
     table.programs.push_back(std::move(entry));
   }
@@ -105,8 +115,7 @@ MacroTable carrega_macros(platform::ProfileFiles& pf, const std::string& ini,
 
 int programa_per_executable(const ProgramTable& table, const std::string& file_name) {
   for (std::size_t i = 0; i < table.programs.size(); ++i)
-    if (!table.programs[i].executable.empty() && table.programs[i].executable == file_name)
-      return static_cast<int>(i);
+    if (mateix_programa(table.programs[i].executable, file_name)) return static_cast<int>(i);
   return -1;
 }
 

@@ -15,7 +15,7 @@ inline constexpr const char* kMacrosFile = "MACROS.INI";
 struct ProgramEntry {
   std::string caption;     // "PROG" n: the menu entry
   std::string section;     // "codi" n: the section of its macros
-  std::string executable;  // "cami" n reduced to its file name, upper case
+  std::string executable;  // "cami" n reduced to its file name, upper case (the menu match)
   std::string reg_class;   // "REG" n, upper case; empty when not given
 };
 
@@ -45,15 +45,16 @@ std::string fitxer_macros(const std::string& padix_folder);
 std::string executable_de_classe(platform::Registry& registry, const std::string& class_name);
 
 // Reads section "Inici": the program table, and e.state.cataleg_programes ("|NAME.EXE|path|...|",
-// or empty when no program's executable exists).
+// or empty when no program's executable exists). The path is "cami" n as written (a bare name is
+// looked for in the current folder) or the registered class's executable.
 ProgramTable llegeix_cataleg(Engine& e, const std::string& macros_ini);
 
 // Reads one macro set.
 MacroTable carrega_macros(platform::ProfileFiles& profiles, const std::string& macros_ini,
                           const std::string& section);
 
-// The first program whose executable is the given file name (upper case, as nom_de_fitxer of a
-// template's start program gives it); -1 when none.
+// The first program whose executable is the given file name (as nom_de_fitxer of a template's
+// start program gives it), with or without ".EXE" (mateix_programa); -1 when none.
 int programa_per_executable(const ProgramTable& table, const std::string& file_name);
 
 // The icon file of a macro: the Padix folder, "icones", the icon's name.

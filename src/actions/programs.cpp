@@ -120,42 +120,63 @@ constexpr int kLaunchWaitMs = 1000;
 
 }  // namespace
 
-CommandLine parteix_linia_ordres(const std::string& line) {
-  const std::string s = trim(line);
-  CommandLine out;
-  std::string rest;
+namespace {
+
+// The program part of a trimmed command line (see parteix_linia_ordres) and what follows it.
+std::pair<std::string, std::string> program_and_rest(const std::string& s) {
   if (!s.empty() && s[0] == '"') {
     const std::size_t close = s.find('"', 1);
-    out.program = s.substr(1, close == std::string::npos ? std::string::npos : close - 1);
-    rest = close == std::string::npos ? std::string() : s.substr(close + 1);
-  } else {
-    std::size_t word_end = 0;
-    while (word_end < s.size() && !is_blank(s[word_end])) ++word_end;
-    const std::string first = s.substr(0, word_end);
-    const std::size_t exe = end_of_exe(s);
-    // An unquoted path with blanks in it ends at its ".EXE", as Windows finds it.
-    if (exe != std::string::npos && exe > word_end && names_a_path(first)) word_end = exe;
-    out.program = s.substr(0, word_end);
-    rest = s.substr(word_end);
+    if (close == std::string::npos) return {s.substr(1), std::string()};
+    return {s.substr(1, close - 1), s.substr(close + 1)};
   }
+  std::size_t word_end = 0;
+  while (word_end < s.size() && !is_blank(s[word_end])) ++word_end;
+  const std::size_t exe = end_of_exe(s);
+  // An unquoted path with blanks in it ends at its ".EXE", as Windows finds it.
+  if (exe != std::string::npos && exe > word_end && names_a_path(s.substr(0, word_end)))
+    word_end = exe;
+  return {s.substr(0, word_end), s.substr(word_end)};
+}
+
+// A program's name without its folder and without a final ".EXE", so that "C:\X\GEDIT.EXE",
+// "gedit" and "/usr/bin/gedit" all give "gedit" (compared without regard to case).
+std::string program_stem(const std::string& program) {
+  std::string name = platform::file_part(program);
+  if (name.size() > 4 && equals_ignore_case(name.substr(name.size() - 4), ".EXE"))
+    name.resize(name.size() - 4);
+  return name;
+}
+
+}  // namespace
+
+bool mateix_programa(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  return equals_ignore_case(a, b) || equals_ignore_case(program_stem(a), program_stem(b));
+}
+
+CommandLine parteix_linia_ordres(const std::string& line) {
+  CommandLine out;
+  auto [program, rest] = program_and_rest(trim(line));
+  out.program = std::move(program);
   out.args = split_arguments(rest);
   return out;
 }
 
 std::string programa_del_cataleg(const std::string& cataleg, const std::string& c) {
-  const std::size_t at = find_ignore_case(c, ".EXE");
-  if (at == std::string::npos) return c;
-  const std::string program = c.substr(0, at + 4);
-  const std::size_t slash = program.find_last_of("\\/");
-  const std::string name = upper(slash == std::string::npos ? program : program.substr(slash + 1));
-  const std::string needle = "|" + name + "|";
-  const std::size_t found = cataleg.find(needle);
-  if (found == std::string::npos) return c;
-  const std::size_t path_start = found + needle.size();
-  const std::size_t path_end = cataleg.find('|', path_start);
-  const std::string path = cataleg.substr(
-      path_start, path_end == std::string::npos ? std::string::npos : path_end - path_start);
-  return path + c.substr(at + 4);
+  const auto [program, rest] = program_and_rest(trim(c));
+  if (program.empty()) return c;
+  const std::vector<std::string> fields = split(cataleg, '|');
+  // "|NAME|path|NAME|path|": fields 1, 3, ... are names, each followed by its path.
+  for (std::size_t i = 1; i + 1 < fields.size(); i += 2) {
+    const std::string& name = fields[i];
+    const std::string& path = fields[i + 1];
+    if (name.empty() && path.empty()) continue;
+    if (!mateix_programa(program, path) && !mateix_programa(program, name)) continue;
+    // A path with blanks is quoted, so that splitting the line again keeps it whole.
+    const bool quote = path.find_first_of(" \t") != std::string::npos && path.front() != '"';
+    return (quote ? "\"" + path + "\"" : path) + rest;
+  }
+  return c;
 }
 
 CommandLine programa_a_iniciar(const std::string& command_line, const std::string& path_env,

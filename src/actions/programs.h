@@ -21,7 +21,14 @@ struct CommandLine {
 // Windows quoting rules (double quotes group, backslashes before a quote escape it). Never a shell.
 CommandLine parteix_linia_ordres(const std::string& line);
 
-// The command line with its program part replaced by the catalogue's path (see cataleg_programes).
+// True when two names stand for the same program: equal as written, or the same file name once
+// the folder and a final ".EXE" are set aside, case ignored. So Windows templates ("GEDIT.EXE",
+// "C:\\WINDOWS\\NOTEPAD.EXE") and Linux catalogues ("/usr/bin/gedit") meet.
+bool mateix_programa(const std::string& a, const std::string& b);
+
+// The command line with its program part (as parteix_linia_ordres takes it) replaced by the path
+// of the first catalogue entry whose name or path is the same program (mateix_programa); the
+// arguments follow as written. Unchanged when no entry matches.
 std::string programa_del_cataleg(const std::string& cataleg, const std::string& command_line);
 
 // What is actually started for a command line: a program name that is a path goes through the

@@ -87,6 +87,32 @@ TEST_F(CatalogueFile, BareNameOutsideTheCurrentFolderIsNotCatalogued) {
   EXPECT_EQ(e.state.cataleg_programes, "|WINWORD.EXE|C:\\OFFICE\\WINWORD.EXE|");
 }
 
+// The MACROS.INI Padix ships names Linux programs by their full paths.
+TEST_F(CatalogueFile, ShippedCatalogueWithFullLinuxPathsStartsItsPrograms) {
+  if (!fs::exists("/usr/bin/xterm")) GTEST_SKIP() << "/usr/bin/xterm, named by the shipped MACROS.INI, is not installed";
+  fs::copy_file(std::string(PADIX_SOURCE_DIR) + "/data/MACROS.INI", padix / "MACROS.INI",
+                fs::copy_options::overwrite_existing);
+  fs::remove(padix / "macros.ini");
+  TempDir elsewhere;
+  fs::current_path(elsewhere.path());
+  const ProgramTable table = llegeix_cataleg(e, fitxer_macros(e.program_folder));
+  ASSERT_EQ(table.programs.size(), 4u);
+  EXPECT_EQ(table.programs[3].executable, "XTERM");
+  EXPECT_NE(e.state.cataleg_programes.find("|XTERM|/usr/bin/xterm|"), std::string::npos)
+      << e.state.cataleg_programes;
+  for (const char* name : {"XTERM.EXE", "XTERM", "xterm.exe"})
+    EXPECT_EQ(programa_per_executable(table, name), 3) << name;
+
+  // Whichever way a template names it, the catalogue's program starts.
+  for (const char* line : {"XTERM.EXE -T x", "C:\\WINDOWS\\XTERM.EXE -T x", "xterm -T x"}) {
+    fp.processes.starts.clear();
+    executa_programa(e, line);
+    ASSERT_EQ(fp.processes.starts.size(), 1u) << line;
+    EXPECT_EQ(fp.processes.starts[0].program, "/usr/bin/xterm") << line;
+    EXPECT_EQ(fp.processes.starts[0].args, (std::vector<std::string>{"-T", "x"})) << line;
+  }
+}
+
 TEST_F(CatalogueFile, MacroSetsAndTheirCuts) {
   const std::string file = fitxer_macros(e.program_folder);
   const MacroTable word = carrega_macros(ini, file, "word");

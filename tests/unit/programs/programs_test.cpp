@@ -57,6 +57,31 @@ TEST(Catalogue, ProgramaDelCataleg) {
   EXPECT_EQ(programa_del_cataleg(cat, "PAINT.EXE f"), "PAINT.EXE f");
   EXPECT_EQ(programa_del_cataleg(cat, "xterm -e top"), "xterm -e top");
   EXPECT_EQ(programa_del_cataleg("", "NOTEPAD.EXE"), "NOTEPAD.EXE");
+  EXPECT_EQ(programa_del_cataleg(cat, "\"C:\\Program Files\\Bloc\\Notepad.exe\" f"),
+            "C:\\ALTRE\\NOTEPAD.EXE f");
+}
+
+// A Linux catalogue names its programs in full and without ".EXE"; templates made on Windows
+// name them with it.
+TEST(Catalogue, ProgramaDelCatalegMatchesPathsNamesAndNamesWithoutExe) {
+  const std::string cat = "|GEDIT|/usr/bin/gedit|XTERM|/usr/bin/xterm|APP|/opt/My App/app|";
+  const struct {
+    const char* line;
+    const char* started;
+  } cases[] = {
+      {"GEDIT.EXE nota.txt", "/usr/bin/gedit nota.txt"},
+      {"C:\\WINDOWS\\Gedit.exe", "/usr/bin/gedit"},
+      {"gedit", "/usr/bin/gedit"},
+      {"/usr/bin/gedit -s", "/usr/bin/gedit -s"},
+      {"/usr/local/bin/gedit", "/usr/bin/gedit"},
+      {"xterm -e top", "/usr/bin/xterm -e top"},
+      {"app x", "\"/opt/My App/app\" x"},
+      {"geditor", "geditor"},
+      {"GEDIT.EXEX", "GEDIT.EXEX"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(programa_del_cataleg(cat, c.line), c.started) << c.line;
+  EXPECT_EQ(parteix_linia_ordres(programa_del_cataleg(cat, "app x")).program, "/opt/My App/app");
 }
 
 TEST(ProgramToStart, PathsResolveAndWindowsNamesFindTheirLinuxProgram) {
