@@ -129,7 +129,6 @@ class MainWindow : public QMainWindow, public AppHooks {
   void obre_models(UsModel us);
   void accepta_models();
   void mostra_eina(int tool);
-  void avisa(const std::string& text);
   void insereix_tecla(int n);
   void aplica_model_dispositiu();
   // Devices (main_window_devices.cpp).

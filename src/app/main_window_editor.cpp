@@ -82,11 +82,6 @@ void MainWindow::mostra_eina(int tool) {
     px_area_->unsetCursor();
 }
 
-void MainWindow::avisa(const std::string& text) {
-  e_.p.dialogs.message_box(text, "Padix", platform::MessageButtons::Ok,
-                           platform::MessageIcon::Warning);
-}
-
 void MainWindow::subdivideix() {
   if (!edit_.inicia_subdivisio()) return;
   dialogs::SubdivideDialog dialog(this);
