@@ -10,6 +10,7 @@
 #include "actions/engine.h"
 #include "app/device_set.h"
 #include "app/main_window.h"
+#include "app/shutdown_signals.h"
 #include "app/qt_clock.h"
 #include "app/sheet_print.h"
 #include "dialogs/qt_dialogs.h"
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Padix");
   QApplication::setDesktopFileName("padix");
   app::aplica_estil(qapp);
+
+  // From here on SIGTERM, SIGINT and SIGHUP wait in a pipe for the event loop.
+  app::SenyalsSortida exit_signals;
 
   app::QtDialogs dialogs;
   dialogs.set_spanish([] { return language_is_spanish(); });
@@ -112,6 +116,8 @@ int main(int argc, char** argv) {
   dialogs.set_parent(&window);
   window.set_equip(&equip);
   if (const char* dump = std::getenv("PADIX_DUMP_CAPTIONS")) window.set_caption_dump(dump);
+  QObject::connect(&exit_signals, &app::SenyalsSortida::demanada, &window,
+                   [&window](int) { window.acaba_per_senyal(); });
   window.show();
 
   std::vector<std::string> args;

@@ -55,6 +55,7 @@
 #include "common/text.h"
 #include "dialogs/about_box.h"
 #include "files/pxd_import.h"
+#include "files/recovery.h"
 #include "files/template_file.h"
 #include "i18n/desktop_texts.h"
 #include "i18n/messages.h"
@@ -607,6 +608,8 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
     }
   } else {
     nou_fitxer(true);
+    // Work a signal ended last time; with a template to run it waits for an editor start.
+    ofereix_recuperacio(files_);
   }
   dump_captions_now();
 }
@@ -670,6 +673,22 @@ void MainWindow::atura() {
     if (e_.state.dispositiu_present == -1) run::tanca_dispositiu(devices_, config_.model);
   } catch (...) {
   }
+}
+
+void MainWindow::acaba_per_senyal() {
+  if (closing_) return;
+  closing_ = true;
+  e_.ending = true;
+  // Nobody is there to answer: run mode asks nothing, the editor keeps its work aside.
+  if (!mode_.actiu && e_.tpl().modified != 0) {
+    try {
+      desa_recuperacio(files_);
+    } catch (...) {
+    }
+  }
+  atura();
+  if (end_) end_();
+  else QCoreApplication::exit(0);
 }
 
 void MainWindow::close_program() {

@@ -71,6 +71,10 @@ class MainWindow : public QMainWindow, public AppHooks {
   // How the program ends at once (TANCAR, a signal): leaving the event loop by default.
   void set_end(std::function<void()> end) { end_ = std::move(end); }
 
+  // Ended from outside (a logout, Ctrl+C): the shutdown without any question; unsaved editor
+  // work goes into a recovery copy that the next start offers.
+  void acaba_per_senyal();
+
   // Where the tests want the captions written after start-up and each language change.
   void set_caption_dump(const QString& path) { caption_dump_ = path; }
 

@@ -41,6 +41,8 @@ bool AudioOut::open() {
     lost_ = false;
   }
   if (!sdl_initialised_) {
+    // SDL would take SIGINT and SIGTERM for its own quit event; the program handles them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     sdl_initialised_ = true;
   }

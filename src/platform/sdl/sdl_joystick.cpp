@@ -31,6 +31,8 @@ JoystickState joystick_record(int axis_x, int axis_y, int axis_z, unsigned hat,
 SdlJoystick::SdlJoystick() {
   // Read while another window has the focus: the pad drives other programs.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // SDL would take SIGINT and SIGTERM for its own quit event; the program handles them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   ready_ = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
   // Nobody takes SDL's event queue: readings are queried, not queued.
   if (ready_) SDL_JoystickEventState(SDL_IGNORE);
