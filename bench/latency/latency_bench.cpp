@@ -1,11 +1,14 @@
-// Press-to-keystroke latency of the running program, beside xdotool's cost for the same key,
-// and the CPU the program takes over 30 s idle in on-screen run mode.
+// Press-to-keystroke latency of the running program, beside xdotool's for the same key, and the
+// CPU the program takes over 30 s idle in on-screen run mode.
 //
-// On a private Xvfb with openbox: padix runs a template whose start program is a recording
-// xterm; each press is a click on the on-screen tablet. The latency runs from the poller tick
-// that handed the press on (the program writes its monotonic time when PADIX_TRACE_PRESSES is
-// set) to the moment the key's byte is in the xterm's file.
+// On a private Xvfb with openbox: padix runs a template whose start program is an xterm whose
+// terminal is read by padix_bench_byte_stamper, which stamps every read with the monotonic
+// clock. Both are timed black-box to that stamp: padix from the poller tick that handed the
+// press on (the program writes its monotonic time when PADIX_TRACE_PRESSES is set), xdotool
+// from just before its process is spawned (no shell in between).
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,18 +36,22 @@ long long now_ns() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
 }
 
-std::uintmax_t size_of(const std::string& f) {
-  std::error_code ec;
-  const auto s = fs::file_size(f, ec);
-  return ec ? 0 : s;
+// The stamps the target wrote: the monotonic time of each read of its terminal.
+std::vector<long long> stamps(const std::string& file) {
+  std::vector<long long> out;
+  std::ifstream in(file);
+  long long t = 0, n = 0;
+  while (in >> t >> n) out.push_back(t);
+  return out;
 }
 
-// Waits until the file has grown past `size`; the monotonic time it was seen, or -1.
-long long wait_growth(const std::string& file, std::uintmax_t size) {
+// Waits for a stamp after the first `seen`; its time, or -1.
+long long next_stamp(const std::string& file, std::size_t seen) {
   const auto deadline = Clock::now() + std::chrono::seconds(10);
   while (Clock::now() < deadline) {
-    if (size_of(file) > size) return now_ns();
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    const std::vector<long long> s = stamps(file);
+    if (s.size() > seen) return s[seen];
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
   return -1;
 }
@@ -96,7 +103,8 @@ int main(int argc, char** argv) {
   const std::string trace = dir + "/presses.trace";
   const std::string captions = dir + "/captions.txt";
   const std::string script = dir + "/record.sh";
-  std::ofstream(script) << "#!/bin/sh\nstty raw -echo\nexec cat > '" << out << "'\n";
+  std::ofstream(script) << "#!/bin/sh\nstty raw -echo\nexec '" << PADIX_BIN_DIR
+                         << "/padix_bench_byte_stamper' '" << out << "'\n";
   fs::permissions(script, fs::perms::owner_all);
 
   Template t;
@@ -146,11 +154,11 @@ int main(int argc, char** argv) {
 
   std::vector<double> tick_to_key, click_to_key;
   for (int i = 0; i < presses; ++i) {
-    const auto before = size_of(out);
+    const std::size_t seen = stamps(out).size();
     const std::size_t traced = trace_times(trace).size();
     const long long clicked = now_ns();
     click(g.x + sx + sw / 2, g.y + sy + sh / 2);
-    const long long arrived = wait_growth(out, before);
+    const long long arrived = next_stamp(out, seen);
     if (arrived < 0) break;
     click_to_key.push_back((arrived - clicked) / 1e6);
     // The program writes the tick's time once the tick is over.
@@ -160,23 +168,32 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
 
-  // xdotool typing the same key into the focused target, process start included.
+  // xdotool typing the same key into the focused target, from its spawn.
   std::vector<double> xdotool;
-  const std::string cmd = "DISPLAY=" + session().display_name() + " xdotool key a";
+  const std::string display = "DISPLAY=" + session().display_name();
   for (int i = 0; i < presses; ++i) {
-    const auto before = size_of(out);
+    const std::size_t seen = stamps(out).size();
+    char arg0[] = "xdotool", arg1[] = "key", arg2[] = "a";
+    char* args[] = {arg0, arg1, arg2, nullptr};
+    std::vector<char> env_entry(display.begin(), display.end());
+    env_entry.push_back('\0');
+    char* env[] = {env_entry.data(), nullptr};
+    pid_t pid = 0;
     const long long started = now_ns();
-    if (std::system(cmd.c_str()) != 0) break;
-    const long long arrived = wait_growth(out, before);
+    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, args, env) != 0) break;
+    const long long arrived = next_stamp(out, seen);
+    int status = 0;
+    waitpid(pid, &status, 0);
     if (arrived < 0) break;
     xdotool.push_back((arrived - started) / 1e6);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
 
   std::printf("presses: %d, target focused at the end: %s\n", presses,
               focused_window() == target ? "yes" : "no");
   report("poller tick -> key in xterm (padix)", tick_to_key);
   report("click -> key in xterm (padix, 500 ms ticks)", click_to_key);
-  report("xdotool key a -> key in xterm", xdotool);
+  report("xdotool key a spawned -> key in xterm", xdotool);
 
   const double cpu0 = cpu_seconds(padix);
   std::this_thread::sleep_for(std::chrono::seconds(idle_seconds));
