@@ -928,6 +928,12 @@ void MainWindow::dump_captions_now() {
   for (const Outline& o : tauvirt_->outlines())
     drawn << QString("%1,%2,%3,%4").arg(o.x0).arg(o.y0).arg(o.x1).arg(o.y1);
   tauvirt_->setProperty("padix_outlines", drawn.join(' '));
+  // And the editor's overlay, for drags from outside.
+  const QRectF ov = px_area_->drawing_square();
+  const QPoint o = px_area_->mapTo(this, ov.topLeft().toPoint());
+  px_area_->setProperty("padix_square", px_area_->isVisible()
+      ? QString("%1 %2 %3 %4").arg(o.x()).arg(o.y()).arg(ov.width()).arg(ov.height())
+      : QString());
   if (auto* fin = run_panel_->findChild<QWidget*>("BotoFinalitzar")) {
     const QPoint f = fin->mapTo(this, QPoint(0, 0));
     fin->setProperty("padix_square", fin->isVisible()

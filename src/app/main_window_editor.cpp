@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 #include "app/captions.h"
 #include "app/main_window.h"
@@ -50,6 +51,15 @@ void MainWindow::connecta_editor() {
   connect(act_goma_, &QAction::triggered, this, [this] { edit_.elimina_area(); });
   act_area_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   act_fletxa_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+
+  // Pages and areas from the keyboard too.
+  const std::pair<const char*, QKeySequence> keys[] = {
+      {"pAG_ANT", QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+      {"PAG_SEG", QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+      {"PrevArea", QKeySequence(Qt::ALT | Qt::Key_PageUp)},
+      {"NextArea", QKeySequence(Qt::ALT | Qt::Key_PageDown)}};
+  for (const auto& [name, key] : keys)
+    if (auto* b = findChild<QToolButton*>(name)) b->setShortcut(key);
 
   auto on = [this](const char* name, auto slot) {
     if (auto* a = findChild<QAction*>(name)) connect(a, &QAction::triggered, this, slot);
@@ -105,6 +115,7 @@ void MainWindow::elimina_pagina() {
 void MainWindow::obre_models(UsModel us) {
   if (!page_panel_) return;
   page_panel_->obre(us, llista_models(folders_.padix));
+  dump_captions_now();
 }
 
 void MainWindow::accepta_models() {
