@@ -129,13 +129,13 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   timer3_ = new QTimer(this);
   timer3_->setObjectName("Timer3");
   // PADIX_TRACE_PRESSES names a file that gets the monotonic time (ns) of every tick that
-  // hands an on-screen press on: the latency benchmark's starting point.
+  // hands a press on (on-screen or from a device): the latency benchmarks' starting point.
   if (const char* trace = std::getenv("PADIX_TRACE_PRESSES")) trace_presses_ = trace;
   connect(timer1_, &QTimer::timeout, this, [this] {
-    const bool pending = !trace_presses_.empty() && e_.state.punt_pendent_x != -1;
+    const long handed = poller_.pulsacions;
     const auto seen = std::chrono::steady_clock::now();
     poller_.tick_timer1();
-    if (pending) {
+    if (!trace_presses_.empty() && poller_.pulsacions != handed) {
       if (std::FILE* f = std::fopen(trace_presses_.c_str(), "a")) {
         std::fprintf(f, "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                       seen.time_since_epoch()).count()));

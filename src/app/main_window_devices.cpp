@@ -22,7 +22,7 @@ void MainWindow::set_equip(EquipDispositius* equip) {
   equip_ = equip;
   if (!equip_) return;
   // The serial tablet's packets are its readings; a lost port leaves nothing pressed.
-  equip_->nova().en_posicio = [this](devices::PuntNova p) { poller_.posicio_nova = {p.x, p.y}; };
+  equip_->nova().en_posicio = [this](devices::PuntNova p) { poller_.paquet_nova({p.x, p.y}); };
   equip_->nova().en_estat = [this](const std::string& text) {
     if (auto* label = findChild<QLabel*>("LblX0")) label->setText(u(text));
   };
@@ -67,7 +67,10 @@ void MainWindow::configura_tauletes() {
       e_.p.clock,
       [this](int code) { return equip_->cami_port(code); },
       [this](bool on) { poller_.set_timer3(on, poller_.timer3.interval_ms); },
-      [this] { poller_.posicio_nova = {}; },
+      [this] {
+        poller_.posicio_nova = {};
+        poller_.nova_fresca = false;
+      },
       [this](i16 port, std::int32_t retard) {
         e_.state.dispositiu_present = -1;
         config_.port = port;

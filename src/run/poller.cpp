@@ -113,7 +113,10 @@ void Poller::tick_timer3() {
       posicio_marcam = {};
     }
   } else if (model == "NOVA") {
-    posicio_nova = {};
+    // Cleared only after a whole sampler period without packets: with both timers at the same
+    // interval a clear just before every poller tick would hide a tablet that keeps streaming.
+    if (!nova_fresca) posicio_nova = {};
+    nova_fresca = false;
   } else {
     set_timer3(false, timer3.interval_ms);
   }
@@ -140,6 +143,7 @@ void Poller::branch_onscreen() {
   focus_target();
   if (s.punt_pendent_x != -1) {
     e_.p.beep.beep();
+    ++pulsacions;
     if (activa) activa();
     w_.cursor_normal();
   }
@@ -177,6 +181,7 @@ void Poller::branch_presses() {
   comptador_repos = 0;
   s.punt_pendent_x = l.punt.x;
   s.punt_pendent_y = l.punt.y;
+  ++pulsacions;
   if (activa) activa();
 }
 

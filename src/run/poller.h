@@ -34,11 +34,21 @@ class Poller {
   i16 comptador_repos = 0;
   i16 tauleta_activa = 0;
   Posicio posicio_nova, posicio_genius, posicio_ball, posicio_marcam;
+  // A serial packet arrived since the last sampler tick: its position stays for this tick.
+  bool nova_fresca = false;
+  // The serial receiver's entry: a packet's position.
+  void paquet_nova(Posicio p) {
+    posicio_nova = p;
+    nova_fresca = true;
+  }
   i16 web_inv_h = 0, web_inv_v = 0;
   Posicio darrer_punt_dibuix;  // last point handed to the drawing step
 
   Temporitzador timer1{false, 100};
   Temporitzador timer3{true, 100};
+
+  // Presses handed on to the activation so far (traces and benchmarks).
+  long pulsacions = 0;
 
   // Activation of the area at punt_pendent.
   std::function<void()> activa;
