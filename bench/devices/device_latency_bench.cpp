@@ -150,7 +150,7 @@ void serial_tablet(int presses) {
 }
 
 void dance_pad(int presses) {
-  platform::SdlJoystick sdl;
+  platform::SdlJoystick sdl{true};
   const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
   SDL_Joystick* js = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
   if (!js) {

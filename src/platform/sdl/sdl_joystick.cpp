@@ -28,7 +28,13 @@ JoystickState joystick_record(int axis_x, int axis_y, int axis_z, unsigned hat,
   return s;
 }
 
-SdlJoystick::SdlJoystick() {
+SdlJoystick::SdlJoystick(bool start_now) {
+  if (start_now) start();
+}
+
+void SdlJoystick::start() {
+  if (tried_) return;
+  tried_ = true;
   // Read while another window has the focus: the pad drives other programs.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   // SDL would take SIGINT and SIGTERM for its own quit event; the program handles them.
@@ -44,6 +50,7 @@ SdlJoystick::~SdlJoystick() {
 }
 
 std::optional<JoystickState> SdlJoystick::read(int index) {
+  start();
   if (!ready_ || index < 0) return std::nullopt;
   SDL_JoystickUpdate();  // also notices pads plugged in or pulled out
   auto it = open_.find(index);

@@ -13,7 +13,9 @@ namespace padix::platform {
 
 class SdlJoystick final : public Joystick {
  public:
-  SdlJoystick();
+  // SDL's joystick support starts at the first reading unless asked now (a program without
+  // a dance pad never starts it).
+  explicit SdlJoystick(bool start_now = false);
   ~SdlJoystick() override;
   SdlJoystick(const SdlJoystick&) = delete;
   SdlJoystick& operator=(const SdlJoystick&) = delete;
@@ -22,6 +24,8 @@ class SdlJoystick final : public Joystick {
   std::optional<JoystickState> read(int index) override;
 
  private:
+  void start();
+  bool tried_ = false;
   bool ready_ = false;
   std::map<int, SDL_Joystick*> open_;
 };

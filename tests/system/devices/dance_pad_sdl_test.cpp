@@ -60,7 +60,7 @@ class DancePadSdl : public ::testing::Test {
     return poller.posicio_ball;
   }
 
-  platform::SdlJoystick sdl;  // before the pad: it initialises SDL's joystick subsystem
+  platform::SdlJoystick sdl{true};  // before the pad: it initialises SDL's joystick subsystem
   VirtualPad pad;
   platform::fake::FakePlatform fp;
   TemplateModel model{fp.beep};
