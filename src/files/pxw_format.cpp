@@ -79,7 +79,8 @@ std::string ItemReader::raw(bool* quoted) {
   return item;
 }
 
-std::string ItemReader::text() { return treu_cometes(from_cp1252(raw())); }
+// Line ends as the writer makes them, so a file saved with bare LF reads as it will be saved.
+std::string ItemReader::text() { return amb_salts_crlf(treu_cometes(from_cp1252(raw()))); }
 
 i16 ItemReader::integer() { return to_i16(leading_number(raw())); }
 
@@ -103,7 +104,7 @@ ReadOutcome llegeix_pxw(TemplateModel& m, std::string_view bytes) {
 
     bool quoted = false;
     std::string cover = from_cp1252(in.raw(&quoted));
-    t.coverPicture = quoted ? treu_cometes(cover) : cover;
+    t.coverPicture = quoted ? amb_salts_crlf(treu_cometes(cover)) : cover;
     const i16 count = in.integer();
     t.startProgram = in.text();
     t.startFileKind = in.integer();

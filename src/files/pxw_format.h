@@ -23,7 +23,8 @@ class ItemReader {
   explicit ItemReader(std::string_view bytes) : s_(bytes) {}
   // The item's bytes (Windows-1252), and whether it was quoted.
   std::string raw(bool* quoted = nullptr);
-  std::string text();  // a quoted string item, in UTF-8 with pilcrows turned back
+  // A quoted string item, in UTF-8 with pilcrows turned back and line ends made CR LF.
+  std::string text();
   i16 integer();
   bool at_end() const { return pos_ >= s_.size(); }
 

@@ -110,6 +110,22 @@ TEST(PxwWrite, EveryLineOfAMultiLineTextEndsInCrLf) {
   EXPECT_EQ(f.model.t.area(1).text, "un\r\ndos\r\n\r\ntres\r\n");
 }
 
+// A file an older build saved with bare LF inside its texts reads with CR LF, as it will be
+// saved again.
+TEST(PxwReader, BareLineFeedsInsideTextsReadAsCrLf) {
+  // Version, revision, cover, one area, the header's texts and numbers, then the area.
+  const std::string bytes =
+      " 2 \r\n 0 \r\n\r\n 1 \r\n\"\"\r\n 0 \r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"a\nb\"\r\n"
+      " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"
+      " 1 \r\n 1 \r\n 5 \r\n 5 \r\n 1 \r\n\"un\ndos\rtres\"\r\n\"\"\r\n 0 \r\n";
+  FileFixture f;
+  ASSERT_EQ(llegeix_pxw(f.model, bytes).status, ReadOutcome::Status::ok);
+  EXPECT_EQ(f.model.t.description, "a\r\nb");
+  ASSERT_EQ(f.model.t.areaCount(), 1);
+  EXPECT_EQ(f.model.t.area(1).x1, 5);
+  EXPECT_EQ(f.model.t.area(1).text, "un\r\ndos\r\ntres");
+}
+
 // The largest count the 16-bit field holds.
 TEST(PxwRoundTrip, TemplateOfThe32767AreasTheCountAllowsReadsBack) {
   Template t;
