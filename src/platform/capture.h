@@ -1,15 +1,27 @@
 #pragma once
-// Video capture shown inside a window, with still frames saved as BMP.
+// The camera seen as the calibration window's capture: connect, show the live picture, save one
+// still frame. Pictures are 640 x 480 whatever the camera's own size, as the tracker sees them.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace padix::platform {
+
+struct Frame {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgb;  // width * height * 3 bytes, rows top to bottom
+};
 
 class Capture {
  public:
   virtual ~Capture() = default;
-  // False when there is no camera.
+  // Connects to the camera; false when there is none (or it stays busy).
   virtual bool start() = 0;
   virtual void stop() = 0;
+  virtual bool is_open() const = 0;
+  // The newest picture since start; false when none has arrived.
+  virtual bool frame(Frame& out) = 0;
+  // Takes the current picture and saves it as a BMP file; false when there is none.
   virtual bool save_frame_bmp(const std::string& path) = 0;
 };
 

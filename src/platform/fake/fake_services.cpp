@@ -118,6 +118,14 @@ void FakeSerialPort::receive(const std::string& bytes) {
   if (handler_) handler_(bytes);
 }
 
+bool FakeCapture::frame(Frame& out) {
+  if (!started) return false;
+  out.width = 640;
+  out.height = 480;
+  out.rgb.assign(640 * 480 * 3, 128);
+  return true;
+}
+
 bool FakeCapture::save_frame_bmp(const std::string& path) {
   if (!started) return false;
   frames.push_back(path);

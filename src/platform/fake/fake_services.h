@@ -147,6 +147,8 @@ class FakeCapture : public Capture {
  public:
   bool start() override { return started = camera; }
   void stop() override { started = false; }
+  bool is_open() const override { return started; }
+  bool frame(Frame& out) override;
   bool save_frame_bmp(const std::string& path) override;
   bool camera = false;
   bool started = false;

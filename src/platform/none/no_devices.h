@@ -26,6 +26,8 @@ class NoCapture : public Capture {
  public:
   bool start() override { return false; }
   void stop() override {}
+  bool is_open() const override { return false; }
+  bool frame(Frame&) override { return false; }
   bool save_frame_bmp(const std::string&) override { return false; }
 };
 

@@ -1,0 +1,99 @@
+#include "marcam.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <mutex>
+
+#include "files/profile_files.h"
+#include "marker_finder.h"
+#include "platform/opencv/camera_source.h"
+#include "tracker/ajustos_webcam.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kImatgeVella = std::chrono::milliseconds(500);
+
+struct Rastrejador {
+  std::mutex crida;  // one call of the program at a time
+  padix::platform::opencv::FilCamera fil;
+  std::unique_ptr<padix::marcam::CercadorMarcador> cercador;
+
+  std::mutex posicio;  // guards the fields below, written by the reading thread
+  bool vist = false;
+  std::int16_t h = 0, v = 0;
+  Clock::time_point quan;
+};
+
+Rastrejador& estat() {
+  static Rastrejador r;
+  return r;
+}
+
+std::int16_t arrodoneix(double v, int max) {
+  return static_cast<std::int16_t>(std::clamp(std::lround(v), 0L, static_cast<long>(max)));
+}
+
+}  // namespace
+
+extern "C" {
+
+int16_t TNCInicialitza(int32_t) {
+  Rastrejador& r = estat();
+  std::lock_guard lock(r.crida);
+  if (r.fil.en_marxa()) return 1;
+  try {
+    padix::platform::IniProfileFiles profiles;
+    const auto ajustos = padix::tracker::llegeix_ajustos(profiles, padix::tracker::fitxer_padix_ini());
+    r.cercador = std::make_unique<padix::marcam::CercadorMarcador>(
+        ajustos.color.r, ajustos.color.g, ajustos.color.b);
+    {
+      std::lock_guard p(r.posicio);
+      r.vist = false;
+    }
+    const bool ok = r.fil.engega(ajustos.camera, [&r](const cv::Mat& bgr) {
+      const auto pos = r.cercador->cerca(bgr);
+      std::lock_guard p(r.posicio);
+      r.vist = pos.has_value();
+      r.quan = Clock::now();
+      if (pos) {
+        r.h = arrodoneix(pos->x, padix::platform::opencv::kAmplada);
+        r.v = arrodoneix(pos->y, padix::platform::opencv::kAlcada);
+      }
+    });
+    return ok ? 1 : 0;
+  } catch (...) {
+    r.fil.atura();
+    return 0;
+  }
+}
+
+int16_t TNCFinalitza(void) {
+  Rastrejador& r = estat();
+  std::lock_guard lock(r.crida);
+  r.fil.atura();
+  std::lock_guard p(r.posicio);
+  r.vist = false;
+  return 0;
+}
+
+int16_t TNCObtenirPosicio(int16_t* vertical, int16_t* horizontal) {
+  Rastrejador& r = estat();
+  std::int16_t v = 0, h = 0;
+  bool ok = false;
+  {
+    std::lock_guard p(r.posicio);
+    if (r.vist && Clock::now() - r.quan < kImatgeVella) {
+      ok = true;
+      v = r.v;
+      h = r.h;
+    }
+  }
+  if (vertical) *vertical = v;
+  if (horizontal) *horizontal = h;
+  return ok ? 1 : 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,83 @@
+#pragma once
+// One picture source for the tracker, the calibration window's preview and the tests: a camera
+// number or device (V4L2), a video file, or any capture string OpenCV takes (a GStreamer
+// pipeline, an address). Pictures come out as 640 x 480 BGR whatever the source's own size.
+//
+// A video file plays once at its recorded frame rate from the moment it is opened, as a live
+// camera would show it: a slow reader skips frames rather than falling behind, and after the
+// last frame the source has ended.
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <opencv2/core.hpp>
+#include <opencv2/videoio.hpp>
+
+namespace padix::platform::opencv {
+
+inline constexpr int kAmplada = 640;
+inline constexpr int kAlcada = 480;
+
+class FontImatge {
+ public:
+  // Opens the source; a busy camera is tried again for up to espera_ocupada.
+  bool obre(const std::string& font,
+            std::chrono::milliseconds espera_ocupada = std::chrono::milliseconds(2000));
+  void tanca();
+  bool oberta() const { return cap_.isOpened(); }
+  bool es_fitxer() const { return fitxer_; }
+  // The next picture, waiting for it as the source paces it; false when the source failed or
+  // a file has ended.
+  bool llegeix(cv::Mat& bgr640);
+  bool acabada() const { return acabada_; }
+  // Off: a file gives every frame, as fast as it is read (for measuring, not for use).
+  void ritme_real(bool on) { ritme_real_ = on; }
+
+ private:
+  bool prova(const std::string& font);
+  cv::VideoCapture cap_;
+  bool fitxer_ = false;
+  bool acabada_ = false;
+  bool ritme_real_ = true;
+  double fps_ = 30;
+  long long seguent_ = 0;  // index of the next frame of a file
+  std::chrono::steady_clock::time_point inici_;
+  cv::Mat cru_;
+};
+
+// A source read on a thread of its own: every picture goes to `on_frame` on that thread. A
+// camera that fails is reopened every second; a file that ends stops the thread's reading.
+class FilCamera {
+ public:
+  using OnFrame = std::function<void(const cv::Mat& bgr640)>;
+  FilCamera() = default;
+  ~FilCamera() { atura(); }
+  FilCamera(const FilCamera&) = delete;
+  FilCamera& operator=(const FilCamera&) = delete;
+
+  // Opens the source here (so a failure is known at once) and starts reading.
+  bool engega(const std::string& font, OnFrame on_frame);
+  // Stops reading and releases the source before returning.
+  void atura();
+  bool en_marxa() const { return thread_.joinable(); }
+  // The source failed or a file ended, and no picture comes now.
+  bool sense_imatge() const { return sense_imatge_; }
+
+ private:
+  void bucle();
+  std::string font_;
+  OnFrame on_frame_;
+  FontImatge src_;
+  std::thread thread_;
+  std::atomic<bool> aturar_{false};
+  std::atomic<bool> sense_imatge_{false};
+};
+
+// OpenCV's own console messages (a missing camera, a backend that declines) are not ours.
+void silencia_registre();
+
+}  // namespace padix::platform::opencv

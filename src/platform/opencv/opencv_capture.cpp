@@ -1,0 +1,65 @@
+#include "platform/opencv/opencv_capture.h"
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace padix::platform::opencv {
+
+OpenCvCapture::OpenCvCapture(std::function<std::string()> font) : font_(std::move(font)) {}
+
+bool OpenCvCapture::start() {
+  if (open_) return true;
+  {
+    std::lock_guard lock(mutex_);
+    darrera_.release();
+  }
+  open_ = fil_.engega(font_(), [this](const cv::Mat& bgr) {
+    std::lock_guard lock(mutex_);
+    bgr.copyTo(darrera_);
+  });
+  return open_;
+}
+
+void OpenCvCapture::stop() {
+  fil_.atura();
+  open_ = false;
+}
+
+bool OpenCvCapture::frame(Frame& out) {
+  cv::Mat rgb;
+  {
+    std::lock_guard lock(mutex_);
+    if (darrera_.empty()) return false;
+    cv::cvtColor(darrera_, rgb, cv::COLOR_BGR2RGB);
+  }
+  out.width = rgb.cols;
+  out.height = rgb.rows;
+  out.rgb.assign(rgb.data, rgb.data + rgb.total() * 3);
+  return true;
+}
+
+bool OpenCvCapture::save_frame_bmp(const std::string& path) {
+  if (!open_) return false;
+  // The first picture of a camera just connected may still be on its way.
+  cv::Mat bgr;
+  for (int i = 0; i < 100; ++i) {
+    {
+      std::lock_guard lock(mutex_);
+      if (!darrera_.empty()) darrera_.copyTo(bgr);
+    }
+    if (!bgr.empty() || fil_.sense_imatge()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (bgr.empty()) return false;
+  try {
+    return cv::imwrite(path, bgr, std::vector<int>{});
+  } catch (const cv::Exception&) {
+    return false;
+  }
+}
+
+}  // namespace padix::platform::opencv
