@@ -14,8 +14,9 @@ constexpr const char* kClausPunts[8] = {"x1", "y1", "x2", "y2", "x3", "y3", "x4"
 // The targets of the four corners in the overlay frame.
 constexpr double kDestiX[4] = {0, 640, 640, 0};
 constexpr double kDestiY[4] = {0, 0, 480, 480};
-// Twice the area, in square pixels, that every three corners must span at least.
-constexpr double kAreaMinima2 = 200.0;
+// Twice the area, in square pixels, that every three corners must span at least: a sheet
+// that small in the picture (a triangle of 1000 pixels) cannot be pointed at anyway.
+constexpr double kAreaMinima2 = 2000.0;
 
 i16 a_i16(const std::string& text) {
   const double v = round_half_even(leading_number(text));

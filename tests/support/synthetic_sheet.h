@@ -1,0 +1,46 @@
+#pragma once
+// A video the tests make themselves: an overlay sheet on a desk seen by a camera from an angle
+// (a general quadrilateral in the picture), with a coloured marker held still over known
+// template points, one after the other, and taken away between them.
+#include <string>
+#include <vector>
+
+namespace padix::test_video {
+
+struct Punt {
+  double x = 0, y = 0;
+};
+
+struct Parada {
+  int tx = 0, ty = 0;    // the template point under the marker (0..119)
+  int primer = 0;        // first frame showing it
+  int frames = 0;        // how many frames
+  Punt camera;           // where the marker's centre is in the picture
+};
+
+struct Video {
+  std::string path;
+  double fps = 30;
+  int frames = 0;
+  // The sheet's corners in the picture: top-left, top-right, bottom-right, bottom-left.
+  Punt cantonades[4];
+  std::vector<Parada> parades;
+};
+
+struct Guio {
+  // Template points visited in order, each held for `frames_parada` frames and followed by
+  // `frames_buit` frames without the marker.
+  std::vector<std::pair<int, int>> punts;
+  int frames_parada = 15;
+  int frames_buit = 8;
+  int frames_inicials = 8;  // the empty sheet before the first point
+  double fps = 30;
+  int amplada = 640, alcada = 480;  // the camera's own size; the tracker scales it
+  Punt cantonades[4] = {{112, 64}, {540, 98}, {600, 430}, {60, 400}};  // at 640 x 480
+  int marcador_bgr[3] = {40, 30, 215};  // a red marker, not a pure one
+};
+
+// Writes the video (Motion-JPEG in AVI, which OpenCV writes without outside codecs).
+Video fes_video(const std::string& path, const Guio& guio);
+
+}  // namespace padix::test_video
