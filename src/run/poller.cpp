@@ -21,7 +21,10 @@ i16 clamp_i16(long long v) {
                                                 std::numeric_limits<i16>::max()));
 }
 
-i16 clamp_template(double v) { return static_cast<i16>(std::clamp(v, 0.0, 120.0)); }
+// A reading the mapping leaves undefined (NaN) is no press.
+i16 clamp_template(double v) {
+  return std::isnan(v) ? i16{0} : static_cast<i16>(std::clamp(v, 0.0, 120.0));
+}
 
 i16 bump(i16 v) { return v == std::numeric_limits<i16>::max() ? v : static_cast<i16>(v + 1); }
 

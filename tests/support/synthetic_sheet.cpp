@@ -46,7 +46,7 @@ Video fes_video(const std::string& path, const Guio& guio) {
   }
 
   const cv::Size mida(guio.amplada, guio.alcada);
-  cv::VideoWriter w(path, cv::CAP_OPENCV_MJPEG, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), guio.fps,
+  cv::VideoWriter w(path, cv::CAP_FFMPEG, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), guio.fps,
                     mida);
   if (!w.isOpened()) throw std::runtime_error("cannot write " + path);
   auto escriu = [&](const cv::Mat& img) {

@@ -40,7 +40,7 @@ struct Guio {
   int marcador_bgr[3] = {40, 30, 215};  // a red marker, not a pure one
 };
 
-// Writes the video (Motion-JPEG in AVI, which OpenCV writes without outside codecs).
+// Writes the video (Motion-JPEG in AVI, through FFmpeg as Debian ships it).
 Video fes_video(const std::string& path, const Guio& guio);
 
 }  // namespace padix::test_video

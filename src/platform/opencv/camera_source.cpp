@@ -65,7 +65,12 @@ bool FontImatge::obre(const std::string& font, std::chrono::milliseconds espera_
   fitxer_ = es_fitxer_regular(font);
   const auto limit = Clock::now() + espera_ocupada;
   bool ok = prova(font);
-  while (!ok && !fitxer_ && Clock::now() < limit) {
+  // Only a camera that is there can be busy; anything else fails at once.
+  const std::string dispositiu = tot_xifres(font) ? "/dev/video" + font : font;
+  struct stat st {};
+  const bool camera = dispositiu.rfind("/dev/", 0) == 0 && ::stat(dispositiu.c_str(), &st) == 0 &&
+                      S_ISCHR(st.st_mode);
+  while (!ok && camera && Clock::now() < limit) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ok = prova(font);
   }
