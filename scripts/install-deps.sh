@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n
   libx11-dev libxtst-dev libxkbcommon-dev libsdl2-dev libevdev-dev libespeak-ng-dev espeak-ng-data libwmf-dev
+  libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libopencv-videoio-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libfuse3-dev fuse3
   xvfb openbox xterm xdotool xclip x11-utils xauth
   fonts-dejavu-core locales

@@ -18,7 +18,9 @@
 #include "i18n/messages.h"
 #include "model/template_model.h"
 #include "platform/platform.h"
+#include "platform/marcamlib/marcam_library.h"
 #include "platform/none/no_devices.h"
+#include "platform/opencv/opencv_capture.h"
 #include "platform/posix/posix_processes.h"
 #include "files/profile_files.h"
 #include "platform/qt/qt_clipboard.h"
@@ -34,6 +36,10 @@
 #include "run/folders.h"
 #include "run/print_command.h"
 #include "run/single_instance.h"
+#include "tracker/ajustos_webcam.h"
+#include "tracker/calibratge.h"
+#include "tracker/dispositiu_marcam.h"
+#include "tracker/qt/ordre_calibrar.h"
 
 
 using namespace padix;
@@ -95,9 +101,11 @@ int main(int argc, char** argv) {
   platform::SpeechLibrary speech;
   platform::SdlJoystick joystick;
   platform::QtSerialPort serial;
-  // The camera comes with the tracker; until then there is none.
-  platform::NoCapture capture;
   platform::IniProfileFiles profiles;
+  const std::string ini = folders.padix + "/" + run::kIniName;
+  // The calibration window's camera: the source the tracker reads.
+  platform::opencv::OpenCvCapture capture(
+      [&profiles, ini] { return tracker::llegeix_ajustos(profiles, ini).camera; });
   platform::RegStore registry(folders.padix + "/registry/HKEY_CURRENT_USER.reg",
                               folders.instal_lacio + "/registry/HKEY_LOCAL_MACHINE.reg");
   app::QtClock clock;
@@ -111,10 +119,17 @@ int main(int argc, char** argv) {
   run::Dispositius devices;
   app::EquipDispositius equip(services);
   equip.registra(devices);
+  platform::MarcamLibrary marcam_library;
+  tracker::Calibratge calibratge(profiles, dialogs, ini);
+  auto marcam = std::make_unique<tracker::DispositiuMarcam>(marcam_library, calibratge);
+  tracker::qt::ServeisMarcam serveis_marcam{marcam_library, calibratge, capture, *marcam,
+                                            folders.padix + "/tmp.bmp", exe};
+  devices.registra("MARCAM", std::move(marcam));
 
   app::MainWindow window(engine, devices, folders);
   dialogs.set_parent(&window);
   window.set_equip(&equip);
+  window.set_marcam(&serveis_marcam);
   if (const char* dump = std::getenv("PADIX_DUMP_CAPTIONS")) window.set_caption_dump(dump);
   QObject::connect(&exit_signals, &app::SenyalsSortida::demanada, &window,
                    [&window](int) { window.acaba_per_senyal(); });

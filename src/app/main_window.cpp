@@ -64,6 +64,7 @@
 #include "run/command_line.h"
 #include "run/folders.h"
 #include "run/speech_start.h"
+#include "tracker/qt/ordre_calibrar.h"
 
 namespace padix::app {
 
@@ -265,7 +266,8 @@ void MainWindow::build_menus() {
   action(opcions, "mn_config_test", "Con&figuracio i test");
   act_test_ = action(opcions, "mn_test", "&Test de la tauleta");
   build_device_commands();
-  action(opcions, "mn_calibrar", "Calibrar &Marcam", false);
+  QAction* calibrar = action(opcions, "mn_calibrar", "Calibrar &Marcam", false);
+  connect(calibrar, &QAction::triggered, this, [this] { calibra_marcam(); });
 
   QMenu* prog = menu("mnProgramacio", "P&rogramació");
   action(prog, "DadesPlant", "&Dades inicials", false);
@@ -577,6 +579,10 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
     poller_.nom_port = run::nom_port(code ? *code : 0);
     e_.state.dispositiu_present = -1;
     poller_.set_timer1(poller_.timer1.enabled, config_.interval_lectura);
+    if (marcam_ && config_.model == "MARCAM") {
+      poller_.web_inv_h = marcam_->calibratge.web_inv_h;
+      poller_.web_inv_v = marcam_->calibratge.web_inv_v;
+    }
   } else {
     const std::string why = missatge_no_trobat();
     e_.p.dialogs.message_box(why.empty() ? missatge(113) : missatge(113) + "\n\n" + why, "Padix",
@@ -633,6 +639,7 @@ void MainWindow::aplica_model_dispositiu() {
     picture = "genius.gif";
   } else if (m == "MARCAM") {
     picture = "marcam.gif";
+    if (auto* a = findChild<QAction*>("mn_calibrar")) a->setEnabled(marcam_ != nullptr);
   }
   if (!picture.empty()) {
     const QPixmap pm(q(run::fitxer_instal_lacio(folders_.padix, folders_.instal_lacio, "icones/" + picture)));
@@ -645,6 +652,31 @@ void MainWindow::aplica_model_dispositiu() {
         run::fitxer_instal_lacio(folders_.padix, folders_.instal_lacio, "icones/" + canvas_picture));
     if (auto* qp = dynamic_cast<const platform::QtPicture*>(pic.get())) canvas_image_ = qp->image();
     px_area_->set_cover(canvas_image_);
+  }
+}
+
+void MainWindow::set_marcam(tracker::qt::ServeisMarcam* marcam) {
+  marcam_ = marcam;
+  if (!marcam_) return;
+  marcam_->dispositiu.mostrejador = [this](bool on) {
+    poller_.set_timer3(on, poller_.timer3.interval_ms);
+  };
+  // Without a calibration that works the tracker still counts as present, and is calibrated.
+  marcam_->dispositiu.sense_calibratge = [this] {
+    e_.state.dispositiu_present = -1;
+    calibra_marcam();
+  };
+}
+
+void MainWindow::calibra_marcam() {
+  if (config_.model == "MARCAM" && marcam_) {
+    tracker::qt::calibra_marcam(*marcam_, e_.p, e_.state.dispositiu_present == -1, this,
+                                [this](bool on) {
+                                  poller_.set_timer1(on, config_.interval_lectura);
+                                  poller_.set_timer3(on, poller_.timer3.interval_ms);
+                                });
+    poller_.web_inv_h = marcam_->calibratge.web_inv_h;
+    poller_.web_inv_v = marcam_->calibratge.web_inv_v;
   }
 }
 

@@ -45,6 +45,10 @@ namespace padix::dialogs {
 class PageModelPanel;
 }
 
+namespace padix::tracker::qt {
+struct ServeisMarcam;
+}
+
 namespace padix::app {
 
 struct Carpetes {
@@ -67,6 +71,8 @@ class MainWindow : public QMainWindow, public AppHooks {
 
   // The real input devices; without them every model is "not found".
   void set_equip(EquipDispositius* equip);
+  // The webcam tracker of model "MARCAM", when the program has one.
+  void set_marcam(tracker::qt::ServeisMarcam* marcam);
 
   // How the program ends at once (TANCAR, a signal): leaving the event loop by default.
   void set_end(std::function<void()> end) { end_ = std::move(end); }
@@ -142,6 +148,8 @@ class MainWindow : public QMainWindow, public AppHooks {
   void test_tauleta();
   void pas_test_tauleta();
   std::string missatge_no_trobat();
+  // The calibrate command of model "MARCAM".
+  void calibra_marcam();
   void dump_captions_now();
   std::string ini_path() const;
   void show_failure(const char* what);
@@ -162,6 +170,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   Authoring* authoring_ = nullptr;  // owned by the window
   QImage canvas_image_;
 
+  tracker::qt::ServeisMarcam* marcam_ = nullptr;
   bool closing_ = false;
   std::function<void()> end_;
   QString caption_dump_;

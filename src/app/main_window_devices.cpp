@@ -55,7 +55,8 @@ void MainWindow::configuracio_automatica() {
       run::desa_configuracio(e_.p.profiles, ini_path(), config_);
     }
   }
-  // "MARCAM" belongs to the tracker; the dance pad needs nothing.
+  if (m == "MARCAM") return calibra_marcam();
+  // The dance pad needs nothing.
 }
 
 void MainWindow::configura_tauletes() {
