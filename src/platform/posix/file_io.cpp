@@ -82,8 +82,10 @@ int locked_temporary(const std::string& pattern, std::string& temp) {
     temp = pattern;
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return -errno;
+    // A file system without locks gets it unlocked: no clean-up there removes anything.
+    if (::flock(fd, LOCK_EX) != 0) return fd;
     // Another save's clean-up may have taken it for abandoned before the lock: then a new one.
-    if (::flock(fd, LOCK_EX) == 0 && same_file(fd, temp)) return fd;
+    if (same_file(fd, temp)) return fd;
     ::close(fd);
   }
   return -EEXIST;
