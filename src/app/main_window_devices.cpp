@@ -102,7 +102,7 @@ void MainWindow::test_tauleta() {
   }
   px_area_->set_marks({});
   if (act_test_->isChecked()) {
-    run_window_.set_tool(3);
+    run_window_.set_tool(kEinaTest);
     px_area_->setCursor(Qt::CrossCursor);
     // One reading per step at a fixed pace, not as fast as the processor goes.
     test_timer_->start();
@@ -113,6 +113,11 @@ void MainWindow::test_tauleta() {
 }
 
 void MainWindow::pas_test_tauleta() {
+  // Another tool ends the test.
+  if (act_test_->isChecked() && run_window_.eina() != kEinaTest) {
+    act_test_->setChecked(false);
+    px_area_->set_marks({});
+  }
   if (!act_test_->isChecked()) return test_timer_->stop();
   const run::Lectura l = poller_.llegeix_posicio();
   if (l.resultat != 1 && l.resultat != -1) return;

@@ -109,7 +109,10 @@ void Calibracio::comenca_nova() {
   env_.nova.retard_port = std::max(env_.retard_port, std::int32_t{1});
   if (!env_.nova.obre(env_.cami_port(port_))) return repos();
   env_.nova.mode_serie = 0;
-  if (!env_.nova.ordre_tauleta("@Z0", "#0")) {
+  // The reply waits let events run: "Aturar" or closing the dialog may end the procedure there.
+  const bool reset = env_.nova.ordre_tauleta("@Z0", "#0");
+  if (estat_ != Estat::Nova) return;
+  if (!reset) {
     // No reply: the dialog waits for "Aturar", with the sampler back.
     allibera_nova();
     estat_ = Estat::Encallat;
@@ -117,7 +120,9 @@ void Calibracio::comenca_nova() {
     return;
   }
   env_.nova.envia_ordre("@I");
-  if (env_.nova.llegeix_resposta().find(env_.nova.identificacio) == std::string::npos) {
+  const std::string id = env_.nova.llegeix_resposta();
+  if (estat_ != Estat::Nova) return;
+  if (id.find(env_.nova.identificacio) == std::string::npos) {
     env_.missatge(114);
     return repos();
   }

@@ -251,3 +251,23 @@ TEST(Ports, SerialDevicesOfThePortCodes) {
 
 }  // namespace
 }  // namespace padix::devices
+
+namespace padix::devices {
+namespace {
+
+TEST_F(CalibrationTest, StopDuringAReplyWaitEndsTheProcedure) {
+  // The tablet never answers; "Aturar" comes while the reset's reply is awaited.
+  env.retard_port = 1;
+  int pumps = 0;
+  fp.clock.on_process_events = [&] {
+    if (++pumps == 5) calib.atura();
+  };
+  calib.comenca(1, 3, "");
+  EXPECT_FALSE(calib.en_marxa());
+  EXPECT_FALSE(fp.serial.is_open());
+  EXPECT_EQ(sampler.back(), true);
+  EXPECT_EQ(fp.serial.written, "@Z0\r") << "nothing more was sent after the stop";
+}
+
+}  // namespace
+}  // namespace padix::devices
