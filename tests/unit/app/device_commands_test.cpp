@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "app/overlay_picture.h"
@@ -19,12 +20,14 @@ class DeviceCommands : public MainWindowTest {
     devices.registra("ZETA", std::unique_ptr<run::Dispositiu>(tablet));
     start();
   }
-  void pump(int ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
+  // Lets the window's timers run until cond holds (a loaded machine may be slow to tick).
+  bool pump_until(const std::function<bool()>& cond) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!cond() && std::chrono::steady_clock::now() < end) {
       QApplication::processEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    return cond();
   }
   run::testing::ScriptedDevice* tablet = new run::testing::ScriptedDevice;
 };
@@ -37,9 +40,8 @@ TEST_F(DeviceCommands, TabletTestMarksEachPressedPointUntilUnchecked) {
   test->trigger();
   ASSERT_TRUE(test->isChecked());
   tablet->press(30, 40);
-  pump(100);
+  ASSERT_TRUE(pump_until([&] { return !overlay->marks().empty(); }));
   tablet->release();
-  ASSERT_FALSE(overlay->marks().empty());
   EXPECT_EQ(overlay->marks().back(), QPoint(30, 40));
   EXPECT_EQ(find<QLabel>("TxX0")->text(), "30");
   EXPECT_EQ(find<QLabel>("TxY0")->text(), "40");
@@ -55,8 +57,7 @@ TEST_F(DeviceCommands, AnotherToolEndsTheTabletTest) {
   auto* test = find<QAction>("mn_test");
   test->trigger();
   find<QAction>("mn_fletxa")->trigger();
-  pump(60);
-  EXPECT_FALSE(test->isChecked());
+  EXPECT_TRUE(pump_until([&] { return !test->isChecked(); }));
   EXPECT_FALSE(find<QTimer>("TestTauleta")->isActive());
 }
 
