@@ -32,22 +32,24 @@ enum class Command {
   Enganxa, Nivell, Tancar, Llegir, Llegeix,
 };
 
+struct Row {
+  const char* keyword;
+  Command command;
+};
+
+constexpr Row kTable[] = {
+    {"PAGINA", Command::Pagina},   {"REG", Command::Reg},         {"RCW", Command::Rcw},
+    {"M-", Command::MMinus},       {"M+", Command::MPlus},        {"RM", Command::Rm},
+    {"CM", Command::Cm},           {"TRIA", Command::Tria},       {"ESCOGE", Command::Tria},
+    {"MOUSE", Command::Mouse},     {"CARREGA", Command::Carrega}, {"CARGA", Command::Carrega},
+    {"SONA", Command::Sona},       {"SUENA", Command::Sona},      {"ESPERA", Command::Espera},
+    {"EXECUTA", Command::Executa}, {"ENGANXA", Command::Enganxa}, {"ENGANCHA", Command::Enganxa},
+    {"NIVELL", Command::Nivell},   {"TANCAR", Command::Tancar},   {"CERRAR", Command::Tancar},
+    {"LLEGIR", Command::Llegir},   {"LEER", Command::Llegir},     {"LLEGEIX", Command::Llegeix},
+    {"LEE", Command::Llegeix},
+};
+
 Command lookup(const std::string& k) {
-  struct Row {
-    const char* keyword;
-    Command command;
-  };
-  static constexpr Row kTable[] = {
-      {"PAGINA", Command::Pagina},   {"REG", Command::Reg},         {"RCW", Command::Rcw},
-      {"M-", Command::MMinus},       {"M+", Command::MPlus},        {"RM", Command::Rm},
-      {"CM", Command::Cm},           {"TRIA", Command::Tria},       {"ESCOGE", Command::Tria},
-      {"MOUSE", Command::Mouse},     {"CARREGA", Command::Carrega}, {"CARGA", Command::Carrega},
-      {"SONA", Command::Sona},       {"SUENA", Command::Sona},      {"ESPERA", Command::Espera},
-      {"EXECUTA", Command::Executa}, {"ENGANXA", Command::Enganxa}, {"ENGANCHA", Command::Enganxa},
-      {"NIVELL", Command::Nivell},   {"TANCAR", Command::Tancar},   {"CERRAR", Command::Tancar},
-      {"LLEGIR", Command::Llegir},   {"LEER", Command::Llegir},     {"LLEGEIX", Command::Llegeix},
-      {"LEE", Command::Llegeix},
-  };
   for (const Row& r : kTable)
     if (k == r.keyword) return r.command;
   return Command::None;
@@ -141,6 +143,12 @@ void enganxa(Engine& e, const std::string& argument) {
 std::uint64_t seed_bits(double seconds) { return std::bit_cast<std::uint64_t>(seconds); }
 
 }  // namespace
+
+std::vector<std::string> paraules_ordre() {
+  std::vector<std::string> out;
+  for (const Row& r : kTable) out.emplace_back(r.keyword);
+  return out;
+}
 
 std::string nom_absolut(const Engine& e, const std::string& name) {
   if (platform::is_absolute_name(name)) return name;

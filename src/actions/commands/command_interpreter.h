@@ -2,12 +2,17 @@
 // One embedded command of an area text: "{|" keyword blank argument, without its closing brace.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "actions/engine.h"
 
 namespace padix {
 
 void executa_ordre(Engine& e, const std::string& command_text);
+
+// Every keyword executa_ordre knows, in upper case (both languages' names); "SIM" is not
+// among them: the area text hands "{|SIM" to executa_condicional.
+std::vector<std::string> paraules_ordre();
 
 // The conditional "{|SIM value {then} {else}".
 void executa_condicional(Engine& e, const std::string& command_text);
