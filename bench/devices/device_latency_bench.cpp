@@ -37,18 +37,17 @@
 #include "run/poller.h"
 #include "unit/run/run_fixture.h"
 #include "x11/devices/nova_simulator.h"
+#include "../support/bench_report.h"
 #include "x11/support/x11_harness.h"
 
 namespace fs = std::filesystem;
 using namespace padix;
 using namespace padix::x11test;
+using padix::bench::now_ns;
+using padix::bench::report;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-long long now_ns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-}
 
 std::uintmax_t size_of(const std::string& f) {
   std::error_code ec;
@@ -72,17 +71,6 @@ std::vector<long long> numbers_after(const std::string& text, const std::string&
   while (std::getline(in, line))
     if (line.rfind(prefix, 0) == 0) out.push_back(std::stoll(line.substr(prefix.size())));
   return out;
-}
-
-void report(const char* what, std::vector<double> ms) {
-  if (ms.empty()) {
-    std::printf("%-46s no samples\n", what);
-    return;
-  }
-  std::sort(ms.begin(), ms.end());
-  const auto at = [&](double q) { return ms[static_cast<std::size_t>(q * (ms.size() - 1))]; };
-  std::printf("%-46s n=%zu  median %6.2f ms  p95 %6.2f ms  max %6.2f ms\n", what, ms.size(), at(0.5),
-              at(0.95), ms.back());
 }
 
 std::string recording_script(const std::string& dir, const std::string& out) {

@@ -23,18 +23,17 @@
 
 #include "files/template_file.h"
 #include "model/template.h"
+#include "../support/bench_report.h"
 #include "x11/support/x11_harness.h"
 
 namespace fs = std::filesystem;
 using namespace padix;
 using namespace padix::x11test;
+using padix::bench::now_ns;
+using padix::bench::report;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-long long now_ns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-}
 
 // The stamps the target wrote: the monotonic time of each read of its terminal.
 std::vector<long long> stamps(const std::string& file) {
@@ -62,17 +61,6 @@ std::vector<long long> trace_times(const std::string& file) {
   long long v = 0;
   while (in >> v) out.push_back(v);
   return out;
-}
-
-void report(const char* what, std::vector<double> ms) {
-  if (ms.empty()) {
-    std::printf("%-44s no samples\n", what);
-    return;
-  }
-  std::sort(ms.begin(), ms.end());
-  const auto at = [&](double q) { return ms[static_cast<std::size_t>(q * (ms.size() - 1))]; };
-  std::printf("%-44s n=%zu  median %.2f ms  p95 %.2f ms  max %.2f ms\n", what, ms.size(), at(0.5),
-              at(0.95), ms.back());
 }
 
 double cpu_seconds(pid_t pid) {
