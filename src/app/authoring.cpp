@@ -9,8 +9,29 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
 
+#include "actions/commands/command_menus.h"
+#include "actions/insert_commands.h"
 #include "app/sheet_print.h"
+#include "common/text.h"
+#include "dialogs/media_picker.h"
+#include "dialogs/properties_dialog.h"
+#include "files/file_texts.h"
+#include "files/media_files.h"
+#include "files/template_paths.h"
+#include "platform/posix/paths.h"
+#include "platform/sdl/sdl_preview.h"
 #include "files/overlay_sheet.h"
 #include "i18n/messages.h"
 #include "platform/qt/qt_picture.h"
@@ -20,6 +41,14 @@ namespace padix::app {
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString tr_(std::string_view catalan) { return q(tradueix(catalan)); }
+
+QAction* entry(QMenu* menu, const QString& object, std::string_view caption) {
+  auto* a = menu->addAction(q(std::string(caption)));
+  a->setObjectName(object);
+  return a;
+}
 
 class BusyPointer : public SheetWindow {
  public:
@@ -39,8 +68,16 @@ class BusyPointer : public SheetWindow {
 
 }  // namespace
 
-Authoring::Authoring(QWidget* window, Engine& e, FileContext& files, const std::string& padix_folder)
-    : QObject(window), window_(window), e_(e), files_(files), padix_(padix_folder) {
+Authoring::Authoring(QWidget* window, Engine& e, FileContext& files, const ProgramTable& programs,
+                     std::string padix_folder)
+    : QObject(window), window_(window), e_(e), files_(files), programs_(programs),
+      padix_(std::move(padix_folder)) {
+  picker = [this](const std::string& start, const std::string& title) -> std::optional<std::string> {
+    dialogs::MediaPickerSetup setup{start, e_.tpl().folder, padix_, title};
+    dialogs::MediaPicker m(window_, setup, e_.p.pictures, preview());
+    m.exec();
+    return m.fitxer_triat();
+  };
   print_dialog = [this](QPrinter& printer, const Template& t) {
     QPrintDialog dialog(&printer, window_);
     dialog.setWindowTitle(QString::fromStdString(tradueix("Imprimir làmina")));
@@ -117,6 +154,231 @@ void Authoring::imprimeix() {
     e_.p.dialogs.message_box(language_is_spanish() ? "No se ha podido imprimir la lámina."
                                                    : "No s'ha pogut imprimir la làmina.",
                              "Padix", platform::MessageButtons::Ok, platform::MessageIcon::Error);
+}
+
+platform::SoundPreview* Authoring::preview() {
+  if (!preview_) preview_ = std::make_unique<platform::SdlPreview>();
+  return preview_.get();
+}
+
+std::string Authoring::carpeta_actual() const {
+  std::error_code ec;
+  const std::string cwd = std::filesystem::current_path(ec).string();
+  return ec ? platform::path_resolver().resolve(e_.tpl().folder) : cwd;
+}
+
+void Authoring::attach_programming_menu(QMenu* prog) {
+  QAction* dades = window_->findChild<QAction*>("DadesPlant");
+  if (dades) {
+    dades->setEnabled(true);
+    connect(dades, &QAction::triggered, this, [this] { dades_inicials(); });
+  }
+  if (auto* ordres = prog->findChild<QMenu*>("mnOrdres")) {
+    ordres->setEnabled(true);
+    for (std::size_t k = 0; k < kMenuOrdres.size(); ++k)
+      connect(entry(ordres, QString("mnOrdre_%1").arg(k), kMenuOrdres[k].caption), &QAction::triggered, this,
+              [this, k] { ordre(static_cast<int>(k)); });
+  }
+  auto fill = [this](QMenu* m, const QString& prefix, const auto& entries) {
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+      const std::string text(entries[k].text);
+      QAction* a = entry(m, prefix + QString::number(k), entries[k].caption);
+      a->setToolTip(q(text));
+      connect(a, &QAction::triggered, this, [this, text] { insereix(text); });
+    }
+  };
+  if (auto* memoria = prog->findChild<QMenu*>("mnMemoria")) {
+    memoria->setEnabled(true);
+    fill(memoria, "mnMemoria_", kMenuMemoria);
+  }
+  // The mouse menus follow the memory menu.
+  QAction* before = nullptr;
+  if (auto* macros_menu = prog->findChild<QMenu*>("mnMacros")) before = macros_menu->menuAction();
+  auto submenu = [&](const char* object, std::string_view caption) {
+    auto* m = new QMenu(q(std::string(caption)), prog);
+    m->setObjectName(object);
+    m->menuAction()->setObjectName(QString(object) + "_menu");
+    prog->insertMenu(before, m);
+    return m;
+  };
+  fill(submenu("mnRatoli", kCaptionRatoli), "mnRatoli_", kMenuRatoli);
+  fill(submenu("mnBotoDret", kCaptionBotoDret), "mnBotoDret_", kMenuBotoDret);
+  fill(submenu("mnBotoEsquerra", kCaptionBotoEsquerra), "mnBotoEsquerra_", kMenuBotoEsquerra);
+
+  if (auto* macros_menu = prog->findChild<QMenu*>("mnMacros")) {
+    macros_menu->setEnabled(true);
+    for (const char* old : {"mnCarregarMacros", "mnSeleccionar"})
+      if (QAction* a = macros_menu->findChild<QAction*>(old)) {
+        macros_menu->removeAction(a);
+        a->deleteLater();
+      }
+    load_menu_ = macros_menu->addMenu(u("Carregar macros"));
+    load_menu_->setObjectName("mnCarregarMacros");
+    load_menu_->menuAction()->setObjectName("mnCarregarMacros_menu");
+    select_menu_ = macros_menu->addMenu(u("Seleccionar"));
+    select_menu_->setObjectName("mnSeleccionar");
+    select_menu_->menuAction()->setObjectName("mnSeleccionar_menu");
+    catalogue_read();
+    posa_macros(-1, {});
+  }
+}
+
+void Authoring::catalogue_read() {
+  if (!load_menu_) return;
+  load_menu_->clear();
+  for (std::size_t k = 0; k < programs_.programs.size(); ++k)
+    connect(entry(load_menu_, QString("mnPrograma_%1").arg(k), programs_.programs[k].caption),
+            &QAction::triggered, this, [this, k] { tria_programa(static_cast<int>(k)); });
+  if (programs_.programs.empty()) entry(load_menu_, "mnPrograma_0", tradueix("Programa"))->setEnabled(false);
+}
+
+void Authoring::posa_macros(int program, const MacroTable& macros) {
+  macros_ = macros;
+  if (!select_menu_) return;
+  if (program >= 0 && program < static_cast<int>(programs_.programs.size()))
+    select_menu_->setTitle(q(programs_.programs[static_cast<std::size_t>(program)].caption));
+  select_menu_->clear();
+  for (std::size_t m = 0; m < macros_.macros.size(); ++m) {
+    QAction* a = entry(select_menu_, QString("mnMacro_%1").arg(m), macros_.macros[m].caption);
+    a->setToolTip(q(macros_.macros[m].text));
+    connect(a, &QAction::triggered, this, [this, m] { tria_macro(static_cast<int>(m)); });
+  }
+  // Entry 0 stays even without macros; it does nothing then.
+  if (macros_.macros.empty()) entry(select_menu_, "mnMacro_0", tradueix("macro"))->setEnabled(false);
+}
+
+void Authoring::tria_programa(int program) {
+  if (program < 0 || program >= static_cast<int>(programs_.programs.size())) return;
+  posa_macros(program, carrega_macros(e_.p.profiles, fitxer_macros(padix_),
+                                      programs_.programs[static_cast<std::size_t>(program)].section));
+}
+
+void Authoring::start_program_read(const std::string& start_program) {
+  const int program = programa_de_plantilla(programs_, start_program);
+  if (program >= 0) tria_programa(program);
+}
+
+void Authoring::tria_macro(int macro) {
+  if (!text_ || macro < 0 || macro >= static_cast<int>(macros_.macros.size())) return;
+  if (!e_.tpl().valid_index(e_.tpl().selectedArea)) return;
+  // Macros go at the end of the text, wherever the caret is.
+  QTextCursor c = text_->textCursor();
+  c.movePosition(QTextCursor::End);
+  c.insertText(q(macros_.macros[static_cast<std::size_t>(macro)].text));
+  text_->setTextCursor(c);
+  text_->setFocus();
+}
+
+void Authoring::insereix(const std::string& text) {
+  if (!text_) return;
+  QTextCursor c = text_->textCursor();
+  c.clearSelection();
+  c.insertText(q(text));
+  text_->setTextCursor(c);
+  text_->setFocus();
+}
+
+void Authoring::ordre(int entry_index) {
+  if (entry_index < 0 || entry_index >= static_cast<int>(kMenuOrdres.size())) return;
+  const OrdreMenu& m = kMenuOrdres[static_cast<std::size_t>(entry_index)];
+  const std::string& folder = e_.tpl().folder;
+  std::optional<std::string> chosen;
+  if (m.tria == OrdreMenu::Tria::Fitxer)
+    chosen = e_.p.dialogs.open_file(
+        peticio_ordre(entry_index, carpeta_actual(), platform::path_resolver().resolve(folder)));
+  else if (m.tria == OrdreMenu::Tria::Dibuix)
+    chosen = picker(carpeta_actual(), missatge(0));
+  if (const auto text = text_ordre(entry_index, chosen, folder)) insereix(*text);
+}
+
+void Authoring::attach_area_editor(QPlainTextEdit* text, QLineEdit* clip_file, QRadioButton* clip_picture,
+                                   QPushButton* clip_button) {
+  text_ = text;
+  clip_file_ = clip_file;
+  clip_picture_ = clip_picture;
+  if (clip_button) {
+    clip_button->setEnabled(true);
+    clip_button->setToolTip(tr_("Triar el fitxer que l'àrea posa al porta-retalls"));
+    clip_button->setAccessibleName(clip_button->toolTip());
+    connect(clip_button, &QPushButton::clicked, this, [this] { busca_clip(); });
+  }
+}
+
+void Authoring::busca_clip() {
+  if (!clip_file_) return;
+  const std::string& folder = e_.tpl().folder;
+  std::optional<std::string> chosen;
+  if (clip_picture_ && clip_picture_->isChecked()) {
+    chosen = picker(carpeta_actual(), missatge(0));
+  } else {
+    platform::FileDialogRequest r;
+    r.title = tradueix("Carregar Fitxers de text a la carpeta");
+    r.filter = tradueix("Fitxers Text (*.TXT,*.WRI)") + "|*.TXT;*.WRI;|" + tradueix("Tots els fitxers (*.*)") + "|*.*";
+    r.initial_folder = carpeta_actual();
+    chosen = e_.p.dialogs.open_file(r);
+  }
+  if (!chosen) return;
+  clip_file_->setText(q(relatiu_a_plantilla(folder, *chosen)));
+  // Stored through the box's own edit handler, as typing would.
+  emit clip_file_->textEdited(clip_file_->text());
+}
+
+QWidget* Authoring::insertion_buttons(QWidget* parent) {
+  auto* box = new QWidget(parent);
+  box->setObjectName("BotonsInsercio");
+  auto* v = new QVBoxLayout(box);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(3);
+  QHBoxLayout* rows[2] = {new QHBoxLayout, new QHBoxLayout};
+  for (std::size_t k = 0; k < kBotonsInsercio.size(); ++k) {
+    const BotoInsercio& b = kBotonsInsercio[k];
+    auto* button = new QToolButton(box);
+    button->setObjectName(QString("Picture2_%1").arg(k < 3 ? k : k == 3 ? 3 : 12));
+    button->setText(tr_(b.caption));
+    const QString tip = tr_(b.tooltip) + " — " + q(std::string(b.text));
+    button->setToolTip(tip);
+    button->setAccessibleName(tr_(b.tooltip));
+    button->setAccessibleDescription(q(std::string(b.text)));
+    // Reached with Tab; a click leaves the focus in the text box.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const std::string text(b.text);
+    connect(button, &QToolButton::clicked, this, [this, text] { insereix(text); });
+    rows[k < 3 ? 0 : 1]->addWidget(button);
+  }
+  v->addLayout(rows[0]);
+  v->addLayout(rows[1]);
+  return box;
+}
+
+bool Authoring::dades_inicials() {
+  dialogs::PropertiesDialog dialog(window_, e_, programs_, fitxer_macros(padix_));
+  dialog.sound_preview = preview();
+  dialog.picker = picker;
+  dialog.on_program = [this](int program, const MacroTable& macros) { posa_macros(program, macros); };
+  if (on_properties_dialog) QTimer::singleShot(0, &dialog, [this, &dialog] { on_properties_dialog(&dialog); });
+  if (dialog.exec() != QDialog::Accepted) return false;
+
+  // The cover as a load shows it; a picture that cannot be shown is said so.
+  Template& t = e_.tpl();
+  std::shared_ptr<const platform::Picture> picture;
+  if (!t.coverPicture.empty()) {
+    const std::string local = fitxer_local(t.folder, t.coverPicture);
+    std::error_code ec;
+    if (!std::filesystem::exists(local, ec)) {
+      e_.p.dialogs.message_box(missatge(15) + t.coverPicture, "Padix", platform::MessageButtons::Ok,
+                               platform::MessageIcon::Warning);
+    } else {
+      picture = e_.p.pictures.load(local);
+      if (!picture)
+        e_.p.dialogs.message_box(missatge(3) + t.coverPicture + " 481 " + descripcio_error(481), "Padix",
+                                 platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    }
+  }
+  if (files_.window) files_.window->set_cover(picture);
+  e_.model.redibuixa();
+  copia_seguretat(files_, 0);
+  return true;
 }
 
 }  // namespace padix::app

@@ -100,6 +100,9 @@ class MainWindowFiles : public FileWindow {
   void set_sound_check(bool on) override { w_.marca_so(on); }
   void set_clip_controls_visible(bool visible) override { w_.mostra_clip(visible); }
   void hide_aux_keyboard() override { w_.amaga_tec_aux(); }
+  void start_program_read(const std::string&) override {
+    w_.authoring_->start_program_read(w_.e_.tpl().startProgram);
+  }
 
  private:
   MainWindow& w_;
@@ -146,8 +149,9 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   });
   connect(timer3_, &QTimer::timeout, this, [this] { poller_.tick_timer3(); });
   build_menus();
-  authoring_ = new Authoring(this, e_, files_, folders_.padix);
+  authoring_ = new Authoring(this, e_, files_, programes_, folders_.padix);
   authoring_->attach_file_menu(findChild<QMenu*>("mnFitxers"));
+  authoring_->attach_programming_menu(findChild<QMenu*>("mnProgramacio"));
   build_toolbar();
 
   pages_ = new QStackedWidget(this);
@@ -176,6 +180,7 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   run_window_.temporitzadors(poller_.timer1, poller_.timer3);
   run_window_.set_editor(&edit_);
   connecta_editor();
+  authoring_->attach_area_editor(tx_text_, tx_app_, option_bmp_, findChild<QPushButton*>("BuscaClip"));
 
   ajusta_a_pantalla(this, kEditorSize);
 }
@@ -452,6 +457,7 @@ QWidget* MainWindow::build_area_editor() {
   tx_text_->viewport()->installEventFilter(this);
   connect(tx_text_, &QPlainTextEdit::textChanged, this, [this] { desa_area(false); });
   v->addWidget(tx_text_, 1);
+  v->addWidget(authoring_->insertion_buttons(side));
 
   key_panel_ = build_key_panel();
   key_panel_->setParent(side);
@@ -554,6 +560,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   try {
     e_.state.cataleg_programes.clear();
     programes_ = llegeix_cataleg(e_, fitxer_macros(folders_.padix));
+    authoring_->catalogue_read();
   } catch (...) {
     // A catalogue that cannot be read leaves the program without one.
   }
@@ -752,7 +759,7 @@ void MainWindow::nou_fitxer(bool at_start) {
   if (config_.model == "DANCEPAD" || config_.model == "TRUSTMASTER") {
     e_.model.NOU_TRUST();
   } else if (!at_start && pages_before != 0) {
-    // The template properties dialog comes with its own issue.
+    authoring_->dades_inicials();
   }
 }
 
