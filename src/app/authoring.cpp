@@ -23,6 +23,7 @@
 
 #include "actions/commands/command_menus.h"
 #include "actions/insert_commands.h"
+#include "actions/template_properties.h"
 #include "app/sheet_print.h"
 #include "common/text.h"
 #include "dialogs/media_picker.h"
@@ -356,6 +357,9 @@ bool Authoring::dades_inicials() {
   dialog.sound_preview = preview();
   dialog.picker = picker;
   dialog.on_program = [this](int program, const MacroTable& macros) { posa_macros(program, macros); };
+  // The start program's macros, which the dialog loaded as it opened.
+  if (const int program = programa_de_plantilla(programs_, e_.tpl().startProgram); program >= 0)
+    posa_macros(program, dialog.macros());
   if (on_properties_dialog) QTimer::singleShot(0, &dialog, [this, &dialog] { on_properties_dialog(&dialog); });
   if (dialog.exec() != QDialog::Accepted) return false;
 

@@ -209,8 +209,7 @@ void MediaPicker::tria_tipus(int kind) {
 bool MediaPicker::ves_a(const std::string& name) {
   const auto d = padix::ves_a(name, setup_.template_folder);
   if (!d) return false;
-  const int i = kind_->findData(d->tipus);
-  kind_->setCurrentIndex(i);
+  if (d->tipus >= 0) kind_->setCurrentIndex(kind_->findData(d->tipus));
   mostra_carpeta(d->carpeta);
   name_->clear();
   if (!d->fitxer.empty()) {

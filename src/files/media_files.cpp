@@ -146,7 +146,7 @@ std::optional<Desti> ves_a(const std::string& name, const std::string& base_fold
   }
   if (!is_dir(folder)) return std::nullopt;
   d.carpeta = folder;
-  d.tipus = file.empty() ? kAllFilesKind : tipus_del_fitxer(file);
+  d.tipus = file.empty() ? -1 : tipus_del_fitxer(file);
   if (!file.empty()) {
     const std::string wanted = upper(file);
     for (const std::string& f : llista_fitxers(folder, d.tipus))

@@ -52,7 +52,7 @@ std::vector<Lloc> llocs(const std::string& template_folder, const std::string& p
 // the kind its ending selects and the file to select; nullopt when its folder does not exist.
 struct Desti {
   std::string carpeta;
-  int tipus = kAllFilesKind;
+  int tipus = -1;  // -1 for a folder: the kind shown stays
   std::string fitxer;  // the name as listed, or empty when the folder has no such file
 };
 std::optional<Desti> ves_a(const std::string& name, const std::string& base_folder);

@@ -69,10 +69,10 @@ TEST(MediaFiles, GoingToANameSelectsItsFolderKindAndFile) {
   ASSERT_TRUE(to);
   EXPECT_EQ(to->carpeta, d / "sons");
   EXPECT_EQ(to->fitxer, "");
-  // A folder itself shows every file.
+  // A folder keeps the kind shown.
   to = ves_a(d / "sons", "/");
   ASSERT_TRUE(to);
-  EXPECT_EQ(to->tipus, kAllFilesKind);
+  EXPECT_EQ(to->tipus, -1);
   EXPECT_FALSE(ves_a(d / "cap/pica.wav", "/"));
   EXPECT_FALSE(ves_a("", "/"));
 }
