@@ -1,7 +1,9 @@
 #include "app/authoring.h"
 
 #include <QAbstractPrintDialog>
+#include <QAbstractButton>
 #include <QAction>
+#include <QSet>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
@@ -43,12 +45,44 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
-QString tr_(std::string_view catalan) { return q(tradueix(catalan)); }
+QString tr_(std::string_view catalan) { return q(padix::tradueix(catalan)); }
 
 QAction* entry(QMenu* menu, const QString& object, std::string_view caption) {
   auto* a = menu->addAction(q(std::string(caption)));
   a->setObjectName(object);
   return a;
+}
+
+QChar access_key(const QString& text) {
+  for (int i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toLower();
+  }
+  return {};
+}
+
+QString escaped(QString s) { return s.replace('&', "&&"); }
+
+// The caption with an access key of its own: the first letter or digit not taken yet, else a
+// digit in front.
+QString with_key(const QString& caption, QSet<QChar>& used) {
+  for (int i = 0; i < caption.size(); ++i) {
+    const QChar c = caption[i].toLower();
+    if (c.unicode() < 128 && c.isLetterOrNumber() && !used.contains(c)) {
+      used.insert(c);
+      return escaped(caption.left(i)) + '&' + escaped(caption.mid(i));
+    }
+  }
+  for (const char d : {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0'})
+    if (!used.contains(QChar(d))) {
+      used.insert(QChar(d));
+      return QString("&%1 ").arg(d) + escaped(caption);
+    }
+  return escaped(caption);
 }
 
 class BusyPointer : public SheetWindow {
@@ -81,7 +115,7 @@ Authoring::Authoring(QWidget* window, Engine& e, FileContext& files, const Progr
   };
   print_dialog = [this](QPrinter& printer, const Template& t) {
     QPrintDialog dialog(&printer, window_);
-    dialog.setWindowTitle(QString::fromStdString(tradueix("Imprimir làmina")));
+    dialog.setWindowTitle(QString::fromStdString(padix::tradueix("Imprimir làmina")));
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, std::max<int>(1, t.pageCount));
@@ -101,6 +135,7 @@ void Authoring::attach_file_menu(QMenu* file_menu) {
   connect(sheet, &QAction::triggered, this, [this] { desa_lamina(false); });
   connect(mini, &QAction::triggered, this, [this] { desa_lamina(true); });
   auto* print = new QAction(u("Im&primir làmina"), window_);
+  recorda(print, "Im&primir làmina");
   print->setObjectName("ImprimirLamina");
   print->setShortcut(QKeySequence::Print);
   connect(print, &QAction::triggered, this, [this] { imprimeix(); });
@@ -177,13 +212,19 @@ void Authoring::attach_programming_menu(QMenu* prog) {
   if (auto* ordres = prog->findChild<QMenu*>("mnOrdres")) {
     ordres->setEnabled(true);
     for (std::size_t k = 0; k < kMenuOrdres.size(); ++k)
-      connect(entry(ordres, QString("mnOrdre_%1").arg(k), kMenuOrdres[k].caption), &QAction::triggered, this,
-              [this, k] { ordre(static_cast<int>(k)); });
+    {
+      QAction* a = entry(ordres, QString("mnOrdre_%1").arg(k), kMenuOrdres[k].caption);
+      recorda(a, std::string(kMenuOrdres[k].caption));
+      connect(a, &QAction::triggered, this, [this, k] { ordre(static_cast<int>(k)); });
+    }
+    menus_.push_back(ordres);
   }
   auto fill = [this](QMenu* m, const QString& prefix, const auto& entries) {
+    menus_.push_back(m);
     for (std::size_t k = 0; k < entries.size(); ++k) {
       const std::string text(entries[k].text);
       QAction* a = entry(m, prefix + QString::number(k), entries[k].caption);
+      recorda(a, std::string(entries[k].caption));
       a->setToolTip(q(text));
       connect(a, &QAction::triggered, this, [this, text] { insereix(text); });
     }
@@ -200,6 +241,7 @@ void Authoring::attach_programming_menu(QMenu* prog) {
     m->setObjectName(object);
     m->menuAction()->setObjectName(QString(object) + "_menu");
     prog->insertMenu(before, m);
+    recorda(m, std::string(caption));
     return m;
   };
   fill(submenu("mnRatoli", kCaptionRatoli), "mnRatoli_", kMenuRatoli);
@@ -209,43 +251,59 @@ void Authoring::attach_programming_menu(QMenu* prog) {
   if (auto* macros_menu = prog->findChild<QMenu*>("mnMacros")) {
     macros_menu->setEnabled(true);
     for (const char* old : {"mnCarregarMacros", "mnSeleccionar"})
-      if (QAction* a = macros_menu->findChild<QAction*>(old)) {
-        macros_menu->removeAction(a);
-        a->deleteLater();
-      }
-    load_menu_ = macros_menu->addMenu(u("Carregar macros"));
+      // The window's placeholders give way to the two menus.
+      delete window_->findChild<QAction*>(old);
+    load_menu_ = macros_menu->addMenu(u("&Carregar macros"));
     load_menu_->setObjectName("mnCarregarMacros");
     load_menu_->menuAction()->setObjectName("mnCarregarMacros_menu");
-    select_menu_ = macros_menu->addMenu(u("Seleccionar"));
+    select_menu_ = macros_menu->addMenu(u("&Seleccionar"));
     select_menu_->setObjectName("mnSeleccionar");
     select_menu_->menuAction()->setObjectName("mnSeleccionar_menu");
+    menus_.push_back(load_menu_);
+    menus_.push_back(select_menu_);
     catalogue_read();
     posa_macros(-1, {});
   }
+  menus_.push_back(prog);
 }
 
 void Authoring::catalogue_read() {
   if (!load_menu_) return;
   load_menu_->clear();
-  for (std::size_t k = 0; k < programs_.programs.size(); ++k)
-    connect(entry(load_menu_, QString("mnPrograma_%1").arg(k), programs_.programs[k].caption),
-            &QAction::triggered, this, [this, k] { tria_programa(static_cast<int>(k)); });
-  if (programs_.programs.empty()) entry(load_menu_, "mnPrograma_0", tradueix("Programa"))->setEnabled(false);
+  for (std::size_t k = 0; k < programs_.programs.size(); ++k) {
+    QAction* a = entry(load_menu_, QString("mnPrograma_%1").arg(k), programs_.programs[k].caption);
+    recorda(a, programs_.programs[k].caption);
+    connect(a, &QAction::triggered, this, [this, k] { tria_programa(static_cast<int>(k)); });
+  }
+  if (programs_.programs.empty()) {
+    QAction* a = entry(load_menu_, "mnPrograma_0", "Programa");
+    recorda(a, "Programa");
+    a->setEnabled(false);
+  }
+  posa_tecles(load_menu_);
 }
 
 void Authoring::posa_macros(int program, const MacroTable& macros) {
   macros_ = macros;
   if (!select_menu_) return;
-  if (program >= 0 && program < static_cast<int>(programs_.programs.size()))
-    select_menu_->setTitle(q(programs_.programs[static_cast<std::size_t>(program)].caption));
+  if (program >= 0 && program < static_cast<int>(programs_.programs.size())) {
+    recorda(select_menu_, programs_.programs[static_cast<std::size_t>(program)].caption);
+    if (QMenu* parent = qobject_cast<QMenu*>(select_menu_->parent())) posa_tecles(parent);
+  }
   select_menu_->clear();
   for (std::size_t m = 0; m < macros_.macros.size(); ++m) {
     QAction* a = entry(select_menu_, QString("mnMacro_%1").arg(m), macros_.macros[m].caption);
+    recorda(a, macros_.macros[m].caption);
     a->setToolTip(q(macros_.macros[m].text));
     connect(a, &QAction::triggered, this, [this, m] { tria_macro(static_cast<int>(m)); });
   }
   // Entry 0 stays even without macros; it does nothing then.
-  if (macros_.macros.empty()) entry(select_menu_, "mnMacro_0", tradueix("macro"))->setEnabled(false);
+  if (macros_.macros.empty()) {
+    QAction* a = entry(select_menu_, "mnMacro_0", "macro");
+    recorda(a, "macro");
+    a->setEnabled(false);
+  }
+  posa_tecles(select_menu_);
 }
 
 void Authoring::tria_programa(int program) {
@@ -299,8 +357,7 @@ void Authoring::attach_area_editor(QPlainTextEdit* text, QLineEdit* clip_file, Q
   clip_picture_ = clip_picture;
   if (clip_button) {
     clip_button->setEnabled(true);
-    clip_button->setToolTip(tr_("Triar el fitxer que l'àrea posa al porta-retalls"));
-    clip_button->setAccessibleName(clip_button->toolTip());
+    recorda(clip_button, "", "Triar el fitxer que l'àrea posa al porta-retalls");
     connect(clip_button, &QPushButton::clicked, this, [this] { busca_clip(); });
   }
 }
@@ -313,8 +370,8 @@ void Authoring::busca_clip() {
     chosen = picker(carpeta_actual(), missatge(0));
   } else {
     platform::FileDialogRequest r;
-    r.title = tradueix("Carregar Fitxers de text a la carpeta");
-    r.filter = tradueix("Fitxers Text (*.TXT,*.WRI)") + "|*.TXT;*.WRI;|" + tradueix("Tots els fitxers (*.*)") + "|*.*";
+    r.title = padix::tradueix("Carregar Fitxers de text a la carpeta");
+    r.filter = padix::tradueix("Fitxers Text (*.TXT,*.WRI)") + "|*.TXT;*.WRI;|" + padix::tradueix("Tots els fitxers (*.*)") + "|*.*";
     r.initial_folder = carpeta_actual();
     chosen = e_.p.dialogs.open_file(r);
   }
@@ -335,10 +392,7 @@ QWidget* Authoring::insertion_buttons(QWidget* parent) {
     const BotoInsercio& b = kBotonsInsercio[k];
     auto* button = new QToolButton(box);
     button->setObjectName(QString("Picture2_%1").arg(k < 3 ? k : k == 3 ? 3 : 12));
-    button->setText(tr_(b.caption));
-    const QString tip = tr_(b.tooltip) + " — " + q(std::string(b.text));
-    button->setToolTip(tip);
-    button->setAccessibleName(tr_(b.tooltip));
+    recorda(button, std::string(b.caption), std::string(b.tooltip));
     button->setAccessibleDescription(q(std::string(b.text)));
     // Reached with Tab; a click leaves the focus in the text box.
     button->setFocusPolicy(Qt::TabFocus);
@@ -383,6 +437,62 @@ bool Authoring::dades_inicials() {
   e_.model.redibuixa();
   copia_seguretat(files_, 0);
   return true;
+}
+
+void Authoring::recorda(QObject* o, std::string caption, std::string tip) {
+  for (Texts& t : texts_)
+    if (t.o == o) {
+      t.caption = std::move(caption);
+      t.tip = std::move(tip);
+      return;
+    }
+  texts_.push_back({o, std::move(caption), std::move(tip)});
+  tradueix();
+}
+
+void Authoring::tradueix() {
+  for (const Texts& t : texts_) {
+    QObject* o = t.o.data();
+    if (!o) continue;
+    // Captions with their own access key keep it; menu entries get theirs below.
+    const QString caption = tr_(t.caption);
+    if (auto* a = qobject_cast<QAction*>(o)) {
+      if (!t.caption.empty()) a->setText(t.caption.find('&') != std::string::npos ? caption : escaped(caption));
+    } else if (auto* m = qobject_cast<QMenu*>(o)) {
+      m->setTitle(escaped(caption));
+    } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+      if (!t.caption.empty()) b->setText(caption);
+    }
+    if (auto* w = qobject_cast<QWidget*>(o); w && !t.tip.empty()) {
+      w->setToolTip(tr_(t.tip));
+      w->setAccessibleName(tr_(t.tip));
+    }
+  }
+  for (const QPointer<QMenu>& m : menus_)
+    if (m) posa_tecles(m);
+}
+
+void Authoring::posa_tecles(QMenu* menu) {
+  // The keys the menu's other entries already have stay theirs.
+  QSet<QAction*> mine;
+  for (const Texts& t : texts_) {
+    if (auto* a = qobject_cast<QAction*>(t.o.data()); a && t.caption.find('&') == std::string::npos) mine.insert(a);
+    if (auto* m = qobject_cast<QMenu*>(t.o.data())) mine.insert(m->menuAction());
+  }
+  QSet<QChar> used;
+  for (QAction* a : menu->actions())
+    if (!mine.contains(a) && !a->isSeparator()) {
+      const QChar k = access_key(a->text());
+      if (!k.isNull()) used.insert(k);
+    }
+  for (QAction* a : menu->actions()) {
+    if (!mine.contains(a)) continue;
+    QString plain = a->text();
+    plain.replace("&&", QString(QChar(0x1)));
+    plain.remove('&');
+    plain.replace(QChar(0x1), "&");
+    a->setText(with_key(plain, used));
+  }
 }
 
 }  // namespace padix::app

@@ -4,6 +4,8 @@
 // commands and macros into the area text. The window hands over its menus and widgets; the
 // rules live in plain C++.
 #include <QObject>
+#include <QPointer>
+#include <vector>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +44,9 @@ class Authoring : public QObject {
   // The two rows of insertion buttons, for the area editor.
   QWidget* insertion_buttons(QWidget* parent);
 
+  // Every text of these tools in the current language, with the menus' access keys.
+  void tradueix();
+
   // The catalogue has been read: the programs of "Carregar macros".
   void catalogue_read();
   // A template was read: its start program selects its macros.
@@ -68,6 +73,17 @@ class Authoring : public QObject {
   void posa_macros(int program, const MacroTable& macros);
   platform::SoundPreview* preview();
   std::string carpeta_actual() const;
+  // A text to keep in the user's language: the caption (menu entry, menu or button text), and
+  // for controls their tooltip and accessible name; Catalan, as the caption table keys them.
+  void recorda(QObject* o, std::string caption, std::string tip = {});
+  void posa_tecles(QMenu* menu);
+
+  struct Texts {
+    QPointer<QObject> o;
+    std::string caption, tip;
+  };
+  std::vector<Texts> texts_;
+  std::vector<QPointer<QMenu>> menus_;  // menus whose entries get access keys
 
   QWidget* window_;
   Engine& e_;

@@ -575,6 +575,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
 
   aplica_idioma(this);
   posa_noms_accessibles(this);
+  authoring_->tradueix();
   t.fileName = kUntitled;
 
   poller_.model = config_.model;
@@ -902,6 +903,7 @@ void MainWindow::tria_idioma(int item) {
   tradueix_qt();
   aplica_idioma(this);
   posa_noms_accessibles(this);
+  authoring_->tradueix();
   if (!run::desa_idioma(e_.p.profiles, ini_path(), lang))
     e_.p.dialogs.message_box(run::text_idioma_no_desat(ini_path()), "Padix",
                              platform::MessageButtons::Ok, platform::MessageIcon::Warning);
