@@ -49,6 +49,7 @@
 #include "app/canvas_area.h"
 #include "app/desktop_open.h"
 #include "app/editor_layout.h"
+#include "app/finish_button.h"
 #include "app/captions.h"
 #include "app/icons.h"
 #include "app/window_fit.h"
@@ -75,6 +76,10 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The editor's size where the screen has room for it.
 constexpr QSize kEditorSize{1120, 720};
+// The on-screen tablet's size and place per template, in the Padix folder.
+constexpr const char* kTabletPlaces = "tauleta-pantalla.ini";
+// Between the sheet and the finish button, so a press aimed at the sheet never reaches it.
+constexpr int kFinishGap = 24;
 
 // The captions of the auxiliary key panel, in the order of its 31 texts.
 const char* const kKeyCaptions[kKeyPanelButtons] = {
@@ -176,7 +181,8 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
                 tx_text_, tx_app_, option_txt_, option_bmp_, ch_repe_, msg_area_, msg_pagina_,
                 px_area_, tauvirt_});
   run_window_.attach({this, pages_, editor_, run_panel_, toolbar_, run_hidden_menus_, timer1_, timer3_,
-                      act_tauleta_, status_label_, act_fletxa_, px_area_, tauvirt_});
+                      act_tauleta_, status_label_, act_fletxa_, px_area_, tauvirt_,
+                      q(folders_.padix + "/" + kTabletPlaces)});
   run_window_.temporitzadors(poller_.timer1, poller_.timer3);
   run_window_.set_editor(&edit_);
   connecta_editor();
@@ -252,6 +258,13 @@ void MainWindow::build_menus() {
   act_tec_aux_->setCheckable(true);
   act_tec_aux_->setIcon(icona(Icona::TecAuxOff));
   connect(act_tec_aux_, &QAction::triggered, this, [this] { commuta_tec_aux(); });
+  act_avis_ = action(opcions, "mn_avis_tauleta", "A&vís quan no hi ha tauleta");
+  act_avis_->setCheckable(true);
+  act_avis_->setChecked(true);
+  connect(act_avis_, &QAction::triggered, this, [this](bool on) {
+    config_.avis_tauleta = on;
+    run::desa_avis_tauleta(e_.p.profiles, ini_path(), on);
+  });
   opcions->addSeparator();
   QMenu* idioma = opcions->addMenu(u("&Idioma"));
   idioma->setObjectName("m_idioma");
@@ -535,19 +548,28 @@ QWidget* MainWindow::build_run_panel() {
   panel->setObjectName("PanelExecucio");
   auto* v = new QVBoxLayout(panel);
   v->setContentsMargins(2, 2, 2, 2);
-  v->setSpacing(2);
+  v->setSpacing(0);
   tauvirt_ = new OverlayPicture(panel);
   tauvirt_->setObjectName("Tauvirt");
   tauvirt_->setFocusPolicy(Qt::NoFocus);
+  tauvirt_->set_run_mode_look(true);
   tauvirt_->installEventFilter(this);
-  connect(tauvirt_, &OverlayPicture::pressed, this,
-          [this](QPointF pt) { poller_.clic_tauleta(pt.x(), pt.y()); });
+  connect(tauvirt_, &OverlayPicture::pressed, this, [this](QPointF pt) {
+    run_window_.mostra_premsa(pt.x(), pt.y());
+    poller_.clic_tauleta(pt.x(), pt.y());
+  });
   v->addWidget(tauvirt_, 1);
-  auto* fin = new QPushButton(icona(Icona::Finalitzar), u("Finalitzar Aplicació"), panel);
+  // The teacher's way out: apart from the sheet, at the side, and only for a held press.
+  v->addSpacing(kFinishGap);
+  auto* strip = new QHBoxLayout;
+  strip->addStretch(1);
+  auto* fin = new FinishButton(icona(Icona::Finalitzar), u("Finalitzar Aplicació"), panel);
   fin->setObjectName("BotoFinalitzar");
   fin->setFocusPolicy(Qt::NoFocus);
-  connect(fin, &QPushButton::clicked, this, [this] { mode_.finalitzar_aplicacio(); });
-  v->addWidget(fin);
+  if (const char* ms = std::getenv("PADIX_FINISH_HOLD_MS")) fin->set_hold_ms(std::atoi(ms));
+  connect(fin, &FinishButton::confirmed, this, [this] { mode_.finalitzar_aplicacio(); });
+  strip->addWidget(fin);
+  v->addLayout(strip);
   return panel;
 }
 
@@ -567,6 +589,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   run::prepara_veu(e_);
 
   config_ = run::llegeix_configuracio(e_.p.profiles, ini_path());
+  act_avis_->setChecked(config_.avis_tauleta);
   set_language(config_.idioma);
   tradueix_qt();
   act_idioma_[language_is_spanish() ? 1 : 0]->setChecked(true);
@@ -593,8 +616,10 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
     }
   } else {
     const std::string why = missatge_no_trobat();
-    e_.p.dialogs.message_box(why.empty() ? missatge(113) : missatge(113) + "\n\n" + why, "Padix",
-                             platform::MessageButtons::Ok, platform::MessageIcon::None);
+    // A machine that runs on-screen on purpose keeps the message in the status bar.
+    if (config_.avis_tauleta)
+      e_.p.dialogs.message_box(why.empty() ? missatge(113) : missatge(113) + "\n\n" + why, "Padix",
+                               platform::MessageButtons::Ok, platform::MessageIcon::None);
     e_.state.dispositiu_present = 0;
     status_label_->setText(q(missatge(113)));
     poller_.nom_port.clear();
@@ -707,6 +732,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::atura() {
+  run_window_.desa_lloc();
   timer1_->stop();
   timer3_->stop();
   try {

@@ -201,6 +201,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   QList<QMenu*> run_hidden_menus_;
   QAction* act_so_ = nullptr;
   QAction* act_tec_aux_ = nullptr;
+  QAction* act_avis_ = nullptr;
   QAction* act_tauleta_ = nullptr;
   QAction* act_activar_ = nullptr;
   QAction* act_fletxa_ = nullptr;

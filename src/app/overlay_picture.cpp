@@ -9,6 +9,8 @@ namespace padix::app {
 
 namespace {
 constexpr double kUnits = 120.0;
+// Long enough to be seen, short enough to be over before the next press.
+constexpr int kFlashMs = 350;
 }
 
 OverlayPicture::OverlayPicture(QWidget* parent) : QWidget(parent) {
@@ -41,14 +43,50 @@ void OverlayPicture::set_background(const QColor& colour) {
 
 void OverlayPicture::resizeEvent(QResizeEvent*) { layer_dirty_ = true; }
 
+void OverlayPicture::set_run_mode_look(bool on) {
+  run_look_ = on;
+  layer_dirty_ = true;
+  update();
+}
+
+double OverlayPicture::cover_aspect() const {
+  if (cover_.isNull() || cover_.height() == 0) return 1.0;
+  return static_cast<double>(cover_.width()) / cover_.height();
+}
+
+void OverlayPicture::flash(QRectF units) {
+  flash_ = units.normalized();
+  if (!flash_timer_) {
+    flash_timer_ = new QTimer(this);
+    flash_timer_->setSingleShot(true);
+    connect(flash_timer_, &QTimer::timeout, this, [this] {
+      flash_ = QRectF();
+      update();
+    });
+  }
+  flash_timer_->start(kFlashMs);
+  update();
+}
+
 QRectF OverlayPicture::drawing_square() const {
-  const double side = std::min(width(), height());
-  return {(width() - side) / 2.0, (height() - side) / 2.0, side, side};
+  const double aspect = run_look_ ? cover_aspect() : 1.0;
+  double w = width(), h = w / aspect;
+  if (h > height()) {
+    h = height();
+    w = h * aspect;
+  }
+  return {(width() - w) / 2.0, (height() - h) / 2.0, w, h};
+}
+
+QRectF OverlayPicture::units_rect(double x0, double y0, double x1, double y1) const {
+  const QRectF sq = drawing_square();
+  const double sx = sq.width() / kUnits, sy = sq.height() / kUnits;
+  return {sq.left() + x0 * sx, sq.top() + y0 * sy, (x1 - x0) * sx, (y1 - y0) * sy};
 }
 
 QPointF OverlayPicture::to_template(QPointF pos) const {
   const QRectF sq = drawing_square();
-  if (sq.width() <= 0) return {};
+  if (sq.width() <= 0 || sq.height() <= 0) return {};
   return {(pos.x() - sq.left()) * kUnits / sq.width(), (pos.y() - sq.top()) * kUnits / sq.height()};
 }
 
@@ -63,25 +101,23 @@ void OverlayPicture::paint_layer() {
   if (!cover_.isNull()) p.drawImage(sq, cover_);
 
   p.setRenderHint(QPainter::Antialiasing, false);
-  const double s = sq.width() / kUnits;
   auto rect_of = [&](const Outline& o) {
-    const double x0 = std::min(o.x0, o.x1), x1 = std::max(o.x0, o.x1);
-    const double y0 = std::min(o.y0, o.y1), y1 = std::max(o.y0, o.y1);
-    return QRectF(sq.left() + x0 * s, sq.top() + y0 * s, (x1 - x0) * s, (y1 - y0) * s);
+    return units_rect(std::min(o.x0, o.x1), std::min(o.y0, o.y1), std::max(o.x0, o.x1),
+                      std::max(o.y0, o.y1));
   };
   const QColor ink = palette().color(QPalette::WindowText);
   // One call for all plain outlines: a template may hold tens of thousands.
   std::vector<QRectF> plain;
   plain.reserve(outlines_.size());
   for (const Outline& o : outlines_)
-    if (!o.hatched) plain.push_back(rect_of(o));
+    if (!o.hatched || run_look_) plain.push_back(rect_of(o));
   p.setPen(QPen(ink, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRects(plain.data(), static_cast<int>(plain.size()));
   // The selected area last, so its hatching lies over neighbouring outlines.
   const QColor accent = palette().color(QPalette::Highlight);
   for (const Outline& o : outlines_) {
-    if (!o.hatched) continue;
+    if (!o.hatched || run_look_) continue;
     p.setPen(QPen(accent, 2));
     p.setBrush(QBrush(accent, Qt::DiagCrossPattern));
     p.drawRect(rect_of(o));
@@ -98,21 +134,24 @@ void OverlayPicture::paintEvent(QPaintEvent*) {
   p.drawPixmap(0, 0, layer_);
   if (!marks_.empty()) {
     // The tablet test's pressed points, light red squares of 2 units.
-    const QRectF sq = drawing_square();
-    const double s = sq.width() / kUnits;
     for (const QPoint& m : marks_)
-      p.fillRect(QRectF(sq.left() + m.x() * s, sq.top() + m.y() * s, 2 * s, 2 * s), QColor(255, 128, 128));
+      p.fillRect(units_rect(m.x(), m.y(), m.x() + 2, m.y() + 2), QColor(255, 128, 128));
+  }
+  if (!flash_.isNull()) {
+    const QColor accent = palette().color(QPalette::Highlight);
+    QColor fill = accent;
+    fill.setAlpha(110);
+    p.setPen(QPen(accent, 4));
+    p.setBrush(fill);
+    p.drawRect(units_rect(flash_.left(), flash_.top(), flash_.right(), flash_.bottom()));
   }
   if (band_) {
     // Dotted and inverting what lies beneath, so it shows on any cover picture.
-    const QRectF sq = drawing_square();
-    const double s = sq.width() / kUnits;
     const QRect b = band_->normalized();
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     p.setPen(QPen(Qt::white, 1, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(sq.left() + b.left() * s, sq.top() + b.top() * s, (b.right() - b.left()) * s,
-                      (b.bottom() - b.top()) * s));
+    p.drawRect(units_rect(b.left(), b.top(), b.right(), b.bottom()));
   }
 }
 

@@ -3,6 +3,7 @@
 // area outlines on top, the selected area hatched. Used for the editor's overlay (PXArea) and
 // for the on-screen tablet (Tauvirt).
 #include <QImage>
+#include <QTimer>
 #include <QPoint>
 #include <QPointF>
 #include <QPixmap>
@@ -30,18 +31,29 @@ class OverlayPicture : public QWidget {
   void set_rubber_band(std::optional<QRect> band);
   void set_cover(const QImage& cover);
   void set_background(const QColor& colour);
+  // The on-screen tablet: the picture keeps the cover's shape, and the editor's selection is
+  // not shown.
+  void set_run_mode_look(bool on);
+  // Lights up a rectangle in template units for a moment: the press was taken.
+  void flash(QRectF units);
+  bool flashing() const { return !flash_.isNull(); }
+  QRectF flash_rect() const { return flash_; }
+  // Width / height of the cover picture, 1 without one.
+  double cover_aspect() const;
   // Points the tablet test marks; empty clears them.
   void set_marks(std::vector<QPoint> marks);
   void add_mark(int x, int y);
   const std::vector<QPoint>& marks() const { return marks_; }
   // Widget position to template units (not yet rounded).
   QPointF to_template(QPointF pos) const;
-  // The square the 120 x 120 units are drawn into.
+  // The rectangle the 120 x 120 units are drawn into: a square, or the cover's shape on the
+  // on-screen tablet.
   QRectF drawing_square() const;
 
   QSize sizeHint() const override { return {480, 480}; }
   QSize minimumSizeHint() const override { return {120, 120}; }
-  bool hasHeightForWidth() const override { return true; }
+  // The on-screen tablet's window is shaped by the user, not by its picture.
+  bool hasHeightForWidth() const override { return !run_look_; }
   int heightForWidth(int w) const override { return w; }
 
  signals:
@@ -62,11 +74,16 @@ class OverlayPicture : public QWidget {
  private:
   // Cover and outlines, drawn again only when they change, so a rubber band step costs a copy.
   void paint_layer();
+  // A rectangle in template units, in widget coordinates.
+  QRectF units_rect(double x0, double y0, double x1, double y1) const;
   QPixmap layer_;
   bool layer_dirty_ = true;
   std::optional<QRect> band_;
   bool button_down_ = false;
   std::vector<Outline> outlines_;
+  bool run_look_ = false;
+  QRectF flash_;
+  QTimer* flash_timer_ = nullptr;
   QImage cover_;
   QColor background_{Qt::white};
   std::vector<QPoint> marks_;

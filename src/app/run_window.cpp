@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -15,9 +16,12 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+#include <functional>
 
 #include "app/icons.h"
 #include "app/overlay_picture.h"
+#include "app/tablet_geometry.h"
+#include "app/window_fit.h"
 #include "app/x11_focus.h"
 
 namespace padix::app {
@@ -25,6 +29,28 @@ namespace padix::app {
 namespace {
 // 1440 twips to the inch, at the screen's logical resolution.
 int twips(double t, const QWidget* w) { return static_cast<int>(t * w->logicalDpiX() / 1440.0); }
+
+// A user's move or resize is kept once the window has stood still this long.
+constexpr int kSaveAfterMs = 500;
+// An empty area around a press that hit none, in template units.
+constexpr double kPointFlash = 3;
+
+// Calls back on every move and resize of the window it watches.
+class GeometryWatch : public QObject {
+ public:
+  GeometryWatch(QObject* parent, std::function<void()> changed) : QObject(parent), changed_(std::move(changed)) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Move || e->type() == QEvent::Resize) changed_();
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  std::function<void()> changed_;
+};
+
+QString template_key(const Template& t) { return QString::fromStdString(t.fileName); }
 }  // namespace
 
 bool RunWindow::panell_execucio_visible() { return onscreen_ && w_.run_panel->isVisible(); }
@@ -76,10 +102,37 @@ void RunWindow::entra_mode_pantalla() {
   win->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   const QScreen* where = win->screen() ? win->screen() : QGuiApplication::primaryScreen();
   const QRect area = where->availableGeometry();
+  // The window's layout keeps the sizes it last asked of the pages until told they changed.
   w_.pages->layout()->invalidate();
+  w_.pages->updateGeometry();
+  win->layout()->invalidate();
   win->layout()->activate();
-  win->resize(twips(3000, win), twips(3000, win));
-  win->move(area.topLeft());
+  // A size and place the user gave the tablet for this template, else a size the pupil can
+  // aim at, in the shape of the cover, at the top-left corner for now.
+  const QMargins frame = marc_finestra(win);
+  const auto kept = LlocsTauleta(w_.places_file).llegeix(template_key(model_.t));
+  remembered_ = kept.has_value();
+  if (kept) {
+    const QRect outer = dins_pantalla(QRect(kept->topLeft(), kept->size().grownBy(frame)), area);
+    win->resize(outer.size().shrunkBy(frame));
+    win->move(outer.topLeft());
+  } else {
+    const QSize chrome = (w_.run_panel->layout()->sizeHint() - w_.tablet->sizeHint())
+                             .expandedTo(QSize(0, 0));
+    const QSize size = mida_tauleta(area, w_.tablet->cover_aspect(), chrome, frame);
+    win->resize(size);
+    win->move(lloc_tauleta(area, size.grownBy(frame), std::nullopt));
+  }
+  if (!save_timer_) {
+    save_timer_ = new QTimer(win);
+    save_timer_->setSingleShot(true);
+    save_timer_->setInterval(kSaveAfterMs);
+    QObject::connect(save_timer_, &QTimer::timeout, win, [this] { desa_lloc(); });
+    watcher_ = new GeometryWatch(win, [this] {
+      if (onscreen_) save_timer_->start();
+    });
+  }
+  win->installEventFilter(watcher_);
   win->show();
   refuse_focus_hints();
   // The new flags gave the window a new native window. It must be on screen before the start
@@ -97,8 +150,41 @@ void RunWindow::entra_mode_pantalla() {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+void RunWindow::programes_llancats(platform::WindowId target) {
+  if (!onscreen_ || remembered_) return;
+  if (target == platform::kNoWindow || target == platform::kNotFound) return;
+  const auto r = keys_.outer_rect(target);
+  if (!r) return;
+  QMainWindow* win = w_.window;
+  const QScreen* where = win->screen() ? win->screen() : QGuiApplication::primaryScreen();
+  const QRect target_rect(QPoint(r->left, r->top), QPoint(r->right - 1, r->bottom - 1));
+  const QSize outer = win->size().grownBy(marc_finestra(win));
+  win->move(lloc_tauleta(where->availableGeometry(), outer, target_rect));
+}
+
+void RunWindow::desa_lloc() {
+  if (!onscreen_ || w_.places_file.isEmpty()) return;
+  QMainWindow* win = w_.window;
+  LlocsTauleta(w_.places_file).desa(template_key(model_.t), QRect(win->frameGeometry().topLeft(), win->size()));
+}
+
+void RunWindow::mostra_premsa(double x, double y) {
+  const i16 ix = static_cast<i16>(round_half_even(x));
+  const i16 iy = static_cast<i16>(round_half_even(y));
+  const i16 k = model_.area_at(ix, iy);
+  if (k != 0) {
+    const AreaRecord& a = model_.t.area(k);
+    w_.tablet->flash(QRectF(QPointF(a.x0, a.y0), QPointF(a.x1, a.y1)));
+  } else {
+    w_.tablet->flash(QRectF(x - kPointFlash, y - kPointFlash, 2 * kPointFlash, 2 * kPointFlash));
+  }
+}
+
 void RunWindow::surt_mode_pantalla() {
   if (!onscreen_) return;
+  desa_lloc();
+  if (save_timer_) save_timer_->stop();
+  if (watcher_) w_.window->removeEventFilter(watcher_);
   onscreen_ = false;
   QMainWindow* win = w_.window;
   for (QMenu* m : w_.hidden_menus) m->menuAction()->setVisible(true);

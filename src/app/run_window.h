@@ -3,7 +3,9 @@
 // and the on-screen tablet mode. It changes the widgets it is given and never calls the main
 // window, so the run logic reaches the window only through this narrow face.
 #include <QList>
+#include <QObject>
 #include <QRect>
+#include <QString>
 
 #include "model/editor.h"
 #include "model/template_model.h"
@@ -37,6 +39,7 @@ struct RunWindowParts {
   QAction* arrow_tool = nullptr;
   OverlayPicture* overlay = nullptr;  // the editor's picture
   OverlayPicture* tablet = nullptr;   // the on-screen tablet
+  QString places_file;                // where the tablet's size and place are kept per template
 };
 
 class RunWindow : public run::Finestra {
@@ -67,6 +70,11 @@ class RunWindow : public run::Finestra {
   void estat_tauleta(bool activa, const std::optional<std::string>& etiqueta) override;
   void entra_mode_pantalla() override;
   void surt_mode_pantalla() override;
+  void programes_llancats(platform::WindowId target) override;
+  // Keeps the tablet's frame for the template (on-screen run mode only).
+  void desa_lloc();
+  // A press on the on-screen tablet at a point in template units: the area under it lights up.
+  void mostra_premsa(double x, double y);
   void actualitza_tauleta_virtual() override { model_.redibuixa(); }
   void minimitza() override;
   void titol(const std::string& caption) override;
@@ -77,7 +85,10 @@ class RunWindow : public run::Finestra {
   RunWindowParts w_;
   Editor* editor_ = nullptr;
   bool onscreen_ = false;
+  bool remembered_ = false;  // the tablet took a kept size and place
   QRect editor_geometry_;
+  QTimer* save_timer_ = nullptr;
+  QObject* watcher_ = nullptr;
 };
 
 }  // namespace padix::app

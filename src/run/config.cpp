@@ -86,6 +86,7 @@ Configuracio llegeix_configuracio(platform::ProfileFiles& pf, const std::string&
   c.interval_lectura = static_cast<i16>(interval);
 
   c.so = text_value(pf, ini, "So", "Si") == "SI";
+  c.avis_tauleta = text_value(pf, ini, "AvisTauleta", "Si") != "NO";
   return c;
 }
 
@@ -96,6 +97,10 @@ bool desa_configuracio(platform::ProfileFiles& pf, const std::string& ini, const
   ok = pf.write_string(ini, kSection, "Interval", text_numero(c.interval_lectura)) && ok;
   ok = pf.write_string(ini, kSection, "So", c.so ? "Si" : "No") && ok;
   return ok;
+}
+
+bool desa_avis_tauleta(platform::ProfileFiles& pf, const std::string& ini, bool on) {
+  return pf.write_string(ini, kSection, "AvisTauleta", on ? "Si" : "No");
 }
 
 bool desa_idioma(platform::ProfileFiles& pf, const std::string& ini, const std::string& idioma) {

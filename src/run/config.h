@@ -19,6 +19,9 @@ struct Configuracio {
   std::int32_t retard_port = 0;
   i16 interval_lectura = 100;     // press poller interval, ms
   bool so = true;
+  // "AvisTauleta": the box of message 113 when no device is found; "No" leaves the message
+  // in the status bar only, for a machine that runs the on-screen tablet on purpose.
+  bool avis_tauleta = true;
 };
 
 // Reads section "Padix" of the file; absent keys give the defaults.
@@ -34,6 +37,9 @@ bool desa_idioma(platform::ProfileFiles& profiles, const std::string& ini_path,
 // What to tell the user, in the current language, when that write failed: the menus have
 // changed, but the next start brings the old language back.
 std::string text_idioma_no_desat(const std::string& ini_path);
+
+// Writes "AvisTauleta" as "Si" or "No".
+bool desa_avis_tauleta(platform::ProfileFiles& profiles, const std::string& ini_path, bool on);
 
 // "LPT1".."COM4" give 1..6, anything else 0.
 i16 codi_port(const std::string& port_value);

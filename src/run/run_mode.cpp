@@ -56,6 +56,7 @@ void RunMode::activacio_finestra() {
   }
   porta_papers();
   llanca_programes();
+  if (onscreen) w_.programes_llancats(e_.state.finestra_destinacio);
   e_.p.clock.sleep_ms(100);
   // "% r" restored the target through its window menu; the window system does it directly.
   if (onscreen && valid(e_.state.finestra_destinacio))

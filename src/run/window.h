@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "platform/keys_windows.h"
 
 namespace padix::run {
 
@@ -36,6 +37,9 @@ class Finestra {
   // On-screen run mode: menus hidden, the run panel at the top-left of the screen; and back.
   virtual void entra_mode_pantalla() = 0;
   virtual void surt_mode_pantalla() = 0;
+  // The start programs of on-screen run mode have been launched; `target` is the window the
+  // keys go to (kNoWindow or kNotFound when there is none), so the tablet can keep clear of it.
+  virtual void programes_llancats(platform::WindowId /*target*/) {}
   // The on-screen tablet takes the current overlay image.
   virtual void actualitza_tauleta_virtual() = 0;
   virtual void minimitza() = 0;

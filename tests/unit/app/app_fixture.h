@@ -4,12 +4,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/finish_button.h"
 #include "app/main_window.h"
 #include "i18n/messages.h"
 #include "platform/fake/fake_platform.h"
@@ -56,6 +59,27 @@ class MainWindowTest : public ::testing::Test {
     return w;
   }
   QString caption(const char* action) { return find<QAction>(action)->text(); }
+
+  // Presses the left button on a widget, keeps it down for `ms` and lets go.
+  static void press_for(QWidget* w, int ms) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(w, &up);
+    QApplication::processEvents();
+  }
+  // "Finalitzar Aplicació" held long enough (the tests shorten the hold).
+  void hold_finish_button() {
+    auto* fin = find<FinishButton>("BotoFinalitzar");
+    fin->set_hold_ms(60);
+    press_for(fin, 150);
+  }
 
   platform::fake::FakePlatform fp;
   TemplateModel model{fp.beep};

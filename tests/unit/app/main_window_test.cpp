@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, OnScreenRunModeHidesTheMenusAndRunsClickedAreas) {
   QMetaObject::invokeMethod(timer1, "timeout", Qt::DirectConnection);
   EXPECT_EQ(fp.keys.typed_text(target), "x");
 
-  find<QPushButton>("BotoFinalitzar")->click();
+  hold_finish_button();
   EXPECT_TRUE(find<QMenu>("mnFitxers")->menuAction()->isVisible());
   EXPECT_EQ(timer1->interval(), 100);
   EXPECT_FALSE(window->windowFlags() & Qt::WindowDoesNotAcceptFocus);
