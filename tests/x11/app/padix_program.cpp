@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 // Xlib last: its macros clash with the test framework's names.
 #include <X11/XKBlib.h>
@@ -218,6 +219,25 @@ void PadixProgram::click_square(Window padix, const std::string& square) {
   std::istringstream(square) >> sx >> sy >> sw >> sh;
   const Geometry g = root_geometry(padix);
   click(g.x + sx + sw / 2, g.y + sy + sh / 2);
+}
+
+void PadixProgram::hold_square(Window padix, const std::string& square, int ms) {
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  std::istringstream(square) >> sx >> sy >> sw >> sh;
+  const Geometry g = root_geometry(padix);
+  move_pointer(g.x + sx + sw / 2, g.y + sy + sh / 2);
+  Display* d = session().display();
+  XTestFakeButtonEvent(d, 1, True, CurrentTime);
+  XSync(d, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  XTestFakeButtonEvent(d, 1, False, CurrentTime);
+  XSync(d, False);
+}
+
+void PadixProgram::finish_run_mode(Window padix, const Captions& c) {
+  // The button acts once held for 1.5 s.
+  hold_square(padix, c.at({"BotoFinalitzar", "square"}), 2000);
+  wait_for_captions([](const Captions& k) { return k.count({"Tauvirt", "square"}) == 0; });
 }
 
 std::string PadixProgram::typed_after(std::size_t n) const {

@@ -65,6 +65,10 @@ class PadixProgram : public ::testing::Test {
   void click_tablet(Window padix, const std::string& square, int x, int y);
   // Clicks the middle of a widget whose square the captions give.
   void click_square(Window padix, const std::string& square);
+  // Presses the left button in the middle of such a widget, holds it for `ms` and lets go.
+  void hold_square(Window padix, const std::string& square, int ms);
+  // "Finalitzar Aplicació" held long enough, and the editor back.
+  void finish_run_mode(Window padix, const Captions& c);
   std::string typed_after(std::size_t n) const;
 
   std::string dir_, captions_, out_, trace_, target_title_;

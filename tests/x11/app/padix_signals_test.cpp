@@ -61,8 +61,7 @@ TEST_F(PadixProgram, SigtermInTheEditorKeepsARecoveryCopyAndGivesTheKeymapBack) 
   EXPECT_NE(keymap(), before) << "the letters the layout lacks were typed without a binding";
 
   // Back to the editor, then a logout.
-  click_square(padix, c.at({"BotoFinalitzar", "square"}));
-  wait_for_captions([](const Captions& k) { return k.count({"Tauvirt", "square"}) == 0; });
+  finish_run_mode(padix, c);
   kill(padix_, SIGTERM);
   const int status = wait_exit(padix_);
   EXPECT_TRUE(ended_cleanly(status)) << "status " << status;
@@ -77,7 +76,9 @@ TEST_F(PadixProgram, SigtermInTheEditorKeepsARecoveryCopyAndGivesTheKeymapBack) 
   dismiss_device_message();
   answer_box(XK_s);
   const Captions back = wait_for_captions([&](const Captions& k) {
-    return k.count({"Padix", "title"}) && k.at({"Padix", "title"}) != "Padix - (Sense Nom)";
+    // The title and the area fields are written one after the other: wait for both.
+    return k.count({"Padix", "title"}) && k.at({"Padix", "title"}) != "Padix - (Sense Nom)" &&
+           k.count({"MsgArea", "label"}) && k.at({"MsgArea", "label"}).rfind("-----", 0) != 0;
   });
   EXPECT_EQ(back.at({"Padix", "title"}), "Padix - " + upper(tpl));
   EXPECT_EQ(back.at({"MsgArea", "label"}), "1/1 àrees");
