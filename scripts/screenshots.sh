@@ -48,3 +48,8 @@ shot 1366x768 editor-es-1366x768.png ESPAÑOL
 # The text box focused, then the auxiliary keyboard's toolbar button.
 shot 1366x768 editor-key-panel-1366x768.png CATALA mousemove 1000 400 click 1 sleep 0.5 \
   mousemove 273 61 click 1 sleep 0.5 mousemove 1000 400
+
+# The template properties dialog and the media file picker, in both languages, drawn offscreen
+# by their test.
+QT_QPA_PLATFORM=offscreen PADIX_SCREENSHOT_DIR=$OUTDIR "${1:-$ROOT/build}/bin/authoring_tests" \
+  --gtest_filter='*DialogsFitASmallScreenInBothLanguages' > /dev/null

@@ -443,3 +443,50 @@ TEST_F(PickerTest, SpeaksSpanish) {
 
 }  // namespace
 }  // namespace padix::app
+
+namespace padix::app {
+namespace {
+
+// The dialogs fit a 1366 x 768 screen in both languages; with PADIX_SCREENSHOT_DIR set, their
+// pictures are written there (scripts/screenshots.sh does so for docs/screenshots).
+TEST_F(AuthoringTest, DialogsFitASmallScreenInBothLanguages) {
+  catalogue();
+  write(folder + "/imatges/gat.bmp", [] {
+    Template t;
+    AreaRecord a;
+    a.x0 = 10, a.y0 = 10, a.x1 = 110, a.y1 = 110;
+    t.areas = {a};
+    return bmp_bytes(dibuixa_lamina(t, 1, kMiniSheetPixels));
+  }());
+  write(folder + "/imatges/gos.gif", "GIF89a");
+  write(folder + "/sons/pica.wav", "RIFF");
+  const QString out = qEnvironmentVariable("PADIX_SCREENSHOT_DIR");
+  for (const bool spanish : {false, true}) {
+    set_language(spanish ? kLanguageSpanish : kLanguageCatalan);
+    window = std::make_unique<MainWindow>(engine, devices, Carpetes{folder, folder});
+    window->arrencada({});
+    if (spanish) window->findChild<QAction*>("m_idioma_1")->trigger();
+    model.t = sample(folder);
+    model.t.startProgram = "/usr/bin/xterm";
+    model.t.coverPicture = "imatges/gat.bmp";
+    const QString suffix = spanish ? "-es" : "";
+    with_dialog([&](QWidget* d) {
+      d->adjustSize();
+      EXPECT_LE(d->width(), 1366);
+      EXPECT_LE(d->height(), 768);
+      if (!out.isEmpty()) d->grab().save(out + "/properties" + suffix + ".png");
+      find<QPushButton>(d, "BotoCancel")->click();
+    });
+    platform::QtPictures pictures;
+    dialogs::MediaPicker picker(nullptr, {folder + "/imatges/gat.bmp", folder, folder, ""}, pictures, nullptr);
+    picker.show();
+    EXPECT_LE(picker.width(), 1366);
+    EXPECT_LE(picker.height(), 768);
+    EXPECT_EQ(picker.findChild<QListWidget*>("File1")->currentItem()->text(), "gat.bmp");
+    if (!out.isEmpty()) picker.grab().save(out + "/media-picker" + suffix + ".png");
+    window.reset();
+  }
+}
+
+}  // namespace
+}  // namespace padix::app
