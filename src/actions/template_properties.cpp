@@ -126,18 +126,21 @@ platform::FileDialogRequest peticio_programa(const DadesInicials& d) {
   return r;
 }
 
-std::optional<std::string> document_a_veure(const std::string& doc) {
-  if (doc.empty()) return std::nullopt;
-  const std::string t = tail4(doc);
-  if (t == ".WRI" || t == ".TXT") return doc;
+namespace {
+
+std::optional<std::string> with_ending(const std::string& file, const char* a, const char* b) {
+  if (file.empty()) return std::nullopt;
+  const std::string t = tail4(file);
+  if (t == a || t == b) return file;
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::string> document_a_veure(const std::string& doc) { return with_ending(doc, ".WRI", ".TXT"); }
+
 std::optional<std::string> caratula_a_veure(const std::string& cover) {
-  if (cover.empty()) return std::nullopt;
-  const std::string t = tail4(cover);
-  if (t == ".PCX" || t == ".BMP") return cover;
-  return std::nullopt;
+  return with_ending(cover, ".PCX", ".BMP");
 }
 
 }  // namespace padix

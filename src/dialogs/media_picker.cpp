@@ -15,6 +15,7 @@
 
 #include "common/text.h"
 #include "files/media_files.h"
+#include "dialogs/dialog_texts.h"
 #include "i18n/messages.h"
 #include "platform/posix/paths.h"
 #include "platform/qt/qt_picture.h"
@@ -24,16 +25,7 @@ namespace padix::dialogs {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-QString tr_(const char* catalan) { return q(tradueix(catalan)); }
 
-// Name, tooltip and accessible name in the user's language.
-template <class W>
-W* named(W* w, const char* object, const char* caption) {
-  w->setObjectName(object);
-  w->setToolTip(tr_(caption));
-  w->setAccessibleName(tr_(caption));
-  return w;
-}
 
 constexpr int kPreviewSide = 220;
 
@@ -47,12 +39,12 @@ MediaPicker::MediaPicker(QWidget* parent, const MediaPickerSetup& setup, platfor
                          platform::SoundPreview* preview)
     : QDialog(parent), pictures_(pictures), preview_(preview), setup_(setup) {
   setObjectName("Fitxers");
-  setWindowTitle(setup.title.empty() ? tr_("Fitxers") : q(setup.title));
+  setWindowTitle(setup.title.empty() ? text_de("Fitxers") : q(setup.title));
   setModal(true);
 
-  auto* places_label = new QLabel(tr_("Lloc:"), this);
+  auto* places_label = new QLabel(text_de("Lloc:"), this);
   places_label->setObjectName("LblLloc");
-  drive_ = named(new QComboBox(this), "Drive1", "Llocs on començar a buscar");
+  drive_ = anomena(new QComboBox(this), "Drive1", "Llocs on començar a buscar");
   for (const Lloc& l : llocs(setup.template_folder, setup.padix_folder))
     drive_->addItem(q(l.nom), q(l.cami));
   places_label->setBuddy(drive_);
@@ -62,42 +54,42 @@ MediaPicker::MediaPicker(QWidget* parent, const MediaPickerSetup& setup, platfor
   path_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   path_->setWordWrap(true);
 
-  auto* dirs_label = new QLabel(tr_("&Carpetes:"), this);
+  auto* dirs_label = new QLabel(text_de("&Carpetes:"), this);
   dirs_label->setObjectName("LblCarpetes");
-  dirs_ = named(new QListWidget(this), "Dir1", "Carpetes: Intro hi entra, «..» puja un nivell");
+  dirs_ = anomena(new QListWidget(this), "Dir1", "Carpetes: Intro hi entra, «..» puja un nivell");
   dirs_label->setBuddy(dirs_);
-  auto* files_label = new QLabel(tr_("F&itxers:"), this);
+  auto* files_label = new QLabel(text_de("F&itxers:"), this);
   files_label->setObjectName("LblFitxers");
-  files_ = named(new QListWidget(this), "File1", "Fitxers del tipus triat");
+  files_ = anomena(new QListWidget(this), "File1", "Fitxers del tipus triat");
   files_label->setBuddy(files_);
 
-  auto* kind_label = new QLabel(tr_("&Tipus:"), this);
+  auto* kind_label = new QLabel(text_de("&Tipus:"), this);
   kind_label->setObjectName("LblTipus");
-  kind_ = named(new QComboBox(this), "Tipus_fitxer", "Tipus de fitxer");
+  kind_ = anomena(new QComboBox(this), "Tipus_fitxer", "Tipus de fitxer");
   for (int k : tipus_de_fitxer())
-    kind_->addItem(k == kProgramKind ? tr_("Programes") : q(missatge(k)), k);
+    kind_->addItem(k == kProgramKind ? text_de("Programes") : q(missatge(k)), k);
   kind_label->setBuddy(kind_);
 
-  auto* name_label = new QLabel(tr_("&Nom:"), this);
+  auto* name_label = new QLabel(text_de("&Nom:"), this);
   name_label->setObjectName("LblNom");
-  name_ = named(new QLineEdit(this), "Text1", "Nom del fitxer: escriviu-lo i premeu Intro per anar-hi");
+  name_ = anomena(new QLineEdit(this), "Text1", "Nom del fitxer: escriviu-lo i premeu Intro per anar-hi");
   name_label->setBuddy(name_);
 
-  image_ = named(new QLabel(this), "Image1", "Vista prèvia de la imatge");
+  image_ = anomena(new QLabel(this), "Image1", "Vista prèvia de la imatge");
   image_->setFixedSize(kPreviewSide, kPreviewSide);
   image_->setAlignment(Qt::AlignCenter);
   image_->setFrameShape(QFrame::StyledPanel);
   image_->setWordWrap(true);
-  sound_ = named(new QToolButton(this), "so", "Escoltar el so");
+  sound_ = anomena(new QToolButton(this), "so", "Escoltar el so");
   sound_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-  sound_->setText(tr_("Escoltar"));
+  sound_->setText(text_de("Escoltar"));
   sound_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   sound_->hide();
   sound_timer_ = new QTimer(this);
   sound_timer_->setInterval(250);
 
-  auto* ok = named(new QPushButton(tr_("Acceptar"), this), "Command1_0", "Acceptar el fitxer seleccionat");
-  auto* cancel = named(new QPushButton(tr_("Cancel·lar"), this), "Command1_1", "Tancar sense triar cap fitxer");
+  auto* ok = anomena(new QPushButton(text_de("Acceptar"), this), "Command1_0", "Acceptar el fitxer seleccionat");
+  auto* cancel = anomena(new QPushButton(text_de("Cancel·lar"), this), "Command1_1", "Tancar sense triar cap fitxer");
   // Enter in the name box goes to the name; it must not press a button.
   ok->setAutoDefault(false);
   cancel->setAutoDefault(false);
@@ -248,7 +240,7 @@ void MediaPicker::fitxer_seleccionat() {
                                                                 Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         image_->setAccessibleDescription(files_->currentItem()->text());
       } else {
-        image_->setText(tr_("Aquesta imatge no es pot llegir."));
+        image_->setText(text_de("Aquesta imatge no es pot llegir."));
       }
       break;
     }
@@ -266,13 +258,13 @@ void MediaPicker::commuta_so() {
     return;
   }
   if (!preview_->play(seleccionat())) {
-    image_->setText(tr_("Aquest so no es pot reproduir."));
+    image_->setText(text_de("Aquest so no es pot reproduir."));
     return;
   }
   sound_->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
-  sound_->setText(tr_("Aturar"));
-  sound_->setToolTip(tr_("Aturar el so"));
-  sound_->setAccessibleName(tr_("Aturar el so"));
+  sound_->setText(text_de("Aturar"));
+  sound_->setToolTip(text_de("Aturar el so"));
+  sound_->setAccessibleName(text_de("Aturar el so"));
   sound_timer_->start();
 }
 
@@ -281,9 +273,9 @@ void MediaPicker::atura_so() {
   if (preview_) preview_->stop();
   if (!sound_) return;
   sound_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-  sound_->setText(tr_("Escoltar"));
-  sound_->setToolTip(tr_("Escoltar el so"));
-  sound_->setAccessibleName(tr_("Escoltar el so"));
+  sound_->setText(text_de("Escoltar"));
+  sound_->setToolTip(text_de("Escoltar el so"));
+  sound_->setAccessibleName(text_de("Escoltar el so"));
 }
 
 }  // namespace padix::dialogs

@@ -17,6 +17,7 @@
 
 #include "files/media_files.h"
 #include "files/template_paths.h"
+#include "dialogs/dialog_texts.h"
 #include "i18n/messages.h"
 #include "platform/posix/paths.h"
 
@@ -26,18 +27,10 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
-QString tr_(const char* catalan) { return q(tradueix(catalan)); }
 
-template <class W>
-W* named(W* w, const char* object, const char* tip) {
-  w->setObjectName(object);
-  w->setToolTip(tr_(tip));
-  w->setAccessibleName(tr_(tip));
-  return w;
-}
 
 QLabel* label(QWidget* parent, const char* object, const char* caption, QWidget* buddy) {
-  auto* l = new QLabel(tr_(caption), parent);
+  auto* l = new QLabel(text_de(caption), parent);
   l->setObjectName(object);
   l->setBuddy(buddy);
   return l;
@@ -49,40 +42,40 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
                                    std::string macros_ini)
     : QDialog(parent), e_(e), programs_(programs), macros_ini_(std::move(macros_ini)) {
   setObjectName("DadesInicials");
-  setWindowTitle(tr_("Dades Inicials"));
+  setWindowTitle(text_de("Dades Inicials"));
   setModal(true);
 
-  descripcio_ = named(new QLineEdit(this), "descripcio", "Descripció de la plantilla");
-  doc_ = named(new QLineEdit(this), "FitxDoc", "Fitxer de documentació de la plantilla");
-  auto* search_doc = named(new QPushButton(tr_("Fitxer..."), this), "SearchDoc", "Triar el fitxer de documentació");
-  auto* play_doc = named(new QPushButton(tr_("Veure la documentació"), this), "PlayDoc", "Obrir la documentació (.WRI o .TXT)");
-  graf_ = named(new QLineEdit(this), "FitxGraf", "Imatge de la caràtula, sota les àrees");
-  auto* search_graf = named(new QPushButton(tr_("Fitxer..."), this), "SearchGraf", "Triar la imatge de la caràtula");
-  auto* play_img = named(new QPushButton(tr_("Veure la Caràtula"), this), "PlayImg", "Obrir la caràtula (.BMP o .PCX)");
-  auto_ = named(new QCheckBox(tr_("Automàtica"), this), "caratula_auto", "Caràtula automàtica");
-  ordres_ = named(new QLineEdit(this), "Ordres", "Programa que s'inicia en activar la plantilla");
-  programes_ = named(new QComboBox(this), "programes", "Triar un programa del catàleg");
-  option_[0] = named(new QRadioButton(tr_("TXT"), this), "Option1_0", "El fitxer inicial és un text");
-  option_[1] = named(new QRadioButton(tr_("Gràfic"), this), "Option1_1", "El fitxer inicial és una imatge");
+  descripcio_ = anomena(new QLineEdit(this), "descripcio", "Descripció de la plantilla");
+  doc_ = anomena(new QLineEdit(this), "FitxDoc", "Fitxer de documentació de la plantilla");
+  auto* search_doc = anomena(new QPushButton(text_de("Fitxer..."), this), "SearchDoc", "Triar el fitxer de documentació");
+  auto* play_doc = anomena(new QPushButton(text_de("Veure la documentació"), this), "PlayDoc", "Obrir la documentació (.WRI o .TXT)");
+  graf_ = anomena(new QLineEdit(this), "FitxGraf", "Imatge de la caràtula, sota les àrees");
+  auto* search_graf = anomena(new QPushButton(text_de("Fitxer..."), this), "SearchGraf", "Triar la imatge de la caràtula");
+  auto* play_img = anomena(new QPushButton(text_de("Veure la Caràtula"), this), "PlayImg", "Obrir la caràtula (.BMP o .PCX)");
+  auto_ = anomena(new QCheckBox(text_de("Automàtica"), this), "caratula_auto", "Caràtula automàtica");
+  ordres_ = anomena(new QLineEdit(this), "Ordres", "Programa que s'inicia en activar la plantilla");
+  programes_ = anomena(new QComboBox(this), "programes", "Triar un programa del catàleg");
+  option_[0] = anomena(new QRadioButton(text_de("TXT"), this), "Option1_0", "El fitxer inicial és un text");
+  option_[1] = anomena(new QRadioButton(text_de("Gràfic"), this), "Option1_1", "El fitxer inicial és una imatge");
   auto* options = new QButtonGroup(this);
   options->addButton(option_[0], 0);
   options->addButton(option_[1], 1);
-  clip_ = named(new QLineEdit(this), "FitxClip", "Fitxer que es posa al porta-retalls en activar la plantilla");
-  auto* search_clip = named(new QPushButton(tr_("Fitxer..."), this), "SearchClip", "Triar el fitxer inicial");
-  tecles_ = named(new QLineEdit(this), "Tecles", "Tecles que s'envien en activar la plantilla");
-  macros_box_ = named(new QComboBox(this), "Macros", "Afegir una macro a les tecles a enviar");
-  finestra_ = named(new QLineEdit(this), "TxFinestra", "Títol de la finestra de l'aplicació");
-  path_ = named(new QLineEdit(this), "Pathdefault", "Carpeta de la plantilla");
-  auto* search_path = named(new QPushButton(tr_("Carpeta"), this), "SearchPath", "Triar la carpeta de la plantilla");
-  idioma_ = named(new QComboBox(this), "sv_idioma", "Idioma de la veu");
-  idioma_->addItem(tr_("Català"));
-  idioma_->addItem(tr_("Español"));
-  locutor_ = named(new QComboBox(this), "sv_locutor", "Veu");
-  locutor_->addItem(tr_("Home"));
-  locutor_->addItem(tr_("Dona"));
-  velocitat_ = named(new QLineEdit(this), "SV_velocitat", "Velocitat de la veu");
-  auto* ok = named(new QPushButton(tr_("D'Acord"), this), "BotoOk", "Desar les dades i tancar");
-  auto* cancel = named(new QPushButton(tr_("Anul·lació"), this), "BotoCancel", "Tancar sense desar res");
+  clip_ = anomena(new QLineEdit(this), "FitxClip", "Fitxer que es posa al porta-retalls en activar la plantilla");
+  auto* search_clip = anomena(new QPushButton(text_de("Fitxer..."), this), "SearchClip", "Triar el fitxer inicial");
+  tecles_ = anomena(new QLineEdit(this), "Tecles", "Tecles que s'envien en activar la plantilla");
+  macros_box_ = anomena(new QComboBox(this), "Macros", "Afegir una macro a les tecles a enviar");
+  finestra_ = anomena(new QLineEdit(this), "TxFinestra", "Títol de la finestra de l'aplicació");
+  path_ = anomena(new QLineEdit(this), "Pathdefault", "Carpeta de la plantilla");
+  auto* search_path = anomena(new QPushButton(text_de("Carpeta"), this), "SearchPath", "Triar la carpeta de la plantilla");
+  idioma_ = anomena(new QComboBox(this), "sv_idioma", "Idioma de la veu");
+  idioma_->addItem(text_de("Català"));
+  idioma_->addItem(text_de("Español"));
+  locutor_ = anomena(new QComboBox(this), "sv_locutor", "Veu");
+  locutor_->addItem(text_de("Home"));
+  locutor_->addItem(text_de("Dona"));
+  velocitat_ = anomena(new QLineEdit(this), "SV_velocitat", "Velocitat de la veu");
+  auto* ok = anomena(new QPushButton(text_de("D'Acord"), this), "BotoOk", "Desar les dades i tancar");
+  auto* cancel = anomena(new QPushButton(text_de("Anul·lació"), this), "BotoCancel", "Tancar sense desar res");
   ok->setDefault(true);
 
   programes_->addItem(q(missatge(11)));
@@ -124,7 +117,7 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
   g->setColumnStretch(1, 1);
   g->setColumnStretch(2, 1);
 
-  auto* voice = new QGroupBox(tr_("Síntesis de veu UPCTV"), this);
+  auto* voice = new QGroupBox(text_de("Síntesis de veu UPCTV"), this);
   voice->setObjectName("MarcVeu");
   auto* vg = new QHBoxLayout(voice);
   vg->addWidget(label(voice, "LblIdioma", "Idioma", idioma_));
@@ -169,7 +162,7 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
     const DadesInicials cur = dades();
     std::optional<std::string> chosen;
     if (option_[1]->isChecked())
-      chosen = picker(platform::path_resolver().resolve(cur.carpeta), tr_("Fitxers").toStdString());
+      chosen = picker(platform::path_resolver().resolve(cur.carpeta), text_de("Fitxers").toStdString());
     else
       chosen = e_.p.dialogs.open_file(peticio_fitxer_inicial(cur));
     if (chosen) clip_->setText(q(relatiu(*chosen)));
@@ -182,7 +175,7 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
     const DadesInicials cur = dades();
     const std::string start = cur.caratula.empty() ? platform::path_resolver().resolve(cur.carpeta)
                                                    : fitxer_local(cur.carpeta, cur.caratula);
-    if (const auto chosen = picker(start, tr_("Fitxers").toStdString())) {
+    if (const auto chosen = picker(start, text_de("Fitxers").toStdString())) {
       DadesInicials next = cur;
       tria_caratula(next, relatiu(*chosen));
       graf_->setText(q(next.caratula));
@@ -196,7 +189,7 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
   connect(play_img, &QPushButton::clicked, this, [this, open] { open(caratula_a_veure(s(graf_->text()))); });
   connect(search_path, &QPushButton::clicked, this, [this] {
     const QString chosen = QFileDialog::getExistingDirectory(
-        this, tr_("Directori"), q(platform::path_resolver().resolve(s(path_->text()))));
+        this, text_de("Directori"), q(platform::path_resolver().resolve(s(path_->text()))));
     if (!chosen.isEmpty()) path_->setText(chosen);
   });
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

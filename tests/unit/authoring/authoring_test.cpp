@@ -23,6 +23,7 @@
 #include "actions/catalogue.h"
 #include "app/authoring.h"
 #include "app/main_window.h"
+#include "unit/app/app_fixture.h"
 #include "dialogs/media_picker.h"
 #include "files/media_files.h"
 #include "files/overlay_sheet.h"
@@ -34,17 +35,6 @@ namespace padix::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-QApplication& qt() {
-  static int argc = 1;
-  static char name[] = "authoring_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
 
 void write(const std::string& path, const std::string& bytes) {
   fs::create_directories(fs::path(path).parent_path());
@@ -90,20 +80,8 @@ void expect_same_properties(const Template& a, const Template& b) {
   EXPECT_EQ(a.voiceSpeed, b.voiceSpeed);
 }
 
-class AuthoringTest : public ::testing::Test {
+class AuthoringTest : public MainWindowTest {
  protected:
-  AuthoringTest() {
-    qt();
-    char tmpl[] = "/tmp/padix-authoring-XXXXXX";
-    folder = mkdtemp(tmpl);
-    set_language(kLanguageCatalan);
-  }
-  ~AuthoringTest() override {
-    window.reset();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-    set_language(kLanguageCatalan);
-  }
   void catalogue() {
     const std::string ini = fitxer_macros(folder);
     auto w = [&](const char* section, const char* key, const char* value) {
@@ -125,11 +103,10 @@ class AuthoringTest : public ::testing::Test {
     w("EDIT", "N_macro", "0");
   }
   void start() {
-    window = std::make_unique<MainWindow>(engine, devices, Carpetes{folder, folder});
-    window->show();
-    window->arrencada({});
+    MainWindowTest::start();
     fp.dialogs.boxes.clear();
   }
+  using MainWindowTest::find;
   template <class T>
   T* find(QObject* in, const char* name) {
     T* w = in->findChild<T*>(name);
@@ -150,12 +127,6 @@ class AuthoringTest : public ::testing::Test {
     return accepted;
   }
 
-  platform::fake::FakePlatform fp;
-  TemplateModel model{fp.beep};
-  Engine engine{fp.platform, model};
-  run::Dispositius devices;
-  std::string folder;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(AuthoringTest, PropertiesDialogShowsEveryFieldAndOkKeepsThemAll) {
