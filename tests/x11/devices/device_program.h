@@ -65,7 +65,9 @@ class DeviceProgram : public ::testing::Test {
   void start(const std::string& tpl, const std::vector<std::string>& env = {}) {
     std::vector<std::string> all = {"XDG_CONFIG_HOME=" + dir_ + "/config",
                                     "XDG_RUNTIME_DIR=" + dir_ + "/runtime", "LC_ALL=C.UTF-8",
-                                    "LANG=C.UTF-8", "SDL_AUDIODRIVER=dummy"};
+                                    "LANG=C.UTF-8", "SDL_AUDIODRIVER=dummy",
+                                    // this test program may run Qt offscreen itself
+                                    "QT_QPA_PLATFORM=xcb"};
     all.insert(all.end(), env.begin(), env.end());
     padix_ = spawn({std::string(PADIX_BIN_DIR) + "/padix", tpl}, all);
   }
