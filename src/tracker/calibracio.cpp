@@ -45,6 +45,8 @@ std::string cami_programa_marcam(platform::Registry& registre, const std::string
   // The installation's registry is written once for every place it may be copied to: a
   // relative folder counts from the running program's.
   if (!platform::is_absolute_name(carpeta)) carpeta = carpeta_programa + "/" + carpeta;
+  carpeta = fs::path(carpeta).lexically_normal().string();
+  while (carpeta.size() > 1 && carpeta.back() == '/') carpeta.pop_back();
   const std::string windows_name = carpeta + kSufixPrograma;
   const std::string local = platform::path_resolver().resolve(windows_name);
   if (executable(local)) return local;
