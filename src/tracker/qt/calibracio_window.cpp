@@ -1,6 +1,7 @@
 #include "tracker/qt/calibracio_window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 #include "i18n/messages.h"
 
@@ -154,8 +157,8 @@ FinestraCalibracio::FinestraCalibracio(ServeisCalibracio serveis, std::string st
   preview_timer_->setInterval(66);
   connect(preview_timer_, &QTimer::timeout, this, [this] { refresca_previsualitzacio(); });
 
-  logica_ = std::make_unique<Calibracio>(serveis_, static_cast<VistaCalibracio&>(*this), std::move(still_frame),
-                                         std::move(carpeta_programa));
+  logica_ = std::make_unique<Calibracio>(serveis_, static_cast<VistaCalibracio&>(*this),
+                                         std::move(still_frame), std::move(carpeta_programa));
   logica_->obre();
 }
 
@@ -181,6 +184,31 @@ void FinestraCalibracio::done(int r) {
     logica_->tanca(dispositiu_present_);
   }
   QDialog::done(r);
+}
+
+void FinestraCalibracio::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  QTimer::singleShot(0, this, [this] { escriu_geometria(); });
+}
+
+// With PADIX_DUMP_CAPTIONS set (the tests), where the controls lie in the window goes to that
+// file name followed by ".calibracio": "name x y width height", one control a line.
+void FinestraCalibracio::escriu_geometria() {
+  const char* dump = std::getenv("PADIX_DUMP_CAPTIONS");
+  if (!dump || !*dump) return;
+  QFile f(QString::fromLocal8Bit(dump) + ".calibracio");
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || !w->isVisible()) continue;
+    const QPoint at = w->mapTo(this, QPoint(0, 0));
+    f.write(QString("%1 %2 %3 %4 %5\n")
+                .arg(w->objectName())
+                .arg(at.x())
+                .arg(at.y())
+                .arg(w->width())
+                .arg(w->height())
+                .toUtf8());
+  }
 }
 
 void FinestraCalibracio::habilita(Control c, bool enabled) { boto(c)->setEnabled(enabled); }

@@ -57,6 +57,7 @@ class FinestraCalibracio : public QDialog, public VistaCalibracio {
 
  protected:
   void done(int r) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   // VistaCalibracio
@@ -82,6 +83,7 @@ class FinestraCalibracio : public QDialog, public VistaCalibracio {
   QPushButton* boto(Control c);
   QPushButton* fes_boto(const char* name, const char* caption, bool toggle);
   void refresca_previsualitzacio();
+  void escriu_geometria();
 
   ServeisCalibracio serveis_;
   bool dispositiu_present_;
