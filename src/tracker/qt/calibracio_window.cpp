@@ -69,6 +69,9 @@ void Picture1::mousePressEvent(QMouseEvent* e) {
   if (on_press) on_press(e->position().x(), e->position().y());
 }
 
+// The second press of a double click has come as a press already.
+void Picture1::mouseDoubleClickEvent(QMouseEvent*) {}
+
 FinestraCalibracio::FinestraCalibracio(ServeisCalibracio serveis, std::string still_frame,
                                        std::string carpeta_programa, bool dispositiu_present,
                                        QWidget* parent)
@@ -78,7 +81,11 @@ FinestraCalibracio::FinestraCalibracio(ServeisCalibracio serveis, std::string st
   setModal(true);
 
   picture_ = new Picture1(this);
-  picture_->on_press = [this](double x, double y) { logica_->premsa(x, y); };
+  picture_->on_press = [this](double x, double y) {
+    ++premses_;
+    logica_->premsa(x, y);
+    escriu_geometria();
+  };
   for (int k = 0; k < 4; ++k) {
     auto* b = new QPushButton(QString::number(k + 1), this);
     b->setObjectName(QString("b_test_%1").arg(k));
@@ -192,7 +199,8 @@ void FinestraCalibracio::showEvent(QShowEvent* e) {
 }
 
 // With PADIX_DUMP_CAPTIONS set (the tests), where the controls lie in the window goes to that
-// file name followed by ".calibracio": "name x y width height", one control a line.
+// file name followed by ".calibracio": "name x y width height", one control a line, and
+// "presses N", the presses on the picture so far.
 void FinestraCalibracio::escriu_geometria() {
   const char* dump = std::getenv("PADIX_DUMP_CAPTIONS");
   if (!dump || !*dump) return;
@@ -209,6 +217,7 @@ void FinestraCalibracio::escriu_geometria() {
                 .arg(w->height())
                 .toUtf8());
   }
+  f.write(QString("presses %1 0 0 0\n").arg(premses_).toUtf8());
 }
 
 void FinestraCalibracio::habilita(Control c, bool enabled) { boto(c)->setEnabled(enabled); }
@@ -221,6 +230,8 @@ void FinestraCalibracio::mostra_toggle(Control c, bool pressed) {
 
 void FinestraCalibracio::color_calibrar(bool groc) {
   boto(Control::calibrar)->setStyleSheet(groc ? "background-color: rgb(255, 255, 0);" : "");
+  // A coloured button may lay the window out anew.
+  QTimer::singleShot(0, this, [this] { escriu_geometria(); });
 }
 
 void FinestraCalibracio::color_boto(int k, bool groc) {

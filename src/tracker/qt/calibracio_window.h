@@ -44,6 +44,7 @@ class Picture1 : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
 class FinestraCalibracio : public QDialog, public VistaCalibracio {
@@ -89,6 +90,7 @@ class FinestraCalibracio : public QDialog, public VistaCalibracio {
   bool dispositiu_present_;
   bool tancada_ = false;
   int espera_ = 0;
+  int premses_ = 0;
   std::unique_ptr<Calibracio> logica_;
   Picture1* picture_ = nullptr;
   std::array<QPushButton*, 6> controls_{};

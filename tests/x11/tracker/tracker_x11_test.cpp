@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -64,7 +65,7 @@ class TrackerProgram : public ::testing::Test {
     argv.insert(argv.end(), args.begin(), args.end());
     padix_ = spawn(argv, {"XDG_CONFIG_HOME=" + dir_ + "/config", "XDG_RUNTIME_DIR=" + dir_ + "/runtime",
                           "PADIX_DUMP_CAPTIONS=" + captions_, "LC_ALL=C.UTF-8", "LANG=C.UTF-8",
-                          "SDL_AUDIODRIVER=dummy"});
+                          "SDL_AUDIODRIVER=dummy", "PADIX_TRACE_MESSAGES=" + dir_ + "/messages.txt"});
   }
 
   // Where the calibration window's controls are, once it has shown.
@@ -121,25 +122,45 @@ TEST_F(TrackerProgram, CornersClickedOnTheStillFrameAreSaved) {
   ASSERT_NE(calib, 0u) << "the calibration window did not open at start-up";
   auto c = controls();
   ASSERT_TRUE(c.count("calibrar") && c.count("Command3"));
-  const Geometry g0 = root_geometry(calib);
-  auto click_at = [&](const Rect& r, int dx, int dy) { click(g0.x + r.x + dx, g0.y + r.y + dy); };
+  // The window manager may still move the window, so its place is read at each click.
+  auto click_at = [&](const Rect& r, int dx, int dy) {
+    const Geometry g0 = root_geometry(calib);
+    click(g0.x + r.x + dx, g0.y + r.y + dy);
+  };
   auto click_control = [&](const char* name) { click_at(c.at(name), c.at(name).w / 2, c.at(name).h / 2); };
 
   click_control("calibrar");
   ASSERT_TRUE(wait_until([&] { return fs::exists(dir_ + "/config/padix/tmp.bmp"); }))
       << "no still frame";
+  // The calibrating button turned yellow: the layout is read again after it.
+  ASSERT_TRUE(wait_until([&] { return read_file(dir_ + "/config/padix/tmp.bmp").size() > 0; }));
+  std::remove((captions_ + ".calibracio").c_str());
+  c = controls();
   // The corners as the video shows them, clicked where the picture shows them.
   const Rect pic = c.at("Picture1");
   const int corners[4][2] = {{112, 64}, {540, 98}, {600, 430}, {60, 400}};
-  // The presses arrive in order; far apart, no two make a double click.
-  for (const auto& k : corners) click_at(pic, k[0], k[1]);
+  // One press at a time, each handled before the next.
+  int presses = c.count("presses") ? c.at("presses").x : 0;
+  for (const auto& k : corners) {
+    click_at(pic, k[0], k[1]);
+    ++presses;
+    ASSERT_TRUE(wait_until([&] {
+      std::istringstream in(read_file(captions_ + ".calibracio"));
+      std::string name;
+      Rect r;
+      while (in >> name >> r.x >> r.y >> r.w >> r.h)
+        if (name == "presses") return r.x >= presses;
+      return false;
+    })) << "press " << presses;
+  }
   click_control("calibrar");
   answer_box();  // "Calibrat acabat?" -> Sí
 
   ASSERT_TRUE(wait_until([&] {
     // "y4" is the last key written.
     return !platform::IniProfileFiles().read_string(ini(), "WEBCAM", "y4", "", 512).empty();
-  })) << "nothing saved";
+  })) << "nothing saved; messages: " << read_file(dir_ + "/messages.txt")
+         << "\nlayout: " << read_file(captions_ + ".calibracio");
   platform::IniProfileFiles profiles;
   const char* keys[8] = {"x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4"};
   for (int k = 0; k < 8; ++k)
