@@ -123,20 +123,26 @@ void GeniusLibraryLoader::finaliza_tabla() {
   if (available()) finaliza_();
 }
 
+SysfsInputAccess::SysfsInputAccess(std::string sys_input, std::string dev_input,
+                                   std::function<bool(const std::string&)> readable)
+    : sys_(std::move(sys_input)), dev_(std::move(dev_input)), readable_(std::move(readable)) {
+  if (!readable_) readable_ = [](const std::string& node) { return ::access(node.c_str(), R_OK) == 0; };
+}
+
 std::string SysfsInputAccess::blocked_tablet(bool pen) {
   constexpr int kAbsX = 0x00, kAbsY = 0x01, kBtnToolPen = 0x140, kBtnTouch = 0x14a;
   std::string blocked;
-  DIR* d = ::opendir("/sys/class/input");
+  DIR* d = ::opendir(sys_.c_str());
   if (!d) return {};
   while (dirent* e = ::readdir(d)) {
     if (std::strncmp(e->d_name, "event", 5) != 0) continue;
-    const std::string sys = std::string("/sys/class/input/") + e->d_name + "/device/";
+    const std::string sys = sys_ + "/" + e->d_name + "/device/";
     const std::string abs = read_line(sys + "capabilities/abs");
     const std::string key = read_line(sys + "capabilities/key");
     if (!has_bit(abs, kAbsX) || !has_bit(abs, kAbsY) || !has_bit(key, kBtnTouch)) continue;
     if (has_bit(key, kBtnToolPen) != pen) continue;
-    const std::string node = std::string("/dev/input/") + e->d_name;
-    if (::access(node.c_str(), R_OK) == 0) continue;
+    const std::string node = dev_ + "/" + e->d_name;
+    if (readable_(node)) continue;
     const std::string name = read_line(sys + "name");
     blocked = node + (name.empty() ? "" : " (" + name + ")");
     break;

@@ -1,6 +1,7 @@
 #pragma once
 // libtauleta.so and libgenius.so loaded by name at run time, like the speech library. A
 // library that cannot be loaded, or lacks one of its calls, answers as a missing tablet.
+#include <functional>
 #include <string>
 
 #include "platform/tablet_libraries.h"
@@ -49,7 +50,15 @@ class GeniusLibraryLoader final : public GeniusLibrary {
 // node this user cannot open.
 class SysfsInputAccess final : public InputAccess {
  public:
+  // The folders and the access check are parameters for the tests only.
+  explicit SysfsInputAccess(std::string sys_input = "/sys/class/input",
+                            std::string dev_input = "/dev/input",
+                            std::function<bool(const std::string&)> readable = nullptr);
   std::string blocked_tablet(bool pen) override;
+
+ private:
+  std::string sys_, dev_;
+  std::function<bool(const std::string&)> readable_;
 };
 
 }  // namespace padix::platform

@@ -1,0 +1,66 @@
+// Which plugged-in tablet the user may not read, from a sysfs tree laid out as the kernel's.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "platform/devicelibs/device_libraries.h"
+
+namespace padix::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class InputAccessTest : public ::testing::Test {
+ protected:
+  InputAccessTest() {
+    char tmpl[] = "/tmp/padix-sysfs-XXXXXX";
+    root_ = mkdtemp(tmpl);
+  }
+  ~InputAccessTest() override { fs::remove_all(root_); }
+
+  // abs and key are the capability masks as the kernel prints them (longs, highest first).
+  void device(const std::string& event, const std::string& name, const std::string& abs,
+              const std::string& key) {
+    const std::string dir = root_ + "/sys/" + event + "/device";
+    fs::create_directories(dir + "/capabilities");
+    std::ofstream(dir + "/name") << name << "\n";
+    std::ofstream(dir + "/capabilities/abs") << abs << "\n";
+    std::ofstream(dir + "/capabilities/key") << key << "\n";
+  }
+  std::string blocked(bool pen) {
+    SysfsInputAccess a(root_ + "/sys", "/dev/input",
+                       [this](const std::string& node) { return !unreadable_.count(node); });
+    return a.blocked_tablet(pen);
+  }
+
+  std::string root_;
+  std::set<std::string> unreadable_;
+};
+
+// BTN_TOUCH is key bit 0x14a, BTN_TOOL_PEN 0x140: both in the sixth 64-bit word.
+constexpr const char* kTouchKeys = "400 0 0 0 0 0";
+constexpr const char* kPenKeys = "401 0 0 0 0 0";
+
+TEST_F(InputAccessTest, NamesTheTabletThatCannotBeRead) {
+  device("event3", "Keyboard", "0", "7 ff 0 0");
+  device("event5", "eGalax Touch", "3", kTouchKeys);
+  device("event6", "Wacom Pen", "1000003", kPenKeys);
+  EXPECT_EQ(blocked(false), "");  // every node readable
+  unreadable_ = {"/dev/input/event3", "/dev/input/event5", "/dev/input/event6"};
+  EXPECT_EQ(blocked(false), "/dev/input/event5 (eGalax Touch)");
+  EXPECT_EQ(blocked(true), "/dev/input/event6 (Wacom Pen)");
+}
+
+TEST_F(InputAccessTest, DevicesWithoutBothAxesOrATouchAreNotTablets) {
+  device("event1", "Mouse", "0", kTouchKeys);
+  device("event2", "Joystick", "3", "0 0 0 0 0 0");
+  device("event4", "Broken", "garbage", "zz");
+  unreadable_ = {"/dev/input/event1", "/dev/input/event2", "/dev/input/event4"};
+  EXPECT_EQ(blocked(false), "");
+  EXPECT_EQ(blocked(true), "");
+}
+
+}  // namespace
+}  // namespace padix::platform
