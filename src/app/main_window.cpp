@@ -63,6 +63,7 @@
 #include "platform/posix/paths.h"
 #include "platform/qt/qt_picture.h"
 #include "run/command_line.h"
+#include "run/device_absent.h"
 #include "run/folders.h"
 #include "run/speech_start.h"
 #include "tracker/qt/ordre_calibrar.h"
@@ -615,13 +616,16 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
       poller_.web_inv_v = marcam_->calibratge.web_inv_v;
     }
   } else {
-    const std::string why = missatge_no_trobat();
+    // The model, where it was looked for and what to check.
+    const run::AvisAbsencia avis = run::avis_dispositiu_absent(
+        config_.model, config_.port, equip_ ? equip_->cami_port(config_.port) : std::string(),
+        missatge_no_trobat());
     // A machine that runs on-screen on purpose keeps the message in the status bar.
     if (config_.avis_tauleta)
-      e_.p.dialogs.message_box(why.empty() ? missatge(113) : missatge(113) + "\n\n" + why, "Padix",
-                               platform::MessageButtons::Ok, platform::MessageIcon::None);
+      e_.p.dialogs.message_box(avis.text, "Padix", platform::MessageButtons::Ok,
+                               platform::MessageIcon::None);
     e_.state.dispositiu_present = 0;
-    status_label_->setText(q(missatge(113)));
+    status_label_->setText(q(avis.titol));
     poller_.nom_port.clear();
   }
   aplica_model_dispositiu();

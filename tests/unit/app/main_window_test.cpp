@@ -37,7 +37,9 @@ namespace {
 TEST_F(MainWindowTest, StartUpWithoutADeviceShowsMessage113AndAnEmptyTemplate) {
   start();
   ASSERT_FALSE(fp.dialogs.boxes.empty());
-  EXPECT_EQ(fp.dialogs.boxes.front().text, "No es localitza la tauleta");
+  // Message 113 first, then the model, where it was looked for and what to check.
+  EXPECT_EQ(fp.dialogs.boxes.front().text.rfind("No es localitza la tauleta\n\nModel ZETA; ", 0), 0u)
+      << fp.dialogs.boxes.front().text;
   EXPECT_EQ(fp.dialogs.boxes.front().title, "Padix");
   EXPECT_EQ(engine.state.dispositiu_present, 0);
   EXPECT_EQ(find<QLabel>("EstatTauleta")->text(), "No es localitza la tauleta");

@@ -141,5 +141,12 @@ TEST_F(OnScreenTabletProgram, OpensLargeClearOfTheTargetFinishesOnlyWhenHeldAndC
       << client_of(back).h << " instead of " << given.x << "," << given.y << " " << given.w << "x" << given.h;
 }
 
+TEST_F(OnScreenTabletProgram, AMissingDancePadIsNotCalledATablet) {
+  write_ini("[Padix]\r\nModel=DANCEPAD\r\nAvisTauleta=No\r\n");
+  start({});
+  const Captions c = wait_for_captions([](const Captions& k) { return k.count({"EstatTauleta", "label"}) > 0; });
+  EXPECT_EQ(c.at({"EstatTauleta", "label"}), "No es localitza l'estora de ball");
+}
+
 }  // namespace
 }  // namespace padix::x11test
