@@ -73,7 +73,9 @@ TEST_F(PadixProgram, OpeningATemplateSelectsTheFirstAreaOfPageOne) {
   if (!wait_until_gone(dialog, 2s)) press_key(XK_Return);  // a completion took the first one
   ASSERT_TRUE(wait_until_gone(dialog));
   const Captions c = wait_for_captions([&](const Captions& k) {
-    return k.count({"Padix", "title"}) && k.at({"Padix", "title"}) == "Padix - " + upper(tpl);
+    // The title and the area fields are written one after the other: wait for both.
+    return k.count({"Padix", "title"}) && k.at({"Padix", "title"}) == "Padix - " + upper(tpl) &&
+           k.count({"MsgArea", "label"}) && k.at({"MsgArea", "label"}).rfind("-----", 0) != 0;
   });
   EXPECT_EQ(c.at({"MsgArea", "label"}), "1/8 àrees");
   EXPECT_EQ(c.at({"MsgPagina", "label"}), "1/2 pàgines");
