@@ -461,3 +461,61 @@ TEST_F(AuthoringTest, DialogsFitASmallScreenInBothLanguages) {
 
 }  // namespace
 }  // namespace padix::app
+
+namespace padix::app {
+namespace {
+
+TEST_F(AuthoringTest, OkShowsTheChosenCoverAndSaysSoWhenItCannotBeShown) {
+  start();
+  model.t = sample(folder);
+  write(folder + "/tapa.bmp", "x");  // the fake reader takes any existing .BMP
+  fp.pictures.loads.clear();
+  with_dialog([&](QWidget* d) {
+    find<QLineEdit>(d, "FitxGraf")->setText("tapa.bmp");
+    find<QPushButton>(d, "BotoOk")->click();
+  });
+  ASSERT_FALSE(fp.pictures.loads.empty());
+  EXPECT_EQ(fp.pictures.loads.back(), folder + "/tapa.bmp");
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+
+  // A cover that is not there, and one that is no picture: each is said, and kept in the field.
+  with_dialog([&](QWidget* d) {
+    find<QLineEdit>(d, "FitxGraf")->setText("cap.bmp");
+    find<QPushButton>(d, "BotoOk")->click();
+  });
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(fp.dialogs.boxes[0].text, missatge(15) + "cap.bmp");
+  write(folder + "/nota.txt", "x");
+  with_dialog([&](QWidget* d) {
+    find<QLineEdit>(d, "FitxGraf")->setText("nota.txt");
+    find<QPushButton>(d, "BotoOk")->click();
+  });
+  ASSERT_EQ(fp.dialogs.boxes.size(), 2u);
+  EXPECT_NE(fp.dialogs.boxes[1].text.find("481"), std::string::npos);
+  EXPECT_EQ(model.t.coverPicture, "nota.txt");
+}
+
+TEST_F(AuthoringTest, NewTemplateOpensTheDialogAndAReadTemplateLoadsItsMacros) {
+  catalogue();
+  start();
+  bool opened = false;
+  authoring()->on_properties_dialog = [&](QWidget* d) {
+    opened = true;
+    static_cast<QDialog*>(d)->reject();
+  };
+  model.t.modified = 0;
+  find<QAction>("NouFitxer")->trigger();
+  EXPECT_TRUE(opened);
+
+  Template t = sample(folder);
+  t.startProgram = "/usr/bin/xterm -e sh";
+  ASSERT_FALSE(escriu_plantilla(t, folder + "/t.pxw"));
+  model.t.modified = 0;
+  window->load_template(folder + "/T.PXW");
+  EXPECT_EQ(find<QMenu>("mnSeleccionar")->title(), "Terminal");
+  ASSERT_NE(window->findChild<QAction*>("mnMacro_1"), nullptr);
+  EXPECT_EQ(window->findChild<QAction*>("mnMacro_1")->text().remove('&'), "Surt");
+}
+
+}  // namespace
+}  // namespace padix::app
