@@ -390,7 +390,8 @@ QWidget* Authoring::insertion_buttons(QWidget* parent) {
   QHBoxLayout* rows[2] = {new QHBoxLayout, new QHBoxLayout};
   for (std::size_t k = 0; k < kBotonsInsercio.size(); ++k) {
     const BotoInsercio& b = kBotonsInsercio[k];
-    auto* button = new QToolButton(box);
+    auto* button = new QPushButton(box);
+    button->setProperty("key", true);  // drawn as the key panel's buttons
     button->setObjectName(QString("Picture2_%1").arg(k < 3 ? k : k == 3 ? 3 : 12));
     recorda(button, std::string(b.caption), std::string(b.tooltip));
     button->setAccessibleDescription(q(std::string(b.text)));
@@ -398,7 +399,7 @@ QWidget* Authoring::insertion_buttons(QWidget* parent) {
     button->setFocusPolicy(Qt::TabFocus);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     const std::string text(b.text);
-    connect(button, &QToolButton::clicked, this, [this, text] { insereix(text); });
+    connect(button, &QPushButton::clicked, this, [this, text] { insereix(text); });
     rows[k < 3 ? 0 : 1]->addWidget(button);
   }
   v->addLayout(rows[0]);

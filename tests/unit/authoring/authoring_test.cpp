@@ -295,15 +295,15 @@ TEST_F(AuthoringTest, OrdresMenuAndButtonsInsertAtTheCaret) {
 
   text->setPlainText("ab");
   caret(0);
-  find<QToolButton>(window.get(), "Picture2_0")->click();
-  find<QToolButton>(window.get(), "Picture2_12")->click();
+  find<QPushButton>(window.get(), "Picture2_0")->click();
+  find<QPushButton>(window.get(), "Picture2_12")->click();
   EXPECT_EQ(model.t.area(1).text, "+{|Pagina 1}ab");
   find<QAction>(window.get(), "mnMemoria_1")->trigger();
   find<QAction>(window.get(), "mnBotoDret_0")->trigger();
   EXPECT_EQ(model.t.area(1).text, "+{|Pagina 1}{|RM }{|Mouse CD}ab");
   for (const char* b : {"Picture2_0", "Picture2_1", "Picture2_2", "Picture2_3", "Picture2_12"}) {
-    EXPECT_FALSE(find<QToolButton>(window.get(), b)->toolTip().isEmpty()) << b;
-    EXPECT_FALSE(find<QToolButton>(window.get(), b)->accessibleName().isEmpty()) << b;
+    EXPECT_FALSE(find<QPushButton>(window.get(), b)->toolTip().isEmpty()) << b;
+    EXPECT_FALSE(find<QPushButton>(window.get(), b)->accessibleName().isEmpty()) << b;
   }
 }
 
