@@ -15,6 +15,7 @@
 #include "i18n/messages.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/serial/qt_serial_port.h"
+#include "unit/app/app_fixture.h"
 #include "x11/devices/nova_simulator.h"
 
 namespace padix {
@@ -22,16 +23,7 @@ namespace {
 
 using namespace x11test;
 
-QApplication& qt() {
-  static int argc = 1;
-  static char name[] = "devices_x11_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
+using app::qt;
 
 // Runs the event loop until cond holds or ms pass.
 bool pump_until(const std::function<bool()>& cond, int ms) {
