@@ -48,6 +48,13 @@ shot 1366x768 editor-es-1366x768.png ESPAÑOL
 # The text box focused, then the auxiliary keyboard's toolbar button.
 shot 1366x768 editor-key-panel-1366x768.png CATALA mousemove 1000 400 click 1 sleep 0.5 \
   mousemove 273 61 click 1 sleep 0.5 mousemove 1000 400
+# The editor with an area selected (hatched), then the subdivision dialog over it at 2 x 3.
+for lang in CATALA ESPAÑOL; do
+  suffix=$([ "$lang" = CATALA ] && echo "" || echo "-es")
+  shot 1366x768 "editor-dibuix$suffix-1366x768.png" "$lang" mousemove 200 200 click 1
+  shot 1366x768 "editor-subdividir$suffix-1366x768.png" "$lang" mousemove 200 200 click 1 sleep 0.5 \
+    key alt+e sleep 0.5 key s sleep 1 key Up sleep 0.2 key Tab sleep 0.2 key Up sleep 0.2 key Up
+done
 
 # The template properties dialog and the media file picker, in both languages, drawn offscreen
 # by their test.

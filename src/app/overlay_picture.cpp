@@ -90,30 +90,58 @@ QPointF OverlayPicture::to_template(QPointF pos) const {
   return {(pos.x() - sq.left()) * kUnits / sq.width(), (pos.y() - sq.top()) * kUnits / sq.height()};
 }
 
+namespace {
+
+// One-pixel outlines written straight into the image: tens of thousands of rectangles cost a
+// few milliseconds this way, many times less than through the painter.
+struct Pixels {
+  uchar* bits;
+  qsizetype stride;
+  int width, height;
+  QRgb* line(int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+};
+
+void outline_pixels(const Pixels& px, const QRect& r, QRgb colour) {
+  const QRect b = r.normalized();
+  const int left = std::max(b.left(), 0), right = std::min(b.right(), px.width - 1);
+  const int top = std::max(b.top(), 0), bottom = std::min(b.bottom(), px.height - 1);
+  if (left > right || top > bottom) return;
+  for (int y : {b.top(), b.bottom()})
+    if (y >= 0 && y < px.height) std::fill(px.line(y) + left, px.line(y) + right + 1, colour);
+  for (int x : {b.left(), b.right()}) {
+    if (x < 0 || x >= px.width) continue;
+    for (int y = top; y <= bottom; ++y) px.line(y)[x] = colour;
+  }
+}
+
+}  // namespace
+
 void OverlayPicture::paint_layer() {
   const qreal dpr = devicePixelRatioF();
-  if (layer_.size() != size() * dpr) layer_ = QPixmap(size() * dpr);
+  const QSize pixels = size() * dpr;
+  if (layer_.size() != pixels) layer_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
   layer_.setDevicePixelRatio(dpr);
   layer_.fill(palette().color(QPalette::Window));
-  QPainter p(&layer_);
   const QRectF sq = drawing_square();
-  p.fillRect(sq, background_);
-  if (!cover_.isNull()) p.drawImage(sq, cover_);
-
-  p.setRenderHint(QPainter::Antialiasing, false);
+  {
+    QPainter p(&layer_);
+    p.fillRect(sq, background_);
+    if (!cover_.isNull()) p.drawImage(sq, cover_);
+  }
   auto rect_of = [&](const Outline& o) {
     return units_rect(std::min(o.x0, o.x1), std::min(o.y0, o.y1), std::max(o.x0, o.x1),
                       std::max(o.y0, o.y1));
   };
-  const QColor ink = palette().color(QPalette::WindowText);
-  // One call for all plain outlines: a template may hold tens of thousands.
-  std::vector<QRectF> plain;
-  plain.reserve(outlines_.size());
-  for (const Outline& o : outlines_)
-    if (!o.hatched || run_look_) plain.push_back(rect_of(o));
-  p.setPen(QPen(ink, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRects(plain.data(), static_cast<int>(plain.size()));
+  const QRgb ink = palette().color(QPalette::WindowText).rgba();
+  // bits() once: every scanLine() call would check for a shared copy.
+  const Pixels px{layer_.bits(), layer_.bytesPerLine(), layer_.width(), layer_.height()};
+  for (const Outline& o : outlines_) {
+    if (o.hatched && !run_look_) continue;
+    const QRectF r = rect_of(o);
+    outline_pixels(px, QRectF(r.topLeft() * dpr, r.size() * dpr).toRect(), ink);
+  }
+  QPainter p(&layer_);
+  p.setRenderHint(QPainter::Antialiasing, false);
   // The selected area last, so its hatching lies over neighbouring outlines.
   const QColor accent = palette().color(QPalette::Highlight);
   for (const Outline& o : outlines_) {
@@ -131,7 +159,7 @@ void OverlayPicture::paint_layer() {
 void OverlayPicture::paintEvent(QPaintEvent*) {
   if (layer_dirty_ || layer_.isNull()) paint_layer();
   QPainter p(this);
-  p.drawPixmap(0, 0, layer_);
+  p.drawImage(0, 0, layer_);
   if (!marks_.empty()) {
     // The tablet test's pressed points, light red squares of 2 units.
     for (const QPoint& m : marks_)

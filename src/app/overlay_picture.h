@@ -76,7 +76,7 @@ class OverlayPicture : public QWidget {
   void paint_layer();
   // A rectangle in template units, in widget coordinates.
   QRectF units_rect(double x0, double y0, double x1, double y1) const;
-  QPixmap layer_;
+  QImage layer_;
   bool layer_dirty_ = true;
   std::optional<QRect> band_;
   bool button_down_ = false;

@@ -69,6 +69,7 @@ SubdivideDialog::SubdivideDialog(QWidget* parent) : QDialog(parent) {
   layout->setSpacing(14);
   layout->addLayout(grid);
   layout->addWidget(buttons);
+  setMinimumWidth(320);
   setTabOrder(rows_, columns_);
   setTabOrder(columns_, ok);
   setTabOrder(ok, cancel);

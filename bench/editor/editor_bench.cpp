@@ -1,0 +1,126 @@
+// The editor's frame budget on a large template: the main window over the fake platform on Qt's
+// offscreen platform, 30,000 areas on the page shown. Each step includes painting the overlay
+// (QWidget::render), so the numbers are what one frame of the editor costs.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <filesystem>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/overlay_picture.h"
+#include "platform/fake/fake_platform.h"
+
+namespace {
+
+using namespace padix;
+
+constexpr int kAreas = 30000;
+
+struct Editor {
+  platform::fake::FakePlatform fp;
+  TemplateModel model{fp.beep};
+  Engine engine{fp.platform, model};
+  run::Dispositius devices;
+  std::string folder;
+  std::unique_ptr<app::MainWindow> window;
+  app::OverlayPicture* overlay = nullptr;
+  QImage frame;
+
+  Editor() {
+    char tmpl[] = "/tmp/padix-bench-editor-XXXXXX";
+    folder = mkdtemp(tmpl);
+    window = std::make_unique<app::MainWindow>(engine, devices, app::Carpetes{folder, folder});
+    window->resize(1280, 900);
+    window->show();
+    window->arrencada({});
+    for (int k = 0; k < kAreas; ++k) {
+      AreaRecord a;
+      a.x0 = static_cast<i16>(k % 110);
+      a.y0 = static_cast<i16>((k / 110) % 110);
+      a.x1 = static_cast<i16>(a.x0 + 9);
+      a.y1 = static_cast<i16>(a.y0 + 9);
+      a.text = "àrea " + std::to_string(k);
+      model.t.areas.push_back(a);
+    }
+    model.refresca_pagina();
+    overlay = window->findChild<app::OverlayPicture*>("PXArea");
+    frame = QImage(overlay->size(), QImage::Format_ARGB32_Premultiplied);
+    QApplication::processEvents();
+  }
+  ~Editor() {
+    window.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+  void paint() { overlay->render(&frame); }
+  void mouse(QEvent::Type type, double x, double y, Qt::MouseButtons held) {
+    const QRectF sq = overlay->drawing_square();
+    const QPointF p(sq.left() + x * sq.width() / 120.0, sq.top() + y * sq.height() / 120.0);
+    QMouseEvent e(type, p, overlay->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(overlay, &e);
+  }
+};
+
+Editor& editor() {
+  static int argc = 1;
+  static char name[] = "bench_editor";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  (void)app;
+  static Editor e;
+  return e;
+}
+
+// Every outline drawn again: what a page change, a load or an undo costs.
+void BM_Redraw(benchmark::State& state) {
+  Editor& e = editor();
+  for (auto _ : state) {
+    e.model.redibuixa();
+    e.paint();
+  }
+  state.counters["areas"] = kAreas;
+}
+BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond);
+
+// A click that selects another area: hit test, the area editor's fields, the outlines, a frame.
+void BM_SelectionChange(benchmark::State& state) {
+  Editor& e = editor();
+  e.window->findChild<QAction*>("mn_fletxa")->trigger();
+  int k = 0;
+  for (auto _ : state) {
+    const double x = 5 + (k * 7) % 100, y = 5 + (k * 13) % 100;
+    e.mouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+    e.mouse(QEvent::MouseButtonRelease, x, y, Qt::NoButton);
+    e.paint();
+    ++k;
+  }
+}
+BENCHMARK(BM_SelectionChange)->Unit(benchmark::kMillisecond);
+
+// One pointer move of a rubber band: the band moves, the outlines wait, a frame.
+void BM_DragStep(benchmark::State& state) {
+  Editor& e = editor();
+  e.window->findChild<QAction*>("mn_dibuixar")->trigger();
+  e.mouse(QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
+  e.paint();
+  int k = 0;
+  for (auto _ : state) {
+    e.mouse(QEvent::MouseMove, 20 + k % 90, 20 + (k * 3) % 90, Qt::LeftButton);
+    e.paint();
+    ++k;
+  }
+  // Released on its start point: no area is added.
+  e.mouse(QEvent::MouseButtonRelease, 10, 10, Qt::NoButton);
+}
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
