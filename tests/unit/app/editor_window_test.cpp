@@ -16,54 +16,24 @@
 #include <filesystem>
 
 #include "app/captions.h"
-#include "app/main_window.h"
+#include "unit/app/app_fixture.h"
 #include "app/overlay_picture.h"
 #include "dialogs/subdivide_dialog.h"
 #include "i18n/messages.h"
-#include "platform/fake/fake_platform.h"
 
 namespace padix::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-QApplication& qt() {
-  static int argc = 1;
-  static char name[] = "app_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
-
-class EditorWindow : public ::testing::Test {
+class EditorWindow : public MainWindowTest {
  protected:
   EditorWindow() {
-    qt();
-    char tmpl[] = "/tmp/padix-editor-test-XXXXXX";
-    folder = mkdtemp(tmpl);
-    set_language(kLanguageCatalan);
-    window = std::make_unique<MainWindow>(engine, devices, Carpetes{folder, folder});
-    window->show();
-    window->arrencada({});
+    start();
     fp.dialogs.boxes.clear();
     window->activateWindow();
     QApplication::processEvents();
     overlay = window->findChild<OverlayPicture*>("PXArea");
-  }
-  ~EditorWindow() override {
-    window.reset();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-    set_language(kLanguageCatalan);
-  }
-  template <class T>
-  T* find(const char* name) {
-    T* w = window->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
   }
   void trigger(const char* action) { find<QAction>(action)->trigger(); }
 
@@ -83,12 +53,6 @@ class EditorWindow : public ::testing::Test {
     mouse(QEvent::MouseButtonRelease, at(x1, y1), Qt::NoButton);
   }
 
-  platform::fake::FakePlatform fp;
-  TemplateModel model{fp.beep};
-  Engine engine{fp.platform, model};
-  run::Dispositius devices;
-  std::string folder;
-  std::unique_ptr<MainWindow> window;
   OverlayPicture* overlay = nullptr;
 };
 

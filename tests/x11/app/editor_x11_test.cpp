@@ -5,30 +5,13 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <map>
 #include <sstream>
 #include <thread>
 
 #include "files/pxw_format.h"
 #include "model/template_model.h"
 #include "platform/fake/fake_services.h"
-namespace padix {
-namespace {
-// A saved template read back; false when it does not read cleanly. Before Xlib, whose macros
-// clash with the reader's names.
-bool read_template(const std::string& bytes, Template& out) {
-  platform::fake::FakeBeep beep;
-  TemplateModel m(beep);
-  const bool ok = llegeix_pxw(m, bytes).status == ReadOutcome::Status::ok;
-  out = m.t;
-  return ok;
-}
-}  // namespace
-}  // namespace padix
-
-// Xlib last: its macros clash with the test framework's names.
-#include "x11/support/x11_harness.h"
-#include <X11/XKBlib.h>
+#include "x11/app/padix_program.h"
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -39,85 +22,36 @@ namespace {
 namespace fs = std::filesystem;
 using namespace x11test;
 
-// The program's caption dump: (objectName, kind) -> text.
-std::map<std::pair<std::string, std::string>, std::string> captions(const std::string& path) {
-  std::map<std::pair<std::string, std::string>, std::string> out;
-  std::istringstream in(read_file(path));
-  std::string line;
-  while (std::getline(in, line)) {
-    const auto a = line.find('\t');
-    const auto b = line.find('\t', a + 1);
-    if (a == std::string::npos || b == std::string::npos) continue;
-    out[{line.substr(0, a), line.substr(a + 1, b - a - 1)}] = line.substr(b + 1);
-  }
-  return out;
+// A saved template read back; false when it does not read cleanly.
+bool read_template(const std::string& bytes, Template& out) {
+  platform::fake::FakeBeep beep;
+  TemplateModel m(beep);
+  const ReadOutcome r = llegeix_pxw(m, bytes);
+  out = m.t;
+  return r.version == 2 && r.error == 0;
 }
 
-// One key (with Shift when the keysym is on the key's second level) and optional modifier.
-void key(KeySym sym, KeySym modifier = NoSymbol) {
-  Display* d = session().display();
-  const KeyCode code = XKeysymToKeycode(d, sym);
-  const bool shift = XkbKeycodeToKeysym(d, code, 0, 0) != sym;
-  const KeyCode mod = modifier != NoSymbol ? XKeysymToKeycode(d, modifier) : 0;
-  const KeyCode sh = XKeysymToKeycode(d, XK_Shift_L);
-  if (mod) XTestFakeKeyEvent(d, mod, True, 0);
-  if (shift) XTestFakeKeyEvent(d, sh, True, 0);
-  XTestFakeKeyEvent(d, code, True, 0);
-  XTestFakeKeyEvent(d, code, False, 0);
-  if (shift) XTestFakeKeyEvent(d, sh, False, 0);
-  if (mod) XTestFakeKeyEvent(d, mod, False, 0);
-  XSync(d, False);
+void key(KeySym sym, KeySym modifier = 0) {
+  press_key(sym, modifier);
+  // Menus and dialogs open between keys.
   std::this_thread::sleep_for(std::chrono::milliseconds(40));
 }
 
-void type(const std::string& ascii) {
-  for (char c : ascii) {
-    const KeySym sym = c == '.' ? XK_period : c == '_' ? XK_underscore : static_cast<KeySym>(c);
-    key(sym);
-  }
-}
-
-void focus(Window w) {
-  Display* d = session().display();
-  ASSERT_TRUE(wait_until([&] {
-    XSetInputFocus(d, w, RevertToParent, CurrentTime);
-    XSync(d, False);
-    return focused_window() == w;
-  })) << window_title(w);
-}
-
-class EditorProgram : public ::testing::Test {
+class EditorProgram : public PadixProgram {
  protected:
   void SetUp() override {
-    session();
-    static int n = 0;
-    dir_ = temp_dir() + "/editor" + std::to_string(++n);
+    PadixProgram::SetUp();
     padix_dir_ = dir_ + "/config/padix";
-    fs::create_directories(padix_dir_);
-    fs::create_directories(dir_ + "/runtime");
-    chmod((dir_ + "/runtime").c_str(), 0700);
-    dump_ = dir_ + "/captions.txt";
-    padix_ = spawn({std::string(PADIX_BIN_DIR) + "/padix"},
-                   {"XDG_CONFIG_HOME=" + dir_ + "/config", "XDG_RUNTIME_DIR=" + dir_ + "/runtime",
-                    "PADIX_DUMP_CAPTIONS=" + dump_, "LC_ALL=C.UTF-8", "LANG=C.UTF-8",
-                    "SDL_AUDIODRIVER=dummy"});
-    // Message 113: no tablet is found.
-    const Window box = wait_for_window("Padix");
-    ASSERT_NE(box, 0u);
-    focus(box);
-    key(XK_Return);
-    ASSERT_TRUE(wait_until_gone(box));
+    start({});
+    dismiss_device_message();
     window_ = wait_for_window("Padix - (Sense Nom)");
     ASSERT_NE(window_, 0u);
     ASSERT_TRUE(wait_until([&] { return !caption("PXArea", "square").empty(); }));
     focus(window_);
   }
-  void TearDown() override {
-    if (padix_ > 0) stop(padix_);
-  }
 
   std::string caption(const std::string& object, const std::string& kind) {
-    const auto c = captions(dump_);
+    const Captions c = read_captions(captions_);
     const auto it = c.find({object, kind});
     return it == c.end() ? std::string() : it->second;
   }
@@ -166,7 +100,7 @@ class EditorProgram : public ::testing::Test {
     EXPECT_NE(dialog, 0u) << "no save dialog";
     if (dialog == 0) return {};
     focus(dialog);
-    type(name);
+    type_ascii(name);
     key(XK_Return);
     // Saved under the upper-case name with a lower-case extension, as templates always are.
     std::string upper_name;
@@ -185,8 +119,7 @@ class EditorProgram : public ::testing::Test {
     return out;
   }
 
-  std::string dir_, padix_dir_, dump_;
-  pid_t padix_ = -1;
+  std::string padix_dir_;
   Window window_ = 0;
 };
 

@@ -57,6 +57,15 @@ void press_key(unsigned long sym, unsigned long modifier) {
   XSync(d, False);
 }
 
+void focus(Window w) {
+  Display* d = session().display();
+  ASSERT_TRUE(wait_until([&] {
+    XSetInputFocus(d, w, RevertToParent, CurrentTime);
+    XSync(d, False);
+    return focused_window() == w;
+  })) << window_title(w);
+}
+
 void type_ascii(const std::string& text) {
   for (char c : text) press_key(static_cast<unsigned char>(c));
 }

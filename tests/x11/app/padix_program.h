@@ -31,6 +31,9 @@ void type_ascii(const std::string& text);
 // and presses `keysym` in it; the box must then go away unless `stays` is set.
 Window answer_box(unsigned long keysym, bool stays = false);
 
+// Gives a window the keyboard focus and waits until it has it.
+void focus(Window w);
+
 // What a window manager sends for the title bar's close button (WM_DELETE_WINDOW).
 void close_from_title_bar(Window w);
 

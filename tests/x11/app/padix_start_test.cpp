@@ -43,16 +43,6 @@ TEST_F(PadixProgram, ATemplateThatCannotBeReadSaysSoAndLeavesTheEditor) {
   EXPECT_EQ(c.count({"Tauvirt", "square"}), 0u) << "an empty template was started in run mode";
 }
 
-// Gives a window the keyboard focus.
-void focus(Window w) {
-  Display* d = session().display();
-  ASSERT_TRUE(wait_until([&] {
-    XSetInputFocus(d, w, RevertToParent, CurrentTime);
-    XSync(d, False);
-    return focused_window() == w;
-  }));
-}
-
 TEST_F(PadixProgram, OpeningATemplateSelectsTheFirstAreaOfPageOne) {
   std::vector<AreaRecord> areas;
   for (int k = 0; k < 8; ++k) areas.push_back(area(k * 14, 0, k * 14 + 10, 10, 1, "a" + std::to_string(k)));
