@@ -48,7 +48,12 @@ bool has_xy(libevdev* dev) {
 bool is_kind(libevdev* dev, Kind kind) {
   if (!has_xy(dev) || !libevdev_has_event_code(dev, EV_KEY, BTN_TOUCH)) return false;
   const bool pen = libevdev_has_event_code(dev, EV_KEY, BTN_TOOL_PEN);
-  return kind == Kind::Pen ? pen : !pen;
+  if (kind == Kind::Pen) return pen;
+  // A laptop's touchpad (a finger tool on a surface that is not the screen) is the user's
+  // pointer, never a tablet to grab; udev tells them apart the same way.
+  const bool touchpad = libevdev_has_event_code(dev, EV_KEY, BTN_TOOL_FINGER) &&
+                        !libevdev_has_property(dev, INPUT_PROP_DIRECT);
+  return !pen && !touchpad;
 }
 
 devices::AxisRange range(libevdev* dev, unsigned code, unsigned mt_code) {

@@ -130,7 +130,8 @@ SysfsInputAccess::SysfsInputAccess(std::string sys_input, std::string dev_input,
 }
 
 std::string SysfsInputAccess::blocked_tablet(bool pen) {
-  constexpr int kAbsX = 0x00, kAbsY = 0x01, kBtnToolPen = 0x140, kBtnTouch = 0x14a;
+  constexpr int kAbsX = 0x00, kAbsY = 0x01, kBtnToolPen = 0x140, kBtnToolFinger = 0x145,
+                kBtnTouch = 0x14a, kPropDirect = 0x01;
   std::string blocked;
   DIR* d = ::opendir(sys_.c_str());
   if (!d) return {};
@@ -141,6 +142,9 @@ std::string SysfsInputAccess::blocked_tablet(bool pen) {
     const std::string key = read_line(sys + "capabilities/key");
     if (!has_bit(abs, kAbsX) || !has_bit(abs, kAbsY) || !has_bit(key, kBtnTouch)) continue;
     if (has_bit(key, kBtnToolPen) != pen) continue;
+    // Touchpads are not tablets (the tablet library never takes them either).
+    if (!pen && has_bit(key, kBtnToolFinger) && !has_bit(read_line(sys + "properties"), kPropDirect))
+      continue;
     const std::string node = dev_ + "/" + e->d_name;
     if (readable_(node)) continue;
     const std::string name = read_line(sys + "name");

@@ -77,6 +77,11 @@ TEST_F(EvdevLibraries, TouchTabletPressesTapsAndUnplugging) {
   using E = EvdevNodes;
   nodes().add(3, touch_tablet());
   nodes().add(4, pen_tablet());  // not a touch tablet
+  EvdevSpec touchpad = touch_tablet();
+  touchpad.name = "Padix Test Touchpad";
+  touchpad.keys.insert(BTN_TOOL_FINGER);
+  touchpad.props = {INPUT_PROP_POINTER};
+  nodes().add(1, touchpad);  // listed first, and never taken
   ASSERT_TRUE(tauleta.available());
   EXPECT_EQ(tauleta.test_tauleta(1, 0), 0) << "LPT1 never answers";
   ASSERT_NE(tauleta.test_tauleta(0, 200), 0);
@@ -118,6 +123,25 @@ TEST_F(EvdevLibraries, TouchTabletPressesTapsAndUnplugging) {
 
   nodes().remove(3);
   nodes().remove(4);
+  nodes().remove(1);
+  read();
+}
+
+TEST_F(EvdevLibraries, ATouchpadIsNotATabletButATouchScreenIs) {
+  EvdevSpec touchpad = touch_tablet();
+  touchpad.keys.insert(BTN_TOOL_FINGER);
+  touchpad.props = {INPUT_PROP_POINTER};
+  nodes().add(1, touchpad);
+  EXPECT_EQ(tauleta.test_tauleta(0, 0), 0);
+  EvdevSpec screen = touchpad;
+  screen.props = {INPUT_PROP_DIRECT};
+  nodes().add(2, screen);
+  EXPECT_NE(tauleta.test_tauleta(0, 0), 0);
+  using E = EvdevNodes;
+  nodes().push(2, frame({E::ev(EV_ABS, ABS_X, 4095), E::ev(EV_ABS, ABS_Y, 0), E::ev(EV_KEY, BTN_TOUCH, 1)}));
+  EXPECT_EQ(read().r, 1);
+  nodes().remove(1);
+  nodes().remove(2);
   read();
 }
 

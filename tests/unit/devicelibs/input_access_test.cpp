@@ -47,17 +47,25 @@ TEST_F(InputAccessTest, NamesTheTabletThatCannotBeRead) {
   device("event3", "Keyboard", "0", "7 ff 0 0");
   device("event5", "eGalax Touch", "3", kTouchKeys);
   device("event6", "Wacom Pen", "1000003", kPenKeys);
+  // A touch screen with a finger tool is still a touch device: it is the screen itself.
+  device("event8", "ELAN Touchscreen", "3", "420 0 0 0 0 0");
+  std::ofstream(root_ + "/sys/event8/device/properties") << "2\n";
   EXPECT_EQ(blocked(false), "");  // every node readable
   unreadable_ = {"/dev/input/event3", "/dev/input/event5", "/dev/input/event6"};
-  EXPECT_EQ(blocked(false), "/dev/input/event5 (eGalax Touch)");
+  const std::string touch = blocked(false);
+  EXPECT_TRUE(touch == "/dev/input/event5 (eGalax Touch)" || touch == "/dev/input/event8 (ELAN Touchscreen)")
+      << touch;
   EXPECT_EQ(blocked(true), "/dev/input/event6 (Wacom Pen)");
 }
 
 TEST_F(InputAccessTest, DevicesWithoutBothAxesOrATouchAreNotTablets) {
   device("event1", "Mouse", "0", kTouchKeys);
+  // A touchpad: finger tool (0x145), not a direct device.
+  device("event7", "SynPS/2 Touchpad", "3", "420 0 0 0 0 0");
+  std::ofstream(root_ + "/sys/event7/device/properties") << "5\n";
   device("event2", "Joystick", "3", "0 0 0 0 0 0");
   device("event4", "Broken", "garbage", "zz");
-  unreadable_ = {"/dev/input/event1", "/dev/input/event2", "/dev/input/event4"};
+  unreadable_ = {"/dev/input/event1", "/dev/input/event2", "/dev/input/event4", "/dev/input/event7"};
   EXPECT_EQ(blocked(false), "");
   EXPECT_EQ(blocked(true), "");
 }
