@@ -1,11 +1,18 @@
 #!/bin/bash
 # The editor screenshots of docs/screenshots: the program on a private Xvfb of each size with
 # openbox, the demo template loaded from the command line, run mode left, the window maximised.
-# usage: scripts/screenshots.sh [BUILD_DIR]   (needs Xvfb, openbox, xdotool, ImageMagick's import)
+# usage: scripts/screenshots.sh [BUILD_DIR]   (needs Xvfb, openbox, xdotool, xwininfo, ImageMagick's import)
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BIN=${1:-$ROOT/build}/bin/padix
 OUTDIR=$ROOT/docs/screenshots
+
+# X and Y of the program's window (its client area, in root coordinates).
+window_place() {
+  local id
+  id=$(xdotool search --onlyvisible --name '^Padix - ' | head -1)
+  eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/ { print "X=" $4 } /Absolute upper-left Y/ { print "Y=" $4 }')"
+}
 
 # shot SIZE OUT LANGUAGE [xdotool arguments run before the picture is taken]
 shot() {
@@ -25,11 +32,16 @@ shot() {
   DISPLAY=$display openbox > /dev/null 2>&1 & wm=$!
   sleep 1
   DISPLAY=$display XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime LC_ALL=C.UTF-8 \
-    SDL_AUDIODRIVER=dummy "$BIN" "$tmp/pxt/Comunicador.pxw" > "$tmp/padix.log" 2>&1 & padix=$!
+    SDL_AUDIODRIVER=dummy PADIX_DUMP_CAPTIONS=$tmp/captions.txt "$BIN" "$tmp/pxt/Comunicador.pxw" \
+    > "$tmp/padix.log" 2>&1 & padix=$!
   export DISPLAY=$display
   sleep 2.5; xdotool key Return    # the "no tablet found" message
   sleep 3
-  xdotool mousemove 100 205 click 1    # "Finalitzar Aplicació" at the foot of the run panel
+  # "Finalitzar Aplicació" at the bottom right of the run panel, held until it acts.
+  local bx by bw bh X Y
+  read -r bx by bw bh < <(awk -F'\t' '$1 == "BotoFinalitzar" && $2 == "square" { print $3 }' "$tmp/captions.txt")
+  window_place
+  xdotool mousemove "$((X + bx + bw / 2))" "$((Y + by + bh / 2))" mousedown 1 sleep 2 mouseup 1
   sleep 1.5
   xdotool mousemove 300 8 click 1 sleep 0.05 click 1    # a double click on the title maximises
   sleep 1.5
@@ -41,6 +53,45 @@ shot() {
   unset DISPLAY
   rm -rf "$tmp"
 }
+
+# run_shot SIZE OUT: run mode after presses on two areas of the on-screen tablet.
+run_shot() {
+  local size=$1 out=$2
+  local w=${size%x*} h=${size#*x} tmp display xvfb wm padix sx sy sw sh X Y
+  tmp=$(mktemp -d)
+  mkdir -p "$tmp/config/padix" "$tmp/runtime" "$tmp/pxt"
+  chmod 700 "$tmp/runtime"
+  cp "$OUTDIR/Comunicador.pxw" "$tmp/pxt/"
+  printf '[Padix]\r\nIDIOMA=CATALA\r\nModel=ZETA\r\nAvisTauleta=No\r\n' > "$tmp/config/padix/PADIX.INI"
+  exec 3> "$tmp/displayfd"
+  Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp > /dev/null 2>&1 & xvfb=$!
+  exec 3>&-
+  while [ ! -s "$tmp/displayfd" ]; do sleep 0.1; done
+  display=:$(head -1 "$tmp/displayfd")
+  DISPLAY=$display openbox > /dev/null 2>&1 & wm=$!
+  sleep 1
+  DISPLAY=$display XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime LC_ALL=C.UTF-8 \
+    SDL_AUDIODRIVER=dummy PADIX_DUMP_CAPTIONS=$tmp/captions.txt "$BIN" "$tmp/pxt/Comunicador.pxw" \
+    > "$tmp/padix.log" 2>&1 & padix=$!
+  export DISPLAY=$display
+  sleep 4
+  read -r sx sy sw sh < <(awk -F'\t' '$1 == "Tauvirt" && $2 == "square" { print $3 }' "$tmp/captions.txt")
+  window_place
+  # The areas at the top left and top right of the demo sheet (template units 30,20 and 90,20).
+  xdotool mousemove "$((X + sx + sw * 30 / 120))" "$((Y + sy + sh * 20 / 120))" click 1
+  sleep 1.2
+  xdotool mousemove "$((X + sx + sw * 90 / 120))" "$((Y + sy + sh * 20 / 120))" click 1
+  sleep 0.1
+  import -window root "$OUTDIR/$out"
+  kill "$padix" "$wm" "$xvfb" 2> /dev/null || true
+  wait "$padix" "$wm" "$xvfb" 2> /dev/null || true
+  unset DISPLAY
+  rm -rf "$tmp"
+}
+
+run_shot 1366x768 run-mode-1366x768.png
+run_shot 1920x1080 run-mode-1920x1080.png
+cp "$OUTDIR/run-mode-1366x768.png" "$ROOT/docs/manual/img/run-mode.png"
 
 shot 1366x768 editor-1366x768.png CATALA
 shot 1920x1080 editor-1920x1080.png CATALA
