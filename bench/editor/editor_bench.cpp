@@ -12,6 +12,7 @@
 
 #include "app/main_window.h"
 #include "app/overlay_picture.h"
+#include "files/template_file.h"
 #include "platform/fake/fake_platform.h"
 
 namespace {
@@ -120,6 +121,20 @@ void BM_DragStep(benchmark::State& state) {
   e.mouse(QEvent::MouseButtonRelease, 10, 10, Qt::NoButton);
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+
+namespace {
+
+// The undo copy the editor takes before a command or when the area text gets the focus: the
+// whole template written to the Padix folder.
+void BM_UndoCopy(benchmark::State& state) {
+  Editor& e = editor();
+  padix::FileContext files{e.model, e.fp.platform, e.folder, nullptr};
+  for (auto _ : state) padix::copia_seguretat(files, 0);
+}
+BENCHMARK(BM_UndoCopy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "files/pxw_format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "common/failure.h"
@@ -156,14 +158,20 @@ ReadOutcome llegeix_pxw(TemplateModel& m, std::string_view bytes) {
 
 void ItemWriter::integer(i16 v) {
   if (v >= 0) out_ += ' ';
-  out_ += format_integer(v);
+  char digits[8];
+  const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(v)).ptr;
+  out_.append(digits, end);
   out_ += " \r\n";
 }
 
 // Multi-line texts span file lines ended by CR LF, whatever ends their lines in memory.
 void ItemWriter::quoted(const std::string& v, int where) {
   out_ += '"';
-  bytes(cometes(amb_salts_crlf(v)), where);
+  // Most texts hold no quote and no line break: nothing to convert.
+  if (v.find_first_of("\"\r\n") == std::string::npos)
+    bytes(v, where);
+  else
+    bytes(cometes(amb_salts_crlf(v)), where);
   out_ += "\"\r\n";
 }
 
@@ -182,6 +190,11 @@ void ItemWriter::cover(const std::string& v, int where) {
 
 void ItemWriter::bytes(const std::string& utf8, int where) {
   if (!ok_) return;
+  // ASCII is the same in Windows-1252.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    out_ += utf8;
+    return;
+  }
   char32_t bad = 0;
   const auto b = to_cp1252(utf8, &bad);
   if (!b) {

@@ -297,7 +297,8 @@ std::map<std::string, CopyExtras>& copy_extras() {
 void write_copy(FileContext& c, const std::string& copy) {
   const Template& t = c.model.t;
   auto bytes = plantilla_a_bytes(t);
-  if (!bytes || platform::replace_file_contents(copy, *bytes) != 0) return;
+  // Taken at every editing step: not flushed, so it never holds up the editor.
+  if (!bytes || platform::replace_file_contents(copy, *bytes, false) != 0) return;
   CopyExtras x;
   x.bytes = std::move(*bytes);
   x.clips.reserve(t.areas.size());

@@ -93,7 +93,7 @@ int locked_temporary(const std::string& pattern, std::string& temp) {
 
 }  // namespace
 
-int replace_file_contents(const std::string& name, std::string_view bytes) {
+int replace_file_contents(const std::string& name, std::string_view bytes, bool durable) {
   // A link is followed, so the file it points to is the one replaced.
   std::error_code ec;
   const fs::path real = fs::is_symlink(name, ec) ? fs::canonical(name, ec) : fs::path(name);
@@ -130,7 +130,7 @@ int replace_file_contents(const std::string& name, std::string_view bytes) {
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (!err && ::fsync(fd) != 0) err = errno;
+  if (!err && durable && ::fsync(fd) != 0) err = errno;
   // Renamed while still open and locked, so no clean-up takes it in between; the data is on
   // disk already.
   if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;

@@ -21,6 +21,8 @@ std::optional<std::string> read_file(const std::string& path, ReadError* why = n
 // renamed over it (the permissions of the old file are kept; a link is followed). Temporaries
 // of the same file that an interrupted save left behind are removed first; one that a save in
 // progress holds (it stays locked while written) is kept. Returns 0 or the errno value.
-int replace_file_contents(const std::string& path, std::string_view bytes);
+// Without `durable` the data is not flushed before the rename: for scratch copies the program
+// writes often and can do without after a power cut.
+int replace_file_contents(const std::string& path, std::string_view bytes, bool durable = true);
 
 }  // namespace padix::platform
