@@ -21,6 +21,7 @@
 #include <map>
 #include <set>
 
+#include "app/device_set.h"
 #include "app/style.h"
 #include "i18n/messages.h"
 #include "run/devices.h"
@@ -134,8 +135,13 @@ class KeyboardAndLanguage : public MainWindowTest {
  protected:
   void start_in(bool spanish) {
     if (spanish) fp.profiles.write_string(ini(), "Padix", "IDIOMA", "ESPAÑOL");
-    start();
+    // The device set over the fake platform, so the tablet configuration window opens too.
+    window = std::make_unique<MainWindow>(engine, devices, Carpetes{folder, folder});
+    window->set_equip(&equip);
+    window->show();
+    window->arrencada({});
   }
+  EquipDispositius equip{fp.platform};
 
   // Runs check on every window that the menu entries open, then closes it.
   void for_each_dialog(const std::function<void(QWidget*)>& check) {
@@ -208,7 +214,8 @@ TEST_F(KeyboardAndLanguage, TheSpanishInterfaceLeavesNoCatalanCaptionInAnyWindow
     dialogs.insert(w->objectName().toStdString());
     expect_spanish(w);
   });
-  EXPECT_TRUE(dialogs.count("frmAbout")) << "the about box was looked at";
+  for (const char* d : {"frmAbout", "DadesInicials", "fincalibrar"})
+    EXPECT_TRUE(dialogs.count(d)) << d << " was not looked at";
 
   // Qt's file dialogs get their titles and filter names from the program.
   fp.dialogs.file_requests.clear();
