@@ -39,7 +39,7 @@ std::string carpeta_executable() {
 }
 
 std::string carpeta_instal_lacio(const std::string& exe_folder) {
-  const fs::path installed = fs::path(exe_folder) / ".." / "share" / "padix";
+  const fs::path installed = platform::installed_data_folder(exe_folder);
   if (is_file(installed / "PADIX.INI")) return fs::weakly_canonical(installed).string();
 #ifdef PADIX_DATA_SOURCE_DIR
   if (is_dir(PADIX_DATA_SOURCE_DIR)) return PADIX_DATA_SOURCE_DIR;

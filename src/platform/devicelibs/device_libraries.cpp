@@ -45,18 +45,7 @@ bool has_bit(const std::string& mask, int n) {
 }  // namespace
 
 void* open_program_library(const std::string& name, std::string* loaded_from) {
-  std::vector<std::string> candidates;
-  if (name.find('/') != std::string::npos) {
-    candidates.push_back(name);
-  } else {
-    const std::string here = executable_folder();
-    if (!here.empty()) {
-      candidates.push_back(here + "/../lib/" + name);
-      candidates.push_back(here + "/" + name);
-    }
-    candidates.push_back(name);
-  }
-  for (const std::string& c : candidates)
+  for (const std::string& c : library_candidates(name))
     if (void* h = ::dlopen(c.c_str(), RTLD_NOW | RTLD_LOCAL)) {
       if (loaded_from) *loaded_from = c;
       return h;

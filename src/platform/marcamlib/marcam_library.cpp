@@ -23,18 +23,7 @@ MarcamLibrary::MarcamLibrary(std::string name) : name_(std::move(name)) {}
 void MarcamLibrary::load() {
   if (tried_) return;
   tried_ = true;
-  std::vector<std::string> candidates;
-  if (name_.find('/') != std::string::npos) {
-    candidates.push_back(name_);
-  } else {
-    const std::string here = executable_folder();
-    if (!here.empty()) {
-      candidates.push_back(here + "/../lib/" + name_);
-      candidates.push_back(here + "/" + name_);
-    }
-    candidates.push_back(name_);
-  }
-  for (const std::string& candidate : candidates) {
+  for (const std::string& candidate : library_candidates(name_)) {
     void* handle = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) continue;
     auto init = symbol<Init>(handle, "TNCInicialitza");

@@ -109,6 +109,23 @@ std::string executable_folder() {
   return exe.parent_path().string();
 }
 
+std::vector<std::string> library_candidates(const std::string& name) {
+  if (name.find('/') != std::string::npos) return {name};
+  std::vector<std::string> out;
+  const std::string here = executable_folder();
+  if (!here.empty()) {
+    out.push_back(here + "/" PADIX_BIN_TO_LIB "/" + name);
+    out.push_back(here + "/../lib/" + name);
+    out.push_back(here + "/" + name);
+  }
+  out.push_back(name);
+  return out;
+}
+
+std::string installed_data_folder(const std::string& exe_folder) {
+  return exe_folder + "/" PADIX_BIN_TO_DATA;
+}
+
 PathResolver& path_resolver() {
   static PathResolver resolver;
   return resolver;

@@ -3,6 +3,7 @@
 // mapped onto files that exist on this machine.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/profile.h"
 
@@ -35,6 +36,15 @@ class PathResolver {
 
 // The folder of the running program, without a final "/"; empty when it cannot be told.
 std::string executable_folder();
+
+// Where to look for a library the program loads by name, best first: the installation's
+// library folder relative to the program (<libdir>/padix), the build tree's ../lib, the
+// program's own folder, then the bare name (the run path and the system's search). A name with
+// a "/" is taken as it stands.
+std::vector<std::string> library_candidates(const std::string& name);
+
+// The installation's data folder relative to the program's folder (share/padix).
+std::string installed_data_folder(const std::string& exe_folder);
 
 // The resolver the program uses; start-up fills in the drives.
 PathResolver& path_resolver();

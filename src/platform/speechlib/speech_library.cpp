@@ -35,18 +35,7 @@ SpeechLibrary::SpeechLibrary(std::string name) : name_(std::move(name)) {}
 void SpeechLibrary::load() {
   if (tried_) return;
   tried_ = true;
-  std::vector<std::string> candidates;
-  if (name_.find('/') != std::string::npos) {
-    candidates.push_back(name_);
-  } else {
-    const std::string here = executable_folder();
-    if (!here.empty()) {
-      candidates.push_back(here + "/../lib/" + name_);
-      candidates.push_back(here + "/" + name_);
-    }
-    candidates.push_back(name_);  // the program's run path, then the system's search
-  }
-  for (const std::string& candidate : candidates) {
+  for (const std::string& candidate : library_candidates(name_)) {
     void* handle = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) continue;
     auto count = symbol<NoArgs>(handle, "upcTVGetNumberOfSpeakers");
