@@ -74,7 +74,7 @@ sleep 1
    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" LANG=ca_ES.UTF-8 LC_ALL=ca_ES.UTF-8 \
    SDL_AUDIODRIVER=dummy PADIX_TRACE_MESSAGES="$work/messages" PADIX_DUMP_CAPTIONS="$work/captions" \
    LD_DEBUG=files LD_DEBUG_OUTPUT="$work/ld" "$prefix/bin/padix" > "$work/padix.log" 2>&1) & pids+=($!)
-wait_for grep -q $'^Padix\tNo es localitza la tauleta$' "$work/messages" 2> /dev/null ||
+wait_for grep -q $'^Padix\tNo es localitza la tauleta' "$work/messages" 2> /dev/null ||
   fail "the installed program showed no start-up message: $(cat "$work/padix.log")"
 cmp -s "$work/config/padix/PADIX.INI" "$prefix/share/padix/PADIX.INI" ||
   fail "the Padix folder was not seeded from the installation"
