@@ -111,3 +111,10 @@ done
 # by their test.
 QT_QPA_PLATFORM=offscreen PADIX_SCREENSHOT_DIR=$OUTDIR "${1:-$ROOT/build}/bin/authoring_tests" \
   --gtest_filter='*DialogsFitASmallScreenInBothLanguages' > /dev/null
+
+# The manual is installed on its own: it gets copies of the pictures it shows.
+cp "$OUTDIR/editor-1366x768.png" "$ROOT/docs/manual/img/editor.png"
+cp "$OUTDIR/editor-es-1366x768.png" "$ROOT/docs/manual/img/editor-es.png"
+for f in editor-dibuix editor-dibuix-es editor-subdividir editor-subdividir-es; do
+  cp "$OUTDIR/$f-1366x768.png" "$ROOT/docs/manual/img/$f-1366x768.png"
+done

@@ -167,13 +167,17 @@ TEST(ManualStructure, EveryChapterHasBothLanguagesAndEveryLinkArrives) {
     for (auto m = std::sregex_iterator(html.begin(), html.end(), link); m != std::sregex_iterator(); ++m) {
       const fs::path target = entry.path().parent_path() / (*m)[1].str();
       EXPECT_TRUE(fs::exists(target)) << entry.path() << " -> " << (*m)[1];
+      // The manual is installed on its own: nothing it shows may lie outside its folder.
+      const std::string inside = fs::weakly_canonical(target).string();
+      EXPECT_TRUE(inside.starts_with(fs::weakly_canonical(kManual).string() + "/"))
+          << entry.path() << " -> " << (*m)[1] << " is outside the manual";
       if ((*m)[3].matched && fs::exists(target)) {
         EXPECT_NE(read(target).find("id=\"" + (*m)[3].str() + "\""), std::string::npos)
             << entry.path() << " -> " << (*m)[0];
       }
     }
   }
-  EXPECT_GE(pages, 22u);
+  EXPECT_GE(pages, 24u);
   // Help opens these two by name, in both languages.
   for (const char* page : {"index.html", "sequencies.html", "es/index.html", "es/sequencias.html"})
     EXPECT_TRUE(fs::exists(kManual / page)) << page;
