@@ -14,18 +14,17 @@ window_place() {
   eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/ { print "X=" $4 } /Absolute upper-left Y/ { print "Y=" $4 }')"
 }
 
-# shot SIZE OUT LANGUAGE [xdotool arguments run before the picture is taken]
-shot() {
-  local size=$1 out=$2 lang=$3; shift 3
-  local w=${size%x*} h=${size#*x} tmp display xvfb wm padix
+# begin SIZE PADIX_INI_TEXT: a private Xvfb of that size with openbox, and the program on the
+# demo template; sets tmp, xvfb, wm, padix and DISPLAY.
+begin() {
+  local size=$1 ini=$2 display
   tmp=$(mktemp -d)
   mkdir -p "$tmp/config/padix" "$tmp/runtime" "$tmp/pxt"
   chmod 700 "$tmp/runtime"
   cp "$OUTDIR/Comunicador.pxw" "$tmp/pxt/"
-  printf '[Padix]\r\nIDIOMA=%s\r\nModel=ZETA\r\nPort=AUTODETECT\r\nRetardPort= 0\r\nInterval= 100\r\nSo=Si\r\n' \
-    "$lang" | iconv -f utf-8 -t cp1252 > "$tmp/config/padix/PADIX.INI"
+  printf '%s' "$ini" | iconv -f utf-8 -t cp1252 > "$tmp/config/padix/PADIX.INI"
   exec 3> "$tmp/displayfd"
-  Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp > /dev/null 2>&1 & xvfb=$!
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp > /dev/null 2>&1 & xvfb=$!
   exec 3>&-
   while [ ! -s "$tmp/displayfd" ]; do sleep 0.1; done
   display=:$(head -1 "$tmp/displayfd")
@@ -35,11 +34,29 @@ shot() {
     SDL_AUDIODRIVER=dummy PADIX_DUMP_CAPTIONS=$tmp/captions.txt "$BIN" "$tmp/pxt/Comunicador.pxw" \
     > "$tmp/padix.log" 2>&1 & padix=$!
   export DISPLAY=$display
+}
+
+# finish OUT: the picture of the whole screen, then everything stopped.
+finish() {
+  import -window root "$OUTDIR/$1"
+  kill "$padix" "$wm" "$xvfb" 2> /dev/null || true
+  wait "$padix" "$wm" "$xvfb" 2> /dev/null || true
+  unset DISPLAY
+  rm -rf "$tmp"
+}
+
+# The square a widget of the program has in its window (x y width height).
+square() { awk -F'\t' -v name="$1" '$1 == name && $2 == "square" { print $3 }' "$tmp/captions.txt"; }
+
+# shot SIZE OUT LANGUAGE [xdotool arguments run before the picture is taken]
+shot() {
+  local size=$1 out=$2 lang=$3; shift 3
+  local w=${size%x*} h=${size#*x} bx by bw bh X Y
+  begin "$size" "$(printf '[Padix]\r\nIDIOMA=%s\r\nModel=ZETA\r\nPort=AUTODETECT\r\nRetardPort= 0\r\nInterval= 100\r\nSo=Si\r\n' "$lang")"
   sleep 2.5; xdotool key Return    # the "no tablet found" message
   sleep 3
   # "Finalitzar Aplicació" at the bottom right of the run panel, held until it acts.
-  local bx by bw bh X Y
-  read -r bx by bw bh < <(awk -F'\t' '$1 == "BotoFinalitzar" && $2 == "square" { print $3 }' "$tmp/captions.txt")
+  read -r bx by bw bh < <(square BotoFinalitzar)
   window_place
   xdotool mousemove "$((X + bx + bw / 2))" "$((Y + by + bh / 2))" mousedown 1 sleep 2 mouseup 1
   sleep 1.5
@@ -47,46 +64,22 @@ shot() {
   sleep 1.5
   xdotool mousemove "$((w / 2))" "$((h - 5))"
   if [ $# -gt 0 ]; then xdotool "$@"; sleep 1; fi
-  import -window root "$OUTDIR/$out"
-  kill "$padix" "$wm" "$xvfb" 2> /dev/null || true
-  wait "$padix" "$wm" "$xvfb" 2> /dev/null || true
-  unset DISPLAY
-  rm -rf "$tmp"
+  finish "$out"
 }
 
 # run_shot SIZE OUT: run mode after presses on two areas of the on-screen tablet.
 run_shot() {
-  local size=$1 out=$2
-  local w=${size%x*} h=${size#*x} tmp display xvfb wm padix sx sy sw sh X Y
-  tmp=$(mktemp -d)
-  mkdir -p "$tmp/config/padix" "$tmp/runtime" "$tmp/pxt"
-  chmod 700 "$tmp/runtime"
-  cp "$OUTDIR/Comunicador.pxw" "$tmp/pxt/"
-  printf '[Padix]\r\nIDIOMA=CATALA\r\nModel=ZETA\r\nAvisTauleta=No\r\n' > "$tmp/config/padix/PADIX.INI"
-  exec 3> "$tmp/displayfd"
-  Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp > /dev/null 2>&1 & xvfb=$!
-  exec 3>&-
-  while [ ! -s "$tmp/displayfd" ]; do sleep 0.1; done
-  display=:$(head -1 "$tmp/displayfd")
-  DISPLAY=$display openbox > /dev/null 2>&1 & wm=$!
-  sleep 1
-  DISPLAY=$display XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime LC_ALL=C.UTF-8 \
-    SDL_AUDIODRIVER=dummy PADIX_DUMP_CAPTIONS=$tmp/captions.txt "$BIN" "$tmp/pxt/Comunicador.pxw" \
-    > "$tmp/padix.log" 2>&1 & padix=$!
-  export DISPLAY=$display
+  local sx sy sw sh X Y
+  begin "$1" "$(printf '[Padix]\r\nIDIOMA=CATALA\r\nModel=ZETA\r\nAvisTauleta=No\r\n')"
   sleep 4
-  read -r sx sy sw sh < <(awk -F'\t' '$1 == "Tauvirt" && $2 == "square" { print $3 }' "$tmp/captions.txt")
+  read -r sx sy sw sh < <(square Tauvirt)
   window_place
   # The areas at the top left and top right of the demo sheet (template units 30,20 and 90,20).
   xdotool mousemove "$((X + sx + sw * 30 / 120))" "$((Y + sy + sh * 20 / 120))" click 1
   sleep 1.2
   xdotool mousemove "$((X + sx + sw * 90 / 120))" "$((Y + sy + sh * 20 / 120))" click 1
   sleep 0.1
-  import -window root "$OUTDIR/$out"
-  kill "$padix" "$wm" "$xvfb" 2> /dev/null || true
-  wait "$padix" "$wm" "$xvfb" 2> /dev/null || true
-  unset DISPLAY
-  rm -rf "$tmp"
+  finish "$2"
 }
 
 run_shot 1366x768 run-mode-1366x768.png

@@ -190,7 +190,7 @@ const std::vector<std::pair<std::string_view, std::string_view>>& caption_table(
     {"F8", "F8"},
     {"F9", "F9"},
     {"Fi", "Fin"},
-    {"Files:", "Files:"},
+    {"Files:", "Filas:"},
     {"Finalitzar Aplicació", "Finalizar Aplicación"},
     {"Fitxer inicial:", "Archivo inicial:"},
     {"Fitxer...", "Archivo..."},

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -59,6 +60,20 @@ class MainWindowTest : public ::testing::Test {
     return w;
   }
   QString caption(const char* action) { return find<QAction>(action)->text(); }
+
+  // One area (0, 0)-(50, 50) with these keys, selected, and the keys box with the focus.
+  QPlainTextEdit* area_with_keys_in_focus(const std::string& keys) {
+    AreaRecord a;
+    a.x1 = 50, a.y1 = 50;
+    a.text = keys;
+    model.afegeix_area(a);
+    model.refresca_pagina();
+    auto* text = find<QPlainTextEdit>("TxText");
+    window->activateWindow();
+    text->setFocus();
+    QApplication::processEvents();
+    return text;
+  }
 
   // Presses the left button on a widget, keeps it down for `ms` and lets go.
   static void press_for(QWidget* w, int ms) {

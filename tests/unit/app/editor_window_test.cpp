@@ -179,7 +179,7 @@ TEST(SubdivideDialogTest, CountsAreMaximumMinusValuePlusOneInBothLanguages) {
   set_language(kLanguageCatalan);
   EXPECT_EQ(es.windowTitle(), QString::fromUtf8("Subdividir el área"));
   EXPECT_EQ(es.findChild<QLabel*>("LblColumnes")->text(), "Columnas:");
-  EXPECT_EQ(es.findChild<QLabel*>("LblFiles")->text(), "Files:");
+  EXPECT_EQ(es.findChild<QLabel*>("LblFiles")->text(), "Filas:");
   EXPECT_EQ(es.findChild<QPushButton*>("cmdOK")->text(), "Aceptar");
   EXPECT_EQ(es.findChild<QPushButton*>("cmdCancel")->text(), "Anular");
   es.show();

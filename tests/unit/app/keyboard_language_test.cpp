@@ -232,15 +232,7 @@ TEST_F(KeyboardAndLanguage, TheSpanishInterfaceLeavesNoCatalanCaptionInAnyWindow
 TEST_F(KeyboardAndLanguage, TabLeavesTheKeysBoxAndTheFocusRingFollowsEveryControl) {
   aplica_estil(qt());
   start();
-  AreaRecord a;
-  a.x1 = 50, a.y1 = 50;
-  a.text = "ab";
-  model.afegeix_area(a);
-  model.refresca_pagina();
-  window->activateWindow();
-  auto* text = find<QPlainTextEdit>("TxText");
-  text->setFocus();
-  QApplication::processEvents();
+  auto* text = area_with_keys_in_focus("ab");
   ASSERT_EQ(QApplication::focusWidget(), text);
 
   auto press = [](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {

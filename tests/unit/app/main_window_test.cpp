@@ -89,15 +89,7 @@ TEST_F(MainWindowTest, AreaFieldsShowTheSelectedAreaAndStoreEdits) {
 
 TEST_F(MainWindowTest, KeyPanelInsertsAtTheCaretWhileTheTextBoxHasTheFocus) {
   start();
-  AreaRecord a;
-  a.x1 = 50, a.y1 = 50;
-  a.text = "ab";
-  model.afegeix_area(a);
-  model.refresca_pagina();
-  auto* text = find<QPlainTextEdit>("TxText");
-  window->activateWindow();
-  text->setFocus();
-  QApplication::processEvents();
+  auto* text = area_with_keys_in_focus("ab");
   QWidget* panel = find<QWidget>("TecladoAux");
   EXPECT_FALSE(panel->isVisible());
   find<QAction>("tecAux")->trigger();

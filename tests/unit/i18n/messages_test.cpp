@@ -79,8 +79,8 @@ TEST_F(Messages, CaptionTableShape) {
     EXPECT_EQ(ca.find('&') == std::string_view::npos, es.find('&') == std::string_view::npos)
         << ca;
   }
-  // "Tauleta activa" and "&Test de la tauleta" are Spanish too.
-  EXPECT_EQ(identity, 69);
+  // "Tauleta activa", "&Test de la tauleta" and "Files:" are Spanish too.
+  EXPECT_EQ(identity, 68);
   EXPECT_EQ(keys.size(), t.size());
   // The further program sits between "Memòria" and "Models de pagina".
   for (std::size_t i = 0; i < t.size(); ++i) {
