@@ -1,6 +1,7 @@
 // The editor window on one offscreen screen of the size given on the command line: it opens
 // inside the screen's available area with its frame, at its full size where there is room,
-// and every part of it, the status bar included, is inside the window.
+// and every part of it, the status bar included, is inside the window; the on-screen tablet
+// too.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/overlay_picture.h"
 #include "app/window_fit.h"
 #include "unit/app/app_fixture.h"
 
@@ -49,6 +51,21 @@ TEST_F(EditorFits, TheScreen) {
   const QRect bar(window->statusBar()->mapTo(window.get(), QPoint(0, 0)), window->statusBar()->size());
   EXPECT_EQ(bar.bottom(), inside.bottom()) << "the status bar is whole";
   EXPECT_GE(find<QWidget>("TxText")->height(), 60) << "the keys box keeps room to type";
+}
+
+TEST_F(EditorFits, TheOnScreenTabletTakesHalfTheHeightOrMoreAndFits) {
+  start();
+  model.t.modified = 0;
+  find<QAction>("mn_activar")->trigger();
+  QApplication::processEvents();
+  auto* tablet = find<OverlayPicture>("Tauvirt");
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_GE(tablet->drawing_square().height(), area.height() / 2) << "areas big enough to aim at";
+  const QRect outer(window->pos(), window->size().grownBy(kFrameGuess));
+  EXPECT_TRUE(area.contains(outer)) << outer.width() << "x" << outer.height();
+  const QRect button(find<QWidget>("BotoFinalitzar")->mapTo(window.get(), QPoint(0, 0)),
+                     find<QWidget>("BotoFinalitzar")->size());
+  EXPECT_TRUE(QRect(QPoint(0, 0), window->size()).contains(button)) << "the finish button is cut";
 }
 
 }  // namespace
