@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QScrollBar>
 #include <QSet>
 #include <QTimer>
@@ -121,6 +122,11 @@ void expect_named_controls(QWidget* window) {
     EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty())
         << window->objectName().toStdString() << "/" << w->objectName().toStdString() << " ("
         << w->metaObject()->className() << ") has no accessible name";
+    // No text box keeps Tab for itself.
+    const auto* plain = qobject_cast<QPlainTextEdit*>(w);
+    const auto* rich = qobject_cast<QTextEdit*>(w);
+    const bool tab_moves = plain ? plain->tabChangesFocus() : rich ? rich->tabChangesFocus() : true;
+    EXPECT_TRUE(tab_moves) << w->objectName().toStdString() << " keeps Tab";
   }
 }
 
