@@ -3,8 +3,8 @@
 //
 // On a private Xvfb with openbox: padix runs a template whose start program is an xterm whose
 // terminal is read by padix_bench_byte_stamper, which stamps every read with the monotonic
-// clock. Both are timed black-box to that stamp: padix from the poller tick that handed the
-// press on (the program writes its monotonic time when PADIX_TRACE_PRESSES is set), xdotool
+// clock. Both are timed black-box to that stamp: padix from the click and from the moment it
+// handed the press on (the program writes its monotonic time when PADIX_TRACE_PRESSES is set), xdotool
 // from just before its process is spawned (no shell in between).
 #include <spawn.h>
 #include <sys/stat.h>
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
   std::istringstream(square) >> sx >> sy >> sw >> sh;
   const Geometry g = root_geometry(win);
 
-  std::vector<double> tick_to_key, click_to_key;
+  std::vector<double> handed_to_key, click_to_key;
   for (int i = 0; i < presses; ++i) {
     const std::size_t seen = stamps(out).size();
     const std::size_t traced = trace_times(trace).size();
@@ -149,10 +149,10 @@ int main(int argc, char** argv) {
     const long long arrived = next_stamp(out, seen);
     if (arrived < 0) break;
     click_to_key.push_back((arrived - clicked) / 1e6);
-    // The program writes the tick's time once the tick is over.
+    // The program writes the press's time once the press has run.
     std::vector<long long> ticks;
     if (wait_until([&] { return (ticks = trace_times(trace)).size() > traced; }))
-      tick_to_key.push_back((arrived - ticks.back()) / 1e6);
+      handed_to_key.push_back((arrived - ticks.back()) / 1e6);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
 
@@ -179,8 +179,8 @@ int main(int argc, char** argv) {
 
   std::printf("presses: %d, target focused at the end: %s\n", presses,
               focused_window() == target ? "yes" : "no");
-  report("poller tick -> key in xterm (padix)", tick_to_key);
-  report("click -> key in xterm (padix, 500 ms ticks)", click_to_key);
+  report("press handed on -> key in xterm (padix)", handed_to_key);
+  report("click -> key in xterm (padix)", click_to_key);
   report("xdotool key a spawned -> key in xterm", xdotool);
 
   const double cpu0 = cpu_seconds(padix);

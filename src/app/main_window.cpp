@@ -131,28 +131,29 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   e_.program_folder = folders_.padix;
   e_.model.set_view(&view_);
   view_.filled = [this] { dump_captions_now(); };
-  poller_.activa = [this] { activa_area(e_); };
   mode_.demana_desar = [this] { demana_desar(); };
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
   timer3_ = new QTimer(this);
   timer3_->setObjectName("Timer3");
-  // PADIX_TRACE_PRESSES names a file that gets the monotonic time (ns) of every tick that
-  // hands a press on (on-screen or from a device): the latency benchmarks' starting point.
+  // PADIX_TRACE_PRESSES names a file that gets, once each press (on-screen or from a device)
+  // has run, the monotonic time (ns) it was handed on at: the latency benchmarks' starting
+  // point.
   if (const char* trace = std::getenv("PADIX_TRACE_PRESSES")) trace_presses_ = trace;
-  connect(timer1_, &QTimer::timeout, this, [this] {
-    const long handed = poller_.pulsacions;
+  poller_.activa = [this] {
     const auto seen = std::chrono::steady_clock::now();
-    poller_.tick_timer1();
-    if (!trace_presses_.empty() && poller_.pulsacions != handed) {
-      if (std::FILE* f = std::fopen(trace_presses_.c_str(), "a")) {
-        std::fprintf(f, "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                      seen.time_since_epoch()).count()));
-        std::fclose(f);
-      }
+    activa_area(e_);
+    if (trace_presses_.empty()) return;
+    if (std::FILE* f = std::fopen(trace_presses_.c_str(), "a")) {
+      std::fprintf(f, "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                    seen.time_since_epoch()).count()));
+      std::fclose(f);
     }
-  });
+  };
+  // A click runs as soon as the window is back in its loop, not at the next tick.
+  poller_.desperta = [this] { QTimer::singleShot(0, this, [this] { poller_.clics_pendents(); }); };
+  connect(timer1_, &QTimer::timeout, this, [this] { poller_.tick_timer1(); });
   connect(timer3_, &QTimer::timeout, this, [this] { poller_.tick_timer3(); });
   build_menus();
   authoring_ = new Authoring(this, e_, files_, programes_, folders_.padix);

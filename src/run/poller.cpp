@@ -142,14 +142,36 @@ void Poller::focus_target() {
 }
 
 void Poller::branch_onscreen() {
-  RunState& s = e_.state;
   focus_target();
-  if (s.punt_pendent_x != -1) {
+  run_clicks();
+}
+
+void Poller::clics_pendents() {
+  if (w_.panell_execucio_visible()) run_clicks();
+}
+
+// One press per click, in the order they came. A click that arrives while a press runs (its
+// text lets events through) waits for it: presses never run inside each other, so their keys
+// never mix.
+void Poller::run_clicks() {
+  RunState& s = e_.state;
+  if (running_clicks_) return;
+  running_clicks_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{running_clicks_};
+  while (!clics.empty() && !e_.ending && w_.panell_execucio_visible()) {
+    const Posicio p = clics.front();
+    clics.pop_front();
+    s.punt_pendent_x = p.x;
+    s.punt_pendent_y = p.y;
     e_.p.beep.beep();
     ++pulsacions;
     if (activa) activa();
-    w_.cursor_normal();
   }
+  if (!w_.panell_execucio_visible()) clics.clear();  // run mode was left meanwhile
+  w_.cursor_normal();
   s.punt_pendent_x = -1;
 }
 
@@ -218,7 +240,9 @@ void Poller::clic_tauleta(double x, double y) {
   w_.cursor_espera();
   e_.state.punt_pendent_x = clamp_i16(static_cast<long long>(round_half_even(x)));
   e_.state.punt_pendent_y = clamp_i16(static_cast<long long>(round_half_even(y)));
+  if (clics.size() < kMaxClics) clics.push_back({e_.state.punt_pendent_x, e_.state.punt_pendent_y});
   focus_target();
+  if (desperta) desperta();
 }
 
 }  // namespace padix::run

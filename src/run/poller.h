@@ -2,6 +2,7 @@
 // The two timers of the main window as plain logic: Timer3 samples the devices that need
 // converting into template coordinates, Timer1 turns readings into presses.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -52,6 +53,15 @@ class Poller {
 
   // Activation of the area at punt_pendent.
   std::function<void()> activa;
+  // Asked for by every on-screen click: the window calls clics_pendents() as soon as it is
+  // back in its event loop, instead of at the next tick.
+  std::function<void()> desperta;
+
+  // On-screen clicks not yet run, oldest first. Each one is one press.
+  std::deque<Posicio> clics;
+  // More than this many waiting clicks (a held mouse button bouncing, a stuck text) are
+  // dropped rather than run for minutes.
+  static constexpr std::size_t kMaxClics = 256;
 
   Lectura llegeix_posicio();
   void tick_timer1();
@@ -60,8 +70,10 @@ class Poller {
   void activa_tauleta(i16 on);
   // The tablet button.
   void boto_tauleta();
-  // A mouse press on the on-screen tablet, in template units.
+  // A mouse press on the on-screen tablet, in template units: queued, and the window woken.
   void clic_tauleta(double x, double y);
+  // Runs the waiting on-screen clicks now, in order, when the on-screen tablet is showing.
+  void clics_pendents();
 
   void set_timer1(bool enabled, int interval_ms);
   void set_timer3(bool enabled, int interval_ms);
@@ -71,12 +83,14 @@ class Poller {
   void focus_target();
   void publish_timers();
   void branch_onscreen();
+  void run_clicks();
   void branch_drawing();
   void branch_presses();
 
   Engine& e_;
   Dispositius& devices_;
   Finestra& w_;
+  bool running_clicks_ = false;
 };
 
 }  // namespace padix::run

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -132,11 +133,16 @@ TEST_F(MainWindowTest, OnScreenRunModeHidesTheMenusAndRunsClickedAreas) {
   EXPECT_TRUE(find<QWidget>("PanelExecucio")->isVisible());
   EXPECT_TRUE(window->windowFlags() & Qt::WindowDoesNotAcceptFocus);
 
-  // A click on the tablet waits for the poller's next tick.
-  engine.state.punt_pendent_x = 60;
-  engine.state.punt_pendent_y = 60;
-  QMetaObject::invokeMethod(timer1, "timeout", Qt::DirectConnection);
-  EXPECT_EQ(fp.keys.typed_text(target), "x");
+  // Two clicks on the tablet run at once, both, without waiting for the poller's tick.
+  auto* tablet = find<QWidget>("Tauvirt");
+  const QPointF middle(tablet->width() / 2.0, tablet->height() / 2.0);
+  for (int k = 0; k < 2; ++k) {
+    QMouseEvent press(QEvent::MouseButtonPress, middle, tablet->mapToGlobal(middle), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tablet, &press);
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(fp.keys.typed_text(target), "xx");
 
   hold_finish_button();
   EXPECT_TRUE(find<QMenu>("mnFitxers")->menuAction()->isVisible());

@@ -127,6 +127,69 @@ TEST_F(PollerTest, OnScreenClicksRunTheSameAreaEveryTime) {
   EXPECT_EQ(fp.keys.foreground, target);  // focus goes back to the target at each tick
 }
 
+TEST_F(PollerTest, OnScreenClicksAreQueuedInOrderAndEachRunsOnce) {
+  engine.state.dispositiu_present = 0;
+  window.run_panel = true;
+  add_area(10, 10, 50, 50, "a");
+  add_area(60, 10, 110, 50, "b");
+  int wakes = 0;
+  poller.desperta = [&] { ++wakes; };
+  // Three clicks between two ticks: none is lost, none waits for another tick.
+  poller.clic_tauleta(20, 20);
+  poller.clic_tauleta(80, 20);
+  poller.clic_tauleta(20, 20);
+  EXPECT_EQ(wakes, 3);
+  EXPECT_EQ(typed(), "");
+  poller.clics_pendents();  // what the wake runs
+  EXPECT_EQ(typed(), "aba");
+  EXPECT_EQ(fp.beep.count, 3);
+  EXPECT_FALSE(window.hourglass);
+  ticks(3);
+  EXPECT_EQ(typed(), "aba");
+  // Without a wake, the tick takes them all.
+  poller.clic_tauleta(80, 20);
+  poller.clic_tauleta(80, 20);
+  ticks(1);
+  EXPECT_EQ(typed(), "ababb");
+  EXPECT_EQ(engine.state.punt_pendent_x, -1);
+}
+
+TEST_F(PollerTest, AClickDuringARunningPressWaitsForItsEnd) {
+  engine.state.dispositiu_present = 0;
+  window.run_panel = true;
+  add_area(10, 10, 50, 50, "uno{|Nivell 0}dos");
+  add_area(60, 10, 110, 50, "b");
+  // The text lets events through before each key run: a click and its wake arrive then, and a
+  // tick too.
+  int yields = 0;
+  fp.clock.on_process_events = [&] {
+    if (++yields != 1) return;
+    poller.clic_tauleta(80, 20);
+    poller.clics_pendents();
+    ticks(1);
+  };
+  poller.clic_tauleta(20, 20);
+  poller.clics_pendents();
+  EXPECT_EQ(typed(), "unodosb");
+}
+
+TEST_F(PollerTest, LeavingOnScreenRunModeDropsTheClicksNotRun) {
+  engine.state.dispositiu_present = 0;
+  window.run_panel = true;
+  add_area(10, 10, 50, 50, "a{|Tancar}");
+  add_area(60, 10, 110, 50, "b");
+  // The first press leaves run mode; the next click must not run in the editor.
+  poller.activa = [&] {
+    activa_area(engine);
+    window.run_panel = false;
+  };
+  poller.clic_tauleta(20, 20);
+  poller.clic_tauleta(80, 20);
+  poller.clics_pendents();
+  EXPECT_EQ(typed(), "a");
+  EXPECT_TRUE(poller.clics.empty());
+}
+
 TEST_F(PollerTest, OnScreenClickRoundsHalvesToEven) {
   poller.clic_tauleta(2.5, 3.5);
   EXPECT_EQ(engine.state.punt_pendent_x, 2);

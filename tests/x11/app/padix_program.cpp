@@ -223,6 +223,13 @@ void PadixProgram::click_tablet(Window padix, const std::string& square, int x, 
   click(g.x + sx + (x * sw) / 120, g.y + sy + (y * sh) / 120);
 }
 
+void PadixProgram::point_tablet(Window padix, const std::string& square, int x, int y) {
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  std::istringstream(square) >> sx >> sy >> sw >> sh;
+  const Geometry g = root_geometry(padix);
+  move_pointer(g.x + sx + (x * sw) / 120, g.y + sy + (y * sh) / 120);
+}
+
 void PadixProgram::click_square(Window padix, const std::string& square) {
   int sx = 0, sy = 0, sw = 0, sh = 0;
   std::istringstream(square) >> sx >> sy >> sw >> sh;

@@ -66,6 +66,8 @@ class PadixProgram : public ::testing::Test {
   Captions wait_for_tablet();
   // Clicks the on-screen tablet at template point (x, y).
   void click_tablet(Window padix, const std::string& square, int x, int y);
+  // Moves the pointer over template point (x, y) of the on-screen tablet.
+  void point_tablet(Window padix, const std::string& square, int x, int y);
   // Clicks the middle of a widget whose square the captions give.
   void click_square(Window padix, const std::string& square);
   // Presses the left button in the middle of such a widget, holds it for `ms` and lets go.

@@ -4,6 +4,7 @@
 #include <locale.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "common/text.h"
 #include "x11/app/padix_program.h"
@@ -13,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace x11test;
+using namespace std::chrono_literals;
 
 TEST_F(PadixProgram, ClicksOnTheOnScreenTabletTypeIntoTheStartProgram) {
   const std::string tpl = write_template();
@@ -46,6 +48,23 @@ TEST_F(PadixProgram, ClicksOnTheOnScreenTabletTypeIntoTheStartProgram) {
   EXPECT_EQ(typed_after(14), "hola món\rÑç");
   // The run-mode window never took the keyboard from the target.
   EXPECT_EQ(focused_window(), target) << window_title(focused_window());
+}
+
+TEST_F(PadixProgram, QuickClicksOnTheTabletAreNeitherLostNorMixed) {
+  const std::string tpl = write_template({area(10, 10, 50, 50, 1, "uno dos tres "),
+                                          area(60, 10, 110, 50, 1, "b"),
+                                          area(10, 60, 50, 110, 1, "c")});
+  const auto [padix, square] = start_on_tablet(tpl, "ca_ES.UTF-8");
+  ASSERT_NE(padix, 0u) << "the program did not reach its on-screen tablet";
+  // Four clicks within one poller tick (500 ms), the pointer moved to each place first as a
+  // hand does: each is one press, in order.
+  for (const auto& [x, y] : {std::pair{30, 30}, {80, 30}, {30, 80}, {80, 30}}) {
+    point_tablet(padix, square, x, y);
+    std::this_thread::sleep_for(40ms);
+    click_tablet(padix, square, x, y);
+  }
+  EXPECT_EQ(typed_after(16), "uno dos tres bcb");
+  EXPECT_TRUE(wait_until([&] { return presses_handled() == 4; }));
 }
 
 // On a Catalan or Spanish desktop the process's own locale writes "2,5": numbers in area texts

@@ -76,9 +76,7 @@ TEST_F(PadixProgram, SigtermInTheEditorKeepsARecoveryCopyAndGivesTheKeymapBack) 
   dismiss_device_message();
   answer_box(XK_s);
   const Captions back = wait_for_captions([&](const Captions& k) {
-    // The title and the area fields are written one after the other: wait for both.
-    return k.count({"Padix", "title"}) && k.at({"Padix", "title"}) != "Padix - (Sense Nom)" &&
-           k.count({"MsgArea", "label"}) && k.at({"MsgArea", "label"}).rfind("-----", 0) != 0;
+    return k.count({"MsgArea", "label"}) && k.at({"MsgArea", "label"}) == "1/1 àrees";
   });
   EXPECT_EQ(back.at({"Padix", "title"}), "Padix - " + upper(tpl));
   EXPECT_EQ(back.at({"MsgArea", "label"}), "1/1 àrees");
