@@ -4,8 +4,8 @@
 // On a private Xvfb with openbox: padix runs a template whose start program is an xterm whose
 // terminal is read by padix_bench_byte_stamper, which stamps every read with the monotonic
 // clock. Both are timed black-box to that stamp: padix from the click and from the moment it
-// handed the press on (the program writes its monotonic time when PADIX_TRACE_PRESSES is set), xdotool
-// from just before its process is spawned (no shell in between).
+// handed the press on (the program writes that monotonic time when PADIX_TRACE_PRESSES is
+// set), xdotool from just before its process is spawned (no shell in between).
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
