@@ -155,7 +155,7 @@ void Poller::clics_pendents() {
 // never mix.
 void Poller::run_clicks() {
   RunState& s = e_.state;
-  if (running_clicks_) return;
+  if (running_clicks_ || clics_retinguts) return;
   running_clicks_ = true;
   struct Reset {
     bool& flag;

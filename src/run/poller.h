@@ -59,6 +59,9 @@ class Poller {
 
   // On-screen clicks not yet run, oldest first. Each one is one press.
   std::deque<Posicio> clics;
+  // Set while run mode starts (start programs, start keys): clicks wait until their target
+  // window is there.
+  bool clics_retinguts = false;
   // More than this many waiting clicks (a held mouse button bouncing, a stuck text) are
   // dropped rather than run for minutes.
   static constexpr std::size_t kMaxClics = 256;

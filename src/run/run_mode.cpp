@@ -50,6 +50,15 @@ void RunMode::activacio_finestra() {
   activacio_demanada = 0;
 
   const bool onscreen = e_.state.dispositiu_present == 0;
+  // Clicks on the tablet meanwhile wait for the start programs and the start keys.
+  struct Hold {
+    Poller& p;
+    ~Hold() {
+      p.clics_retinguts = false;
+      p.clics_pendents();
+    }
+  } hold{poller_};
+  poller_.clics_retinguts = true;
   if (onscreen) {
     w_.entra_mode_pantalla();
     poller_.set_timer1(true, 5 * poller_.interval_lectura);

@@ -33,6 +33,20 @@ class RunModeTest : public ::testing::Test, public RunFixture {
   int save_prompts = 0;
 };
 
+TEST_F(RunModeTest, AClickWhileRunModeStartsWaitsForTheStartKeys) {
+  model.t.startProgram = "editor";
+  model.t.startKeys = "ini{|Nivell 0}ci";
+  add_area(10, 10, 50, 50, "b");
+  fp.clock.on_process_events = [this] {
+    poller.clic_tauleta(20, 20);
+    poller.clics_pendents();  // the click's wake
+    fp.clock.on_process_events = nullptr;
+  };
+  mode.activar_aplicacio();
+  EXPECT_EQ(fp.keys.typed_text(launched), "inicib");
+  EXPECT_TRUE(poller.clics.empty());
+}
+
 TEST_F(RunModeTest, OnScreenActivationRunsTheStartStepsInOrder) {
   const std::string start_file = "/tmp/padix-run-mode-start.txt";
   std::ofstream(start_file, std::ios::binary) << "bon dia \xe0";  // Windows-1252 "à"
