@@ -2,7 +2,6 @@
 // Catalan or Spanish locale: a failure names what failed, a file that is no template says so,
 // and Help says when no browser can show the manual.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,11 +11,10 @@
 #include "files/template_file.h"
 #include "i18n/messages.h"
 #include "model/template.h"
-#include "x11/support/x11_harness.h"
+#include "x11/app/padix_program.h"
 
 // Xlib last: its macros clash with the test framework's names.
 #include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 namespace padix {
@@ -25,23 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace x11test;
 
-void press_key(KeySym sym) {
-  Display* d = session().display();
-  const KeyCode code = XKeysymToKeycode(d, sym);
-  XTestFakeKeyEvent(d, code, True, 0);
-  XTestFakeKeyEvent(d, code, False, 0);
-  XSync(d, False);
-}
-
-bool give_focus(Window w) {
-  Display* d = session().display();
-  return wait_until([&] {
-    XSetInputFocus(d, w, RevertToParent, CurrentTime);
-    XSync(d, False);
-    return focused_window() == w;
-  });
-}
-
 std::vector<std::string> lines_of(const std::string& path) {
   std::vector<std::string> out;
   std::istringstream in(read_file(path));
@@ -49,39 +30,19 @@ std::vector<std::string> lines_of(const std::string& path) {
   return out;
 }
 
-class FirstUse : public ::testing::Test {
+class FirstUse : public PadixProgram {
  protected:
   void SetUp() override {
-    session();
-    static int n = 0;
-    dir_ = temp_dir() + "/first" + std::to_string(++n);
-    fs::create_directories(dir_ + "/config/padix");
-    fs::create_directories(dir_ + "/runtime");
+    PadixProgram::SetUp();
     fs::create_directories(dir_ + "/bin");
-    chmod((dir_ + "/runtime").c_str(), 0700);
     messages_ = dir_ + "/messages.txt";
-    captions_ = dir_ + "/captions.txt";
-  }
-  void TearDown() override {
-    if (padix_ > 0) stop(padix_);
-  }
-
-  void write_ini(const std::string& utf8) {
-    std::ofstream(dir_ + "/config/padix/PADIX.INI", std::ios::binary) << *to_cp1252(utf8);
   }
 
   // The program as a user starts it, from another current folder, with only dir_/bin on PATH
   // (what a test puts there stands in for the desktop's helpers).
-  void start(const std::vector<std::string>& args, const std::string& locale) {
-    std::vector<std::string> argv{std::string(PADIX_BIN_DIR) + "/padix"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    const std::string cwd = fs::current_path();
-    fs::current_path(dir_);
-    padix_ = spawn(argv, {"XDG_CONFIG_HOME=" + dir_ + "/config", "XDG_RUNTIME_DIR=" + dir_ + "/runtime",
-                          "PADIX_TRACE_MESSAGES=" + messages_, "PADIX_DUMP_CAPTIONS=" + captions_,
-                          "LANG=" + locale, "LC_ALL=" + locale, "PATH=" + dir_ + "/bin",
-                          "SDL_AUDIODRIVER=dummy", "EDITOR=", "VISUAL="});
-    fs::current_path(cwd);
+  void start_as_user(const std::vector<std::string>& args, const std::string& locale) {
+    start(args, dir_, {"PADIX_TRACE_MESSAGES=" + messages_, "LANG=" + locale, "LC_ALL=" + locale,
+                       "PATH=" + dir_ + "/bin", "EDITOR=", "VISUAL="});
   }
 
   // Waits for the box whose text satisfies `wanted`, closing the boxes shown before it with
@@ -96,7 +57,8 @@ class FirstUse : public ::testing::Test {
           // The newest box is the one on screen.
           const std::string text = lines.back().substr(lines.back().find('\t') + 1);
           const Window box = find_window("Padix");
-          if (box == 0 || !give_focus(box)) return false;
+          if (box == 0) return false;
+          focus(box);
           press_key(XK_Return);
           wait_until_gone(box);
           seen = lines.size();
@@ -108,8 +70,7 @@ class FirstUse : public ::testing::Test {
     return found;
   }
 
-  std::string dir_, messages_, captions_;
-  pid_t padix_ = -1;
+  std::string messages_;
 };
 
 auto starts_with(const std::string& head) {
@@ -121,7 +82,7 @@ TEST_F(FirstUse, AProgramThatIsNotThereIsNamedInTheFailure) {
   t.startProgram = "padix-no-such-editor";
   const std::string tpl = dir_ + "/EDITOR.pxw";
   ASSERT_FALSE(escriu_plantilla(t, tpl));
-  start({tpl}, "ca_ES.UTF-8");
+  start_as_user({tpl}, "ca_ES.UTF-8");
   EXPECT_EQ(wait_for_box(starts_with("53:")), "53: no s'ha trobat el programa padix-no-such-editor");
 }
 
@@ -129,7 +90,7 @@ TEST_F(FirstUse, PlainTextSavedAsATemplateSaysWhatIsWrongAndStaysInTheEditor) {
   write_ini("[Padix]\r\nIDIOMA=ESPAÑOL\r\n");
   const std::string tpl = dir_ + "/carta.pxw";
   std::ofstream(tpl) << "Querida abuela:\nTe escribo desde la escuela.\n";
-  start({tpl}, "es_ES.UTF-8");
+  start_as_user({tpl}, "es_ES.UTF-8");
   const std::string text = wait_for_box(starts_with("Formato incorrecto"));
   EXPECT_EQ(text, "Formato incorrecto: «" + upper(tpl) +
                       "» no es una plantilla de Padix: su contenido no tiene el formato de "
@@ -148,7 +109,7 @@ TEST_F(FirstUse, PlainTextSavedAsATemplateSaysWhatIsWrongAndStaysInTheEditor) {
 void press_f1_in(const std::string& title) {
   const Window w = wait_for_window(title);
   ASSERT_NE(w, 0u);
-  ASSERT_TRUE(give_focus(w));
+  focus(w);
   press_key(XK_F1);
 }
 
@@ -156,7 +117,7 @@ TEST_F(FirstUse, F1OpensTheManualWithTheDesktopsOpener) {
   const std::string opened = dir_ + "/opened.txt";
   std::ofstream(dir_ + "/bin/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened << "'\n";
   fs::permissions(dir_ + "/bin/xdg-open", fs::perms::owner_all);
-  start({}, "ca_ES.UTF-8");
+  start_as_user({}, "ca_ES.UTF-8");
   wait_for_box(starts_with("No es localitza"));
   press_f1_in(titol_finestra(kUntitled));
   ASSERT_TRUE(wait_until([&] { return !read_file(opened).empty(); }));
@@ -178,7 +139,7 @@ TEST_F(FirstUse, HelpSaysSoWhenNoBrowserCanShowTheManual) {
       std::ofstream(dir_ + "/bin/xdg-open") << c.opener;
       fs::permissions(dir_ + "/bin/xdg-open", fs::perms::owner_all);
     }
-    start({}, "ca_ES.UTF-8");
+    start_as_user({}, "ca_ES.UTF-8");
     wait_for_box(starts_with("No es localitza"));
     press_f1_in(titol_finestra(kUntitled));
     EXPECT_EQ(wait_for_box(starts_with("No s'ha pogut obrir el manual")),
