@@ -109,6 +109,14 @@ std::string executable_folder() {
   return exe.parent_path().string();
 }
 
+// Set by the build from cmake/install_layout.cmake; these are its values for the usual layout.
+#ifndef PADIX_BIN_TO_LIB
+#define PADIX_BIN_TO_LIB "../lib/padix"
+#endif
+#ifndef PADIX_BIN_TO_DATA
+#define PADIX_BIN_TO_DATA "../share/padix"
+#endif
+
 std::vector<std::string> library_candidates(const std::string& name) {
   if (name.find('/') != std::string::npos) return {name};
   std::vector<std::string> out;
