@@ -150,6 +150,8 @@ TEST_F(ManualClaims, MessagesQuotedAreWhatTheProgramShows) {
     ASSERT_EQ(fp.dialogs.boxes.size(), 2u);
     for (const auto& box : fp.dialogs.boxes) EXPECT_NE(html.find(box.text), std::string::npos) << box.text;
     for (int n : {108, 113}) EXPECT_NE(html.find(trim(missatge(n))), std::string::npos) << n;
+    // Long messages are quoted by their start.
+    for (int n : {14, 15}) EXPECT_NE(html.find(utf8_left(missatge(n), 24)), std::string::npos) << n;
     const std::string not_template = text_no_es_plantilla("X", true);
     EXPECT_NE(html.find(not_template.substr(0, not_template.find("X"))), std::string::npos);
     EXPECT_NE(html.find(not_template.substr(not_template.find("X") + 1, 30)), std::string::npos);
