@@ -44,25 +44,24 @@ bool has_bit(const std::string& mask, int n) {
 
 }  // namespace
 
-void* open_program_library(const std::string& name, std::string* loaded_from) {
-  for (const std::string& c : library_candidates(name))
-    if (void* h = ::dlopen(c.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-      if (loaded_from) *loaded_from = c;
-      return h;
-    }
+void* open_program_library(const std::string& name, const std::function<bool(void*)>& bind) {
+  for (const std::string& c : library_candidates(name)) {
+    void* h = ::dlopen(c.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!h) continue;
+    if (bind(h)) return h;
+    ::dlclose(h);  // nothing of it has run yet
+  }
   return nullptr;
 }
 
 bool TabletLibraryLoader::available() {
   if (!tried_) {
     tried_ = true;
-    if (void* h = open_program_library(name_)) {
-      if (!bind(h, "TestTauleta", test_) || !bind(h, "GetPortTauleta", port_) ||
-          !bind(h, "LlegeixTauleta", read_)) {
-        test_ = nullptr;
-        ::dlclose(h);
-      }
-    }
+    const bool ok = open_program_library(name_, [this](void* h) {
+      return bind(h, "TestTauleta", test_) && bind(h, "GetPortTauleta", port_) &&
+             bind(h, "LlegeixTauleta", read_);
+    }) != nullptr;
+    if (!ok) test_ = nullptr;
   }
   return test_ != nullptr;
 }
@@ -86,13 +85,11 @@ std::int32_t TabletLibraryLoader::llegeix_tauleta(std::int32_t& x, std::int32_t&
 bool GeniusLibraryLoader::available() {
   if (!tried_) {
     tried_ = true;
-    if (void* h = open_program_library(name_)) {
-      if (!bind(h, "IniciaTabla", inicia_) || !bind(h, "LeeTabla", lee_) ||
-          !bind(h, "BuscaTabla", busca_) || !bind(h, "FinalizaTabla", finaliza_)) {
-        inicia_ = nullptr;
-        ::dlclose(h);
-      }
-    }
+    const bool ok = open_program_library(name_, [this](void* h) {
+      return bind(h, "IniciaTabla", inicia_) && bind(h, "LeeTabla", lee_) &&
+             bind(h, "BuscaTabla", busca_) && bind(h, "FinalizaTabla", finaliza_);
+    }) != nullptr;
+    if (!ok) inicia_ = nullptr;
   }
   return inicia_ != nullptr;
 }

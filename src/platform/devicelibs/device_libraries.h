@@ -8,9 +8,9 @@
 
 namespace padix::platform {
 
-// dlopen of a library beside the program (its folder and ../lib), then where the system
-// looks; a name with a "/" is loaded from there only. Null when it cannot be loaded.
-void* open_program_library(const std::string& name, std::string* loaded_from = nullptr);
+// dlopen of the first of the program's library candidates that loads and that `bind` accepts
+// (it takes the functions it needs, false when one is missing); null when none does.
+void* open_program_library(const std::string& name, const std::function<bool(void*)>& bind);
 
 class TabletLibraryLoader final : public TabletLibrary {
  public:
