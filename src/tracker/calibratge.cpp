@@ -133,15 +133,22 @@ void Calibratge::intercanvia_files(i16 a, i16 b) {
   for (int c = 1; c <= 16; ++c) std::swap(matriu_ampliada[a][c], matriu_ampliada[b][c]);
 }
 
-bool Calibratge::inverteix_sense_missatge() {
+bool Calibratge::inverteix_sense_missatge(bool pivot_major) {
   intercanvis.clear();
   for (int r = 1; r <= 8; ++r)
     for (int c = 1; c <= 16; ++c)
       matriu_ampliada[r][c] = c <= 8 ? matriu_sistema[r][c] : (c == 8 + r ? 1.0 : 0.0);
   for (i16 r = 1; r <= 8; ++r) {
-    if (matriu_ampliada[r][r] == 0.0) {
-      const i16 f = fila_pivot(r, r);
+    i16 f = r;
+    if (pivot_major) {
+      for (i16 i = static_cast<i16>(r + 1); i <= 8; ++i)
+        if (std::abs(matriu_ampliada[i][r]) > std::abs(matriu_ampliada[f][r])) f = i;
+      if (matriu_ampliada[f][r] == 0.0) return false;
+    } else if (matriu_ampliada[r][r] == 0.0) {
+      f = fila_pivot(r, r);
       if (f == 0) return false;
+    }
+    if (f != r) {
       intercanvia_files(r, f);
       intercanvis.emplace_back(r, f);
     }
@@ -172,20 +179,33 @@ void Calibratge::calcula_coeficients() {
                                                inversa[6][u] * 480 + inversa[8][u] * 480;
 }
 
+bool Calibratge::resol(const Punts& p, bool pivot_major) {
+  if (!inverteix_sense_missatge(pivot_major)) return false;
+  for (int i = 1; i <= 8; ++i)
+    for (int j = 1; j <= 8; ++j) inversa[i][j] = matriu_ampliada[i][8 + j];
+  calcula_coeficients();
+  if (!std::all_of(coeficients.begin() + 1, coeficients.end(),
+                   [](double c) { return std::isfinite(c); }))
+    return false;
+  // The mapping must do what it was fitted for: send each corner onto its target.
+  for (std::size_t k = 0; k < 4; ++k) {
+    const double x = transforma_x(p.x[k], p.y[k]), y = transforma_y(p.x[k], p.y[k]);
+    if (!(std::abs(x - kDestiX[k]) < 0.01 && std::abs(y - kDestiY[k]) < 0.01)) return false;
+  }
+  return true;
+}
+
+bool Calibratge::resol_amb_reserva(const Punts& p) {
+  // Exchanging rows only for an exactly zero pivot can divide by what rounding left of a
+  // zero (corners one pixel off a rectangle do it); the largest pivot then solves it soundly.
+  return resol(p, false) || resol(p, true);
+}
+
 bool Calibratge::calcula_calibratge() {
   const auto anteriors = coeficients;
   const i16 inv_h = web_inv_h, inv_v = web_inv_v;
   if (!munta_sistema()) return false;
-  bool ok = quadrilater_valid(punts);
-  if (ok && inverteix_sense_missatge()) {
-    for (int i = 1; i <= 8; ++i)
-      for (int j = 1; j <= 8; ++j) inversa[i][j] = matriu_ampliada[i][8 + j];
-    calcula_coeficients();
-    ok = std::all_of(coeficients.begin() + 1, coeficients.end(),
-                     [](double c) { return std::isfinite(c); });
-  } else {
-    ok = false;
-  }
+  const bool ok = quadrilater_valid(punts) && resol_amb_reserva(punts);
   if (!ok) {
     // A stored calibration that cannot work never replaces the one in use.
     coeficients = anteriors;
@@ -202,12 +222,7 @@ bool Calibratge::mapatge_valid(const Punts& p) const {
   if (!quadrilater_valid(p)) return false;
   Calibratge prova = *this;
   prova.omple_sistema(p);
-  if (!prova.inverteix_sense_missatge()) return false;
-  for (int i = 1; i <= 8; ++i)
-    for (int j = 1; j <= 8; ++j) prova.inversa[i][j] = prova.matriu_ampliada[i][8 + j];
-  prova.calcula_coeficients();
-  return std::all_of(prova.coeficients.begin() + 1, prova.coeficients.end(),
-                     [](double c) { return std::isfinite(c); });
+  return prova.resol_amb_reserva(p);
 }
 
 double Calibratge::transforma_x(double x, double y) const {

@@ -4,10 +4,11 @@
 //
 // The solver works as the program always has: the 8 x 8 system is kept transposed, inverted by
 // Gauss-Jordan elimination that exchanges rows only for an exactly zero pivot, and the
-// coefficients are read out of the inverse. On top of that a calibration that cannot give a
-// sound mapping is refused before it replaces the current one: corners that are not a proper
-// quadrilateral (two equal, three in a line, crossed or folded sides), a singular matrix, or
-// coefficients that are not finite.
+// coefficients are read out of the inverse. When that leaves a mapping that misses the corners
+// (a pivot that rounding made tiny instead of zero), the inversion is done again choosing the
+// largest pivot. A calibration that cannot give a sound mapping is refused before it replaces
+// the current one: corners that are not a proper quadrilateral (two equal, three in a line,
+// crossed or folded sides), a singular matrix, or coefficients that are not finite.
 #include <array>
 #include <string>
 #include <utility>
@@ -79,7 +80,9 @@ class Calibratge {
  private:
   std::string llegeix(const char* key);
   void omple_sistema(const Punts& p);
-  bool inverteix_sense_missatge();
+  bool inverteix_sense_missatge(bool pivot_major = false);
+  bool resol(const Punts& p, bool pivot_major);
+  bool resol_amb_reserva(const Punts& p);
 
   platform::ProfileFiles& profiles_;
   platform::Dialogs& dialogs_;

@@ -177,3 +177,23 @@ TEST_F(CalibratgeTest, UndefinedPointsOfTheMappingAreNotNumbers) {
 
 }  // namespace
 }  // namespace padix::tracker
+
+namespace padix::tracker {
+namespace {
+
+TEST_F(CalibratgeTest, CornersOnTheEdgesOfThePictureMapOntoTheFrame) {
+  const Punts cases[] = {punts({0, 0, 637, 0, 638, 478, 0, 478}), punts({0, 0, 638, 0, 638, 478, 1, 478}),
+                         punts({5, 0, 638, 3, 630, 478, 0, 470})};
+  for (const Punts& p : cases) {
+    store(p);
+    ASSERT_TRUE(c.calcula_calibratge());
+    const double tx[4] = {0, 640, 640, 0}, ty[4] = {0, 0, 480, 480};
+    for (std::size_t k = 0; k < 4; ++k) {
+      EXPECT_NEAR(c.transforma_x(p.x[k], p.y[k]), tx[k], 1e-6) << k;
+      EXPECT_NEAR(c.transforma_y(p.x[k], p.y[k]), ty[k], 1e-6) << k;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace padix::tracker
