@@ -1,0 +1,119 @@
+// The CPU the program takes in run mode with the webcam tracker following a 30 fps camera
+// (a synthetic video of the sheet, 640 x 480), against run mode without a device.
+//
+//   padix_bench_tracker_cpu [seconds]      (default 20)
+//
+// On a private Xvfb with openbox. Both runs use the same template; the tracker run is measured
+// while the camera shows the sheet with the marker held over an area without text.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "files/profile_files.h"
+#include "files/template_file.h"
+#include "model/template.h"
+#include "support/synthetic_sheet.h"
+#include "x11/support/x11_harness.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace fs = std::filesystem;
+using namespace padix;
+using namespace padix::x11test;
+
+namespace {
+
+double cpu_seconds(pid_t pid) {
+  const std::string s = read_file("/proc/" + std::to_string(pid) + "/stat");
+  const auto close = s.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream rest(s.substr(close + 2));
+  std::string field;
+  unsigned long long utime = 0, stime = 0;
+  for (int i = 3; i <= 15; ++i) {
+    rest >> field;
+    if (i == 14) utime = std::stoull(field);
+    if (i == 15) stime = std::stoull(field);
+  }
+  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+void press_return_on(Window w) {
+  Display* d = session().display();
+  wait_until([&] {
+    XSetInputFocus(d, w, RevertToParent, CurrentTime);
+    XSync(d, False);
+    return focused_window() == w;
+  });
+  const KeyCode code = XKeysymToKeycode(d, XK_Return);
+  XTestFakeKeyEvent(d, code, True, 0);
+  XTestFakeKeyEvent(d, code, False, 0);
+  XSync(d, False);
+}
+
+// CPU seconds padix takes over `seconds` once it runs the template.
+double measure(const std::string& dir, const std::string& camera, int seconds, bool expect_box) {
+  fs::create_directories(dir + "/config/padix");
+  fs::create_directories(dir + "/runtime");
+  chmod((dir + "/runtime").c_str(), 0700);
+  const std::string ini = dir + "/config/padix/PADIX.INI";
+  platform::IniProfileFiles p;
+  p.write_string(ini, "Padix", "Model", "MARCAM");
+  p.write_string(ini, "WEBCAM", "Camera", camera);
+  p.write_string(ini, "WEBCAM", "data", "01/01/2025");
+  const int corners[8] = {112, 64, 540, 98, 600, 430, 60, 400};
+  const char* keys[8] = {"x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4"};
+  for (int k = 0; k < 8; ++k) p.write_string(ini, "WEBCAM", keys[k], std::to_string(corners[k]));
+  Template t;
+  t.pageCount = 1;
+  AreaRecord a;
+  a.x0 = 10, a.y0 = 10, a.x1 = 50, a.y1 = 50, a.page = 1;
+  t.areas.push_back(a);
+  const std::string tpl = dir + "/T.pxw";
+  escriu_plantilla(t, tpl);
+  const pid_t padix = spawn({std::string(PADIX_BIN_DIR) + "/padix", tpl},
+                            {"XDG_CONFIG_HOME=" + dir + "/config", "XDG_RUNTIME_DIR=" + dir + "/runtime",
+                             "LC_ALL=C.UTF-8", "SDL_AUDIODRIVER=dummy"});
+  if (expect_box)
+    if (const Window box = wait_for_window("Padix")) press_return_on(box);
+  // Start-up and run mode settle first.
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  const double c0 = cpu_seconds(padix);
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  const double c1 = cpu_seconds(padix);
+  stop(padix);
+  return c1 - c0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+  session();
+  const std::string dir = temp_dir();
+  test_video::Guio g;
+  g.fps = 30;
+  g.frames_inicials = 30;
+  g.frames_parada = 30 * (seconds + 6);
+  g.punts = {{80, 80}};
+  std::printf("writing a %d s camera video...\n", seconds + 7);
+  const auto video = test_video::fes_video(dir + "/camera.avi", g);
+
+  const double with = measure(dir + "/with", video.path, seconds, false);
+  const double without = measure(dir + "/without", dir + "/no-such-camera", seconds, true);
+  std::printf("run mode with the tracker (30 fps, 640 x 480): %.2f s CPU over %d s (%.1f %% of one core)\n",
+              with, seconds, 100.0 * with / seconds);
+  std::printf("run mode without a device (on-screen tablet):  %.2f s CPU over %d s (%.1f %% of one core)\n",
+              without, seconds, 100.0 * without / seconds);
+  return 0;
+}
