@@ -15,6 +15,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kImatgeVella = std::chrono::milliseconds(500);
+// The program reads a position every 100 ms at most; following the marker 20 times a second
+// keeps every reading fresh and leaves the rest of the camera's pictures undecoded.
+constexpr auto kIntervalCerca = std::chrono::milliseconds(50);
 
 struct Rastrejador {
   std::mutex crida;  // one call of the program at a time
@@ -62,7 +65,7 @@ int16_t TNCInicialitza(int32_t) {
         r.h = arrodoneix(pos->x, padix::platform::opencv::kAmplada);
         r.v = arrodoneix(pos->y, padix::platform::opencv::kAlcada);
       }
-    });
+    }, kIntervalCerca);
     return ok ? 1 : 0;
   } catch (...) {
     r.fil.atura();

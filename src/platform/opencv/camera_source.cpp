@@ -90,27 +90,43 @@ void FontImatge::tanca() {
   cru_.release();
 }
 
-bool FontImatge::llegeix(cv::Mat& bgr640) {
-  if (!cap_.isOpened() || acabada_) return false;
-  if (fitxer_ && !ritme_real_) {
-    if (!cap_.read(cru_) || cru_.empty()) {
+bool FontImatge::espera_torn() {
+  if (!fitxer_ || !ritme_real_) return true;
+  const auto periode = std::chrono::duration<double>(1.0 / fps_);
+  // Frames whose time has already passed are skipped unseen.
+  const double transcorregut = std::chrono::duration<double>(Clock::now() - inici_).count();
+  const auto degut = static_cast<long long>(std::floor(transcorregut * fps_));
+  while (seguent_ < degut) {
+    if (!cap_.grab()) {
       acabada_ = true;
       return false;
     }
-  } else if (fitxer_) {
-    const auto periode = std::chrono::duration<double>(1.0 / fps_);
-    // Frames whose time has already passed are skipped unseen.
-    const double transcorregut = std::chrono::duration<double>(Clock::now() - inici_).count();
-    const auto degut = static_cast<long long>(std::floor(transcorregut * fps_));
-    while (seguent_ < degut) {
-      if (!cap_.grab()) {
-        acabada_ = true;
-        return false;
-      }
-      ++seguent_;
-    }
-    std::this_thread::sleep_until(
-        inici_ + std::chrono::duration_cast<Clock::duration>(periode * static_cast<double>(seguent_)));
+    ++seguent_;
+  }
+  std::this_thread::sleep_until(
+      inici_ + std::chrono::duration_cast<Clock::duration>(periode * static_cast<double>(seguent_)));
+  return true;
+}
+
+bool FontImatge::descarta() {
+  if (!cap_.isOpened() || acabada_) return false;
+  if (!cru_.empty()) {
+    cru_.release();
+    return true;
+  }
+  if (!espera_torn()) return false;
+  if (!cap_.grab()) {
+    if (fitxer_) acabada_ = true;
+    return false;
+  }
+  ++seguent_;
+  return true;
+}
+
+bool FontImatge::llegeix(cv::Mat& bgr640) {
+  if (!cap_.isOpened() || acabada_) return false;
+  if (fitxer_) {
+    if (!espera_torn()) return false;
     if (!cap_.read(cru_) || cru_.empty()) {
       acabada_ = true;
       return false;
@@ -135,8 +151,10 @@ bool FontImatge::llegeix(cv::Mat& bgr640) {
   return true;
 }
 
-bool FilCamera::engega(const std::string& font, OnFrame on_frame) {
+bool FilCamera::engega(const std::string& font, OnFrame on_frame,
+                       std::chrono::milliseconds interval_minim) {
   atura();
+  interval_minim_ = interval_minim;
   font_ = font;
   on_frame_ = std::move(on_frame);
   if (!src_.obre(font)) return false;
@@ -154,8 +172,14 @@ void FilCamera::atura() {
 
 void FilCamera::bucle() {
   cv::Mat frame;
+  auto darrera = Clock::now() - interval_minim_;
   while (!aturar_) {
-    if (src_.llegeix(frame)) {
+    // Pictures come at the camera's pace; those sooner than wanted are taken and dropped
+    // without being decoded.
+    if (Clock::now() - darrera < interval_minim_) {
+      if (src_.descarta()) continue;
+    } else if (src_.llegeix(frame)) {
+      darrera = Clock::now();
       sense_imatge_ = false;
       on_frame_(frame);
       continue;

@@ -33,12 +33,16 @@ class FontImatge {
   // The next picture, waiting for it as the source paces it; false when the source failed or
   // a file has ended.
   bool llegeix(cv::Mat& bgr640);
+  // Takes the next picture without decoding it.
+  bool descarta();
   bool acabada() const { return acabada_; }
   // Off: a file gives every frame, as fast as it is read (for measuring, not for use).
   void ritme_real(bool on) { ritme_real_ = on; }
 
  private:
   bool prova(const std::string& font);
+  // For a file: waits for the next frame's time, skipping those already past.
+  bool espera_torn();
   cv::VideoCapture cap_;
   bool fitxer_ = false;
   bool acabada_ = false;
@@ -59,8 +63,10 @@ class FilCamera {
   FilCamera(const FilCamera&) = delete;
   FilCamera& operator=(const FilCamera&) = delete;
 
-  // Opens the source here (so a failure is known at once) and starts reading.
-  bool engega(const std::string& font, OnFrame on_frame);
+  // Opens the source here (so a failure is known at once) and starts reading; pictures that
+  // come sooner than interval_minim after the last one handed on are dropped undecoded.
+  bool engega(const std::string& font, OnFrame on_frame,
+              std::chrono::milliseconds interval_minim = std::chrono::milliseconds(0));
   // Stops reading and releases the source before returning.
   void atura();
   bool en_marxa() const { return thread_.joinable(); }
@@ -75,6 +81,7 @@ class FilCamera {
   std::thread thread_;
   std::atomic<bool> aturar_{false};
   std::atomic<bool> sense_imatge_{false};
+  std::chrono::milliseconds interval_minim_{0};
 };
 
 // OpenCV's own console messages (a missing camera, a backend that declines) are not ours.

@@ -20,7 +20,7 @@ bool OpenCvCapture::start() {
   open_ = fil_.engega(font_(), [this](const cv::Mat& bgr) {
     std::lock_guard lock(mutex_);
     bgr.copyTo(darrera_);
-  });
+  }, std::chrono::milliseconds(60));  // the preview shows 15 pictures a second
   return open_;
 }
 
