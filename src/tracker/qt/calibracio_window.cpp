@@ -59,8 +59,18 @@ void Picture1::paintEvent(QPaintEvent*) {
   }
   for (std::size_t k = 0; k < 2; ++k) {
     if (!tpunt[k].visible) continue;
-    p.setPen(QPen(k == 0 ? Qt::cyan : Qt::magenta, 2));
-    p.drawEllipse(QPoint(tpunt[k].h, tpunt[k].v), 6, 6);
+    // Where the camera sees the marker (a ring), and where the mapping puts it (a red dot).
+    const QPoint at(tpunt[k].h, tpunt[k].v);
+    if (k == 0) {
+      p.setPen(QPen(Qt::cyan, 2));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(at, 8, 8);
+    } else {
+      p.setPen(Qt::NoPen);
+      p.setBrush(Qt::red);
+      p.drawEllipse(at, 5, 5);
+      p.setBrush(Qt::NoBrush);
+    }
   }
   for (const Quadrat& q : dibuixos) p.fillRect(QRect(q.h, q.v, 6, 6), q.color);
 }
