@@ -31,6 +31,7 @@ using namespace padix;
 using namespace padix::x11test;
 using padix::bench::now_ns;
 using padix::bench::report;
+using padix::bench::cpu_seconds;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -61,20 +62,6 @@ std::vector<long long> trace_times(const std::string& file) {
   long long v = 0;
   while (in >> v) out.push_back(v);
   return out;
-}
-
-double cpu_seconds(pid_t pid) {
-  const std::string s = read_file("/proc/" + std::to_string(pid) + "/stat");
-  const auto close = s.rfind(')');
-  std::istringstream rest(s.substr(close + 2));
-  std::string field;
-  unsigned long long utime = 0, stime = 0;
-  for (int i = 3; i <= 15; ++i) {
-    rest >> field;
-    if (i == 14) utime = std::stoull(field);
-    if (i == 15) stime = std::stoull(field);
-  }
-  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace

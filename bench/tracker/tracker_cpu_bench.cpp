@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "../support/bench_report.h"
 #include "files/profile_files.h"
 #include "files/template_file.h"
 #include "model/template.h"
@@ -30,23 +31,9 @@
 namespace fs = std::filesystem;
 using namespace padix;
 using namespace padix::x11test;
+using padix::bench::cpu_seconds;
 
 namespace {
-
-double cpu_seconds(pid_t pid) {
-  const std::string s = read_file("/proc/" + std::to_string(pid) + "/stat");
-  const auto close = s.rfind(')');
-  if (close == std::string::npos) return 0;
-  std::istringstream rest(s.substr(close + 2));
-  std::string field;
-  unsigned long long utime = 0, stime = 0;
-  for (int i = 3; i <= 15; ++i) {
-    rest >> field;
-    if (i == 14) utime = std::stoull(field);
-    if (i == 15) stime = std::stoull(field);
-  }
-  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 void press_return_on(Window w) {
   Display* d = session().display();
