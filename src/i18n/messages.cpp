@@ -406,6 +406,11 @@ const std::vector<std::pair<std::string_view, std::string_view>>& caption_table(
     {"Alt (%) amb la tecla següent", "Alt (%) con la tecla siguiente"},
     {"Esperar un segon", "Esperar un segundo"},
     {"Anar a la pàgina 1", "Ir a la página 1"},
+    // The webcam tracker's calibration window.
+    {"Imatge WebCam", "Imagen WebCam"},
+    {"Mides x defecte", "Medidas por defecto"},
+    {"Fons", "Fondo"},
+    {"Calibrar mides", "Calibrar medidas"},
   };
   return table;
 }
