@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,14 +118,17 @@ TEST_F(RunModeTest, LeavingGivesTheEditorBackWithThePollerInterval) {
 }
 
 // The start file reaches each start program, a real process, as one argument of its own,
-// whatever blanks and quotes its name holds.
+// whatever blanks and quotes its name holds. The programs run side by side, so each one
+// writes its arguments into a file of its own, complete before it gets its final name.
 TEST_F(RunModeTest, StartFileIsOneArgumentOfARealProgram) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("padix-start-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  const std::string out = (dir / "args.txt").string();
+  const fs::path runs = dir / "runs";
+  fs::create_directories(runs);
   const std::string script = (dir / "rec.sh").string();
-  std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" << out << "'\n";
+  std::ofstream(script) << "#!/bin/sh\nf=$(mktemp '" << runs.string() << "/run.XXXXXX')\n"
+                        << "printf '%s\\n' \"$#\" \"$@\" > \"$f\" && mv \"$f\" \"$f.args\"\n";
   ::chmod(script.c_str(), 0755);
   const std::string start_file = (dir / "nota \"nova de \"prova\".txt").string();
   std::ofstream(start_file) << "hola";
@@ -140,15 +145,20 @@ TEST_F(RunModeTest, StartFileIsOneArgumentOfARealProgram) {
   model.t.startProgram = script + " -x|" + script;
   real_mode.activar_aplicacio();
 
-  const std::string want = "2\n-x\n" + start_file + "\n1\n" + start_file + "\n";
-  std::string got;
-  for (int i = 0; i < 500 && got.size() < want.size(); ++i) {
-    std::ifstream in(out);
-    std::ostringstream s;
-    s << in.rdbuf();
-    got = s.str();
+  const std::vector<std::string> want{"1\n" + start_file + "\n", "2\n-x\n" + start_file + "\n"};
+  std::vector<std::string> got;
+  for (int i = 0; i < 1500 && got.size() < want.size(); ++i) {
+    got.clear();
+    for (const auto& entry : fs::directory_iterator(runs)) {
+      if (entry.path().extension() != ".args") continue;
+      std::ifstream in(entry.path());
+      std::ostringstream s;
+      s << in.rdbuf();
+      got.push_back(s.str());
+    }
     if (got.size() < want.size()) ::usleep(10000);
   }
+  std::sort(got.begin(), got.end());
   EXPECT_EQ(got, want);
   EXPECT_TRUE(fp.dialogs.boxes.empty());
   EXPECT_EQ(fp.clipboard.text_, "hola");
