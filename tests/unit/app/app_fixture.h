@@ -84,6 +84,9 @@ class MainWindowTest : public ::testing::Test {
     QElapsedTimer held;
     held.start();
     while (held.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Once more at the end: a timer that fell due while this process waited for the CPU runs
+    // before the release, as it would under a hand that held the button that long.
+    QApplication::processEvents();
     QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                    Qt::NoModifier);
     QApplication::sendEvent(w, &up);

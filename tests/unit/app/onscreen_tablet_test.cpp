@@ -109,13 +109,15 @@ TEST_F(OnScreenTablet, FinishNeedsAHeldPressAndStandsApartFromTheSheet) {
   EXPECT_GE(button.top() - sheet.bottom(), 20) << "a gap between the sheet and the button";
   EXPECT_LT(button.width(), window->width() / 2) << "a button at the side, not a bar under the sheet";
 
-  // A click, even a slow one, does nothing but say how it works.
-  fin->set_hold_ms(400);
+  // A click, even a slow one, does nothing under the real hold but say how it works.
+  ASSERT_EQ(fin->hold_ms(), FinishButton::kHoldMs);
   fin->click();
   press_for(fin, 150);
   EXPECT_TRUE(in_run_mode());
   EXPECT_TRUE(QToolTip::isVisible());
   EXPECT_EQ(QToolTip::text(), "Mantingueu premut el botó per finalitzar");
+  // A press held past the hold ends run mode (the test shortens the hold).
+  fin->set_hold_ms(400);
   press_for(fin, 600);
   EXPECT_FALSE(in_run_mode());
   EXPECT_TRUE(find<QMenu>("mnFitxers")->menuAction()->isVisible());
