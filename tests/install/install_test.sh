@@ -69,7 +69,10 @@ exec 3>&-
 wait_for test -s "$work/displayfd" || fail "Xvfb did not start"
 display=:$(head -1 "$work/displayfd")
 DISPLAY=$display openbox > /dev/null 2>&1 & pids+=($!)
-sleep 1
+wm_running() { DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; }
+wait_for wm_running || fail "openbox did not start"
+# xdotool gives up when a window it walks past goes away (a box closing): it is asked again.
+focus_window() { DISPLAY=$display xdotool search --onlyvisible --name "$1" windowfocus --sync > /dev/null 2>&1; }
 (cd "$work/elsewhere" && env -i HOME="$work/home" PATH="$work/bin:/usr/bin:/bin" DISPLAY="$display" \
    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" LANG=ca_ES.UTF-8 LC_ALL=ca_ES.UTF-8 \
    SDL_AUDIODRIVER=dummy PADIX_TRACE_MESSAGES="$work/messages" PADIX_DUMP_CAPTIONS="$work/captions" \
@@ -78,11 +81,11 @@ wait_for grep -q $'^Padix\tNo es localitza la tauleta' "$work/messages" 2> /dev/
   fail "the installed program showed no start-up message: $(cat "$work/padix.log")"
 cmp -s "$work/config/padix/PADIX.INI" "$prefix/share/padix/PADIX.INI" ||
   fail "the Padix folder was not seeded from the installation"
-DISPLAY=$display xdotool search --sync --onlyvisible --name '^Padix$' windowfocus --sync
+wait_for focus_window '^Padix$' || fail "the start-up message cannot be given the focus"
 DISPLAY=$display xdotool key Return
 wait_for grep -q $'^Padix\ttitle\tPadix - ' "$work/captions" 2> /dev/null || fail "no editor window: $(cat "$work/messages" "$work/padix.log")"
 grep -q $'^mnFitxers_menu\taction\t&Fitxers$' "$work/captions" || fail "captions are not Catalan"
-DISPLAY=$display xdotool search --sync --onlyvisible --name '^Padix - ' windowfocus --sync
+wait_for focus_window '^Padix - ' || fail "the editor window cannot be given the focus"
 DISPLAY=$display xdotool key F1
 wait_for test -s "$work/opened" || fail "F1 opened nothing"
 [[ $(cat "$work/opened") == "file://$prefix/share/padix/manual/index.html" ]] ||
