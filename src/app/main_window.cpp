@@ -130,7 +130,7 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   e_.app = this;
   e_.program_folder = folders_.padix;
   e_.model.set_view(&view_);
-  view_.filled = [this] { dump_captions_now(); };
+  view_.filled = [this] { dump_captions_soon(); };
   mode_.demana_desar = [this] { demana_desar(); };
 
   timer1_ = new QTimer(this);
@@ -904,7 +904,7 @@ void MainWindow::actualitza_tec_aux() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == tauvirt_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-    QTimer::singleShot(0, this, [this] { dump_captions_now(); });
+    dump_captions_soon();
   const bool text_click = watched == tx_text_->viewport() && event->type() == QEvent::MouseButtonPress;
   const bool text_focus = watched == tx_text_ && event->type() == QEvent::FocusIn;
   // Before any typing, so an undo brings the text back as it was.
@@ -986,6 +986,15 @@ void MainWindow::quant_a() {
   dialogs::AboutBox box(this);
   aplica_idioma(&box);
   box.exec();
+}
+
+void MainWindow::dump_captions_soon() {
+  if (caption_dump_.isEmpty() || dump_pending_) return;
+  dump_pending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    dump_pending_ = false;
+    dump_captions_now();
+  });
 }
 
 void MainWindow::dump_captions_now() {

@@ -151,6 +151,9 @@ class MainWindow : public QMainWindow, public AppHooks {
   // The calibrate command of model "MARCAM".
   void calibra_marcam();
   void dump_captions_now();
+  // Once control is back in the event loop: a load or an edit fills its fields one after the
+  // other, and only the finished state is written.
+  void dump_captions_soon();
   std::string ini_path() const;
   void show_failure(const char* what);
 
@@ -174,6 +177,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   bool closing_ = false;
   std::function<void()> end_;
   QString caption_dump_;
+  bool dump_pending_ = false;
   std::string trace_presses_;
   QTranslator qt_translator_;
 
