@@ -104,10 +104,14 @@ class Finestra : public QWidget {
     ajustos_ = tracker::llegeix_ajustos(profiles_, ini_);
     cercador_ = std::make_unique<marcam::CercadorMarcador>(ajustos_.color.r, ajustos_.color.g,
                                                            ajustos_.color.b);
+    // The picture at the window's top-left corner, so a point of the picture is that point of
+    // the window.
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 6);
     vista_ = new Vista(this);
-    layout->addWidget(vista_);
+    layout->addWidget(vista_, 0, Qt::AlignLeft | Qt::AlignTop);
     auto* peu = new QHBoxLayout;
+    peu->setContentsMargins(6, 0, 6, 0);
     estat_ = new QLabel(this);
     estat_->setObjectName("Estat");
     mostra_color_ = new QLabel(this);

@@ -224,5 +224,42 @@ TEST_F(TrackerProgram, TheMarkerOverTheSheetTypesTheAreasTexts) {
   EXPECT_EQ(find_window("Calibrar Marcam"), 0u) << "a stored calibration needs no window";
 }
 
+// The tracker program: its window " Marcam" shows the camera, and a click on the marker makes
+// its colour the one followed.
+TEST_F(TrackerProgram, TheTrackerProgramTakesTheMarkerColourFromAClick) {
+  test_video::Guio g;
+  g.fps = 10;
+  g.frames_inicials = 0;  // the marker from the first picture on
+  g.frames_parada = 150;
+  g.punts = {{60, 60}};
+  const auto video = test_video::fes_video(dir_ + "/sheet.avi", g);
+  set("WEBCAM", "Camera", video.path);
+  padix_ = spawn({std::string(PADIX_BIN_DIR) + "/marcam"},
+                 {"XDG_CONFIG_HOME=" + dir_ + "/config", "XDG_RUNTIME_DIR=" + dir_ + "/runtime",
+                  "LC_ALL=C.UTF-8"});
+  const Window w = wait_for_window(" Marcam");
+  ASSERT_NE(w, 0u) << "no window titled \" Marcam\"";
+  EXPECT_EQ(find_window("Marcam"), 0u);
+  // The picture is the window's top-left 640 x 480. A click before the first picture has
+  // arrived takes nothing, so the click is repeated until a colour is taken.
+  const auto& stop = video.parades[0];
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const Geometry g0 = root_geometry(w);
+    click(g0.x + static_cast<int>(stop.camera.x), g0.y + static_cast<int>(stop.camera.y));
+    if (wait_until([&] {
+          return !platform::IniProfileFiles().read_string(ini(), "WEBCAM", "Color", "", 512).empty();
+        }, std::chrono::seconds(1)))
+      break;
+  }
+  const std::string color = platform::IniProfileFiles().read_string(ini(), "WEBCAM", "Color", "", 512);
+  ASSERT_FALSE(color.empty()) << "no colour taken";
+  int r = 0, gr = 0, b = 0;
+  ASSERT_EQ(std::sscanf(color.c_str(), "%d,%d,%d", &r, &gr, &b), 3) << color;
+  // The marker is red (BGR 40, 30, 215 as drawn, less what JPEG blurs).
+  EXPECT_GT(r, 150) << color;
+  EXPECT_LT(gr, 90) << color;
+  EXPECT_LT(b, 100) << color;
+}
+
 }  // namespace
 }  // namespace padix
