@@ -184,4 +184,41 @@ std::vector<KeyStroke> parse_key_sequence(std::string_view run) {
   return b.finish();
 }
 
+std::vector<KeyRunPiece> talla_ordres_finestra(std::string_view run) {
+  std::vector<KeyRunPiece> out;
+  std::string keys;
+  for (std::size_t i = 0; i < run.size(); ++i) {
+    const char c = run[i];
+    if (c == '{') {
+      // A braced name or character is copied whole: "{%}" is a plain percent sign.
+      const std::size_t close = run.find('}', i + 2);
+      const std::size_t end = close == std::string_view::npos ? run.size() : close + 1;
+      keys.append(run.substr(i, end - i));
+      i = end - 1;
+      continue;
+    }
+    const bool after_modifier = i > 0 && (run[i - 1] == '+' || run[i - 1] == '^' || run[i - 1] == '%');
+    if (c == '%' && !after_modifier && i + 2 < run.size() && run[i + 1] == ' ') {
+      std::optional<platform::WindowCommand> command;
+      switch (run[i + 2]) {
+        case 'r': case 'R': command = platform::WindowCommand::Restore; break;
+        case 'x': case 'X': command = platform::WindowCommand::Maximize; break;
+        case 'n': case 'N': command = platform::WindowCommand::Minimize; break;
+        case 'c': case 'C': command = platform::WindowCommand::Close; break;
+        default: break;
+      }
+      if (command) {
+        if (!keys.empty()) out.push_back({std::move(keys), std::nullopt});
+        keys.clear();
+        out.push_back({{}, command});
+        i += 2;
+        continue;
+      }
+    }
+    keys += c;
+  }
+  if (!keys.empty()) out.push_back({std::move(keys), std::nullopt});
+  return out;
+}
+
 }  // namespace padix

@@ -1,6 +1,8 @@
 #pragma once
 // The key-sequence language of key runs, turned into keystrokes for the key sender.
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,5 +28,15 @@ inline constexpr std::size_t kMaxKeyStrokes = 1000000;
 // - An unknown name, a bad count, a count above kMaxKeyCount, more than kMaxKeyStrokes strokes,
 //   a lone "}" or an unbalanced brace or parenthesis throws Failure(invalid_argument).
 std::vector<platform::KeyStroke> parse_key_sequence(std::string_view run);
+
+// A key run cut at the window-menu gestures of Windows: "% r", "% x", "% n" and "% c" (Alt+Space,
+// then the letter of Restore, Maximize, Minimize or Close, in either case). On this desktop
+// Alt+Space opens the window manager's own menu, so these become window commands; any other
+// use of Alt+Space, one after another modifier ("+% r") or inside braces stays keys.
+struct KeyRunPiece {
+  std::string keys;                              // keys to type, when no command
+  std::optional<platform::WindowCommand> command;
+};
+std::vector<KeyRunPiece> talla_ordres_finestra(std::string_view run);
 
 }  // namespace padix

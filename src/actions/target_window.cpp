@@ -68,9 +68,22 @@ void lliura_tecles(Engine& e, const std::string& title, const std::string& run) 
     const std::string full = title_of(e, id);
     if (full.size() > title.size() && full.starts_with(title)) activated = e.p.keys.focus_window(id);
   }
-  const auto strokes = parse_key_sequence(run);
-  if (!e.p.keys.send_keys(strokes))
-    throw Failure(fail::invalid_argument, fail::What::keys_refused, title);
+  // Everything is parsed before anything is sent, so a bad key name sends nothing.
+  const std::vector<KeyRunPiece> pieces = talla_ordres_finestra(run);
+  std::vector<std::vector<platform::KeyStroke>> strokes;
+  for (const KeyRunPiece& p : pieces)
+    strokes.push_back(p.command ? std::vector<platform::KeyStroke>{} : parse_key_sequence(p.keys));
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    if (const auto command = pieces[k].command) {
+      // Alt+Space acted on the window in front: the target just activated.
+      platform::WindowId w = e.p.keys.foreground_window();
+      if (w == platform::kNoWindow) w = e.state.finestra_destinacio;
+      e.p.keys.window_command(w, *command);
+      continue;
+    }
+    if (!e.p.keys.send_keys(strokes[k]))
+      throw Failure(fail::invalid_argument, fail::What::keys_refused, title);
+  }
   if (!activated) throw Failure(fail::invalid_argument, fail::What::window_not_active, title);
 }
 

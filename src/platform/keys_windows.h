@@ -34,6 +34,9 @@ struct KeyStroke {
   friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
 };
 
+// What the window menu of a Windows window does ("% r", "% x", "% n", "% c").
+enum class WindowCommand { Restore, Maximize, Minimize, Close };
+
 struct Rect {
   int left = 0, top = 0, right = 0, bottom = 0;
   friend bool operator==(const Rect&, const Rect&) = default;
@@ -65,6 +68,9 @@ class KeysAndWindows {
   virtual bool focus_window(WindowId id) = 0;
   // Un-minimises and raises a window.
   virtual bool restore_window(WindowId id) = 0;
+  // Restores (un-minimised, not maximised, raised), maximises, minimises or closes a window
+  // as its window menu would.
+  virtual bool window_command(WindowId id, WindowCommand command) = 0;
 };
 
 }  // namespace padix::platform

@@ -74,6 +74,16 @@ bool FakeKeysAndWindows::restore_window(WindowId id) {
   return true;
 }
 
+bool FakeKeysAndWindows::window_command(WindowId id, WindowCommand command) {
+  const auto it = windows.find(id);
+  if (it == windows.end()) return false;
+  commands.emplace_back(id, command);
+  if (command == WindowCommand::Restore) return restore_window(id);
+  if (command == WindowCommand::Minimize) it->second.minimized = true;
+  if (command == WindowCommand::Close) close_window(id);
+  return true;
+}
+
 std::string FakeKeysAndWindows::typed_text(WindowId id) const {
   std::string out;
   for (const Delivery& d : deliveries) {

@@ -34,6 +34,7 @@ class FakeKeysAndWindows : public KeysAndWindows {
   WindowId foreground_window() override { return foreground; }
   bool focus_window(WindowId id) override;
   bool restore_window(WindowId id) override;
+  bool window_command(WindowId id, WindowCommand command) override;
 
   // Characters typed into each window, for tests that only care about text.
   std::string typed_text(WindowId id) const;
@@ -42,6 +43,7 @@ class FakeKeysAndWindows : public KeysAndWindows {
   std::vector<WindowId> stacking;  // top first
   std::vector<std::string> activations;
   std::vector<Delivery> deliveries;
+  std::vector<std::pair<WindowId, WindowCommand>> commands;
   WindowId foreground = kNoWindow;
   bool fail_activation = false;
   bool fail_send = false;

@@ -722,4 +722,67 @@ bool X11KeysAndWindows::restore_window(WindowId id) {
   return activate(w);
 }
 
+void X11KeysAndWindows::send_root_message(Window w, const char* type, long a0, long a1, long a2,
+                                          long a3) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = x_.atom(type);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = a0;
+  e.xclient.data.l[1] = a1;
+  e.xclient.data.l[2] = a2;
+  e.xclient.data.l[3] = a3;
+  XSendEvent(x_.get(), x_.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+}
+
+// The window menu's commands as EWMH requests to the window manager (the source 2 of a pager,
+// so focus-stealing prevention lets them through); without one, what X itself can do.
+bool X11KeysAndWindows::window_command(WindowId id, WindowCommand command) {
+  if (id == kNoWindow || id == kNotFound) return false;
+  Display* d = x_.get();
+  const auto w = static_cast<Window>(id);
+  {
+    XWindowAttributes a{};
+    ErrorTrap trap(d);
+    if (!XGetWindowAttributes(d, w, &a) || !trap.ok()) return false;
+  }
+  const bool wm = window_manager_running();
+  const long vert = static_cast<long>(x_.atom("_NET_WM_STATE_MAXIMIZED_VERT"));
+  const long horz = static_cast<long>(x_.atom("_NET_WM_STATE_MAXIMIZED_HORZ"));
+  ErrorTrap trap(d);
+  switch (command) {
+    case WindowCommand::Restore:
+      if (wm) send_root_message(w, "_NET_WM_STATE", 0 /* remove */, vert, horz, 2);
+      return restore_window(id);
+    case WindowCommand::Maximize:
+      if (wm) {
+        send_root_message(w, "_NET_WM_STATE", 1 /* add */, vert, horz, 2);
+      } else {
+        XMoveResizeWindow(d, w, 0, 0, static_cast<unsigned>(DisplayWidth(d, DefaultScreen(d))),
+                          static_cast<unsigned>(DisplayHeight(d, DefaultScreen(d))));
+      }
+      break;
+    case WindowCommand::Minimize:
+      XIconifyWindow(d, w, DefaultScreen(d));
+      break;
+    case WindowCommand::Close:
+      if (wm) {
+        send_root_message(w, "_NET_CLOSE_WINDOW", CurrentTime, 2);
+      } else {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = w;
+        e.xclient.message_type = x_.atom("WM_PROTOCOLS");
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = static_cast<long>(x_.atom("WM_DELETE_WINDOW"));
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, w, False, NoEventMask, &e);
+      }
+      break;
+  }
+  XSync(d, False);
+  return trap.ok();
+}
+
 }  // namespace padix::platform::x11

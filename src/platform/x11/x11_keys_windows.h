@@ -40,6 +40,7 @@ class X11KeysAndWindows final : public KeysAndWindows {
   WindowId foreground_window() override;
   bool focus_window(WindowId id) override;
   bool restore_window(WindowId id) override;
+  bool window_command(WindowId id, WindowCommand command) override;
 
   // True when an EWMH window manager is running (its check window is alive).
   bool window_manager_running();
@@ -79,6 +80,7 @@ class X11KeysAndWindows final : public KeysAndWindows {
   bool is_iconic(Window w);
   bool is_viewable(Window w);
   void send_active_window_message(Window w);
+  void send_root_message(Window w, const char* type, long a0, long a1 = 0, long a2 = 0, long a3 = 0);
   Window top_level_of(Window w);
 
   X11Display x_;

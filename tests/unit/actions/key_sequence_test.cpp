@@ -121,3 +121,49 @@ TEST(KeySequence, EveryDownHasItsUpInReverseOrder) {
 
 }  // namespace
 }  // namespace padix
+
+namespace padix {
+namespace {
+
+// Each piece as text: keys as they are, a window command as <R>, <X>, <N> or <C>.
+std::string pieces_of(std::string_view run) {
+  std::string out;
+  for (const KeyRunPiece& p : talla_ordres_finestra(run)) {
+    if (!out.empty()) out += "|";
+    if (!p.command) {
+      out += p.keys;
+      continue;
+    }
+    switch (*p.command) {
+      case platform::WindowCommand::Restore: out += "<R>"; break;
+      case platform::WindowCommand::Maximize: out += "<X>"; break;
+      case platform::WindowCommand::Minimize: out += "<N>"; break;
+      case platform::WindowCommand::Close: out += "<C>"; break;
+    }
+  }
+  return out;
+}
+
+TEST(WindowMenuGestures, OnlyTheFourGesturesBecomeWindowCommands) {
+  const struct {
+    const char* run;
+    const char* pieces;
+  } cases[] = {
+      {"% r", "<R>"},
+      {"% x", "<X>"},
+      {"% N", "<N>"},
+      {"hola% cadéu", "hola|<C>|adéu"},
+      {"% r% x~", "<R>|<X>|~"},
+      {"% e", "% e"},          // another letter of the window menu is typed as written
+      {"%r", "%r"},            // Alt+R, no Alt+Space
+      {"+% r", "+% r"},        // after another modifier
+      {"{%} r", "{%} r"},      // a plain percent sign
+      {"{% r}", "{% r}"},      // inside braces: the key parser decides
+      {"% ", "% "},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pieces_of(c.run), c.pieces) << c.run;
+}
+
+}  // namespace
+}  // namespace padix

@@ -8,6 +8,9 @@
 #include "platform/x11/x11_keys_windows.h"
 #include "x11/support/x11_harness.h"
 
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
 namespace padix {
 namespace {
 
@@ -67,6 +70,65 @@ TEST_F(ExecuteTextX11, AnUnknownKeyNameShowsTheCodeBoxOnceAndTheTextGoesOn) {
   EXPECT_EQ(fp.dialogs.boxes[0].title, "Padix");
   EXPECT_EQ(e.state.memoria, "7");
   EXPECT_EQ(xt::keys_down_names(), std::vector<std::string>{});
+}
+
+// _NET_WM_STATE of a window holds this state.
+bool has_state(Window w, const char* state) {
+  Display* d = xt::session().display();
+  Atom type = 0;
+  int format = 0;
+  unsigned long n = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_STATE", False), 0, 32, False, XA_ATOM, &type,
+                         &format, &n, &after, &data) != Success || !data)
+    return false;
+  const Atom want = XInternAtom(d, state, False);
+  bool found = false;
+  for (unsigned long i = 0; i < n; ++i) found = found || reinterpret_cast<Atom*>(data)[i] == want;
+  XFree(data);
+  return found;
+}
+
+bool iconic(Window w) {
+  Display* d = xt::session().display();
+  const Atom wm_state = XInternAtom(d, "WM_STATE", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long n = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(d, w, wm_state, 0, 2, False, wm_state, &type, &format, &n, &after, &data) != Success ||
+      !data)
+    return false;
+  const bool out = n > 0 && reinterpret_cast<long*>(data)[0] == IconicState;
+  XFree(data);
+  return out;
+}
+
+// Texts copied from Windows restore, maximise, minimise and close their target through its
+// window menu; the window manager's own menu must not open and swallow the keys after them.
+TEST_F(ExecuteTextX11, WindowMenuGesturesActOnTheTargetAndNoKeyIsLost) {
+  ASSERT_TRUE(x.window_manager_running());
+  xt::RecordingTerminal term("Padix window menu");
+  const Window w = term.window();
+  registra_finestra_llancada(e, static_cast<WindowId>(w));
+
+  executa_text(e, "ab% xcd");
+  EXPECT_EQ(term.wait_for_size(4), "abcd");
+  EXPECT_TRUE(xt::wait_until([&] { return has_state(w, "_NET_WM_STATE_MAXIMIZED_VERT"); }));
+  EXPECT_TRUE(has_state(w, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+
+  executa_text(e, "% N");
+  EXPECT_TRUE(xt::wait_until([&] { return iconic(w); })) << "not minimised";
+  // The next run activates it again; "% r" leaves it neither minimised nor maximised.
+  executa_text(e, "% ref");
+  EXPECT_EQ(term.wait_for_size(6), "abcdef");
+  EXPECT_TRUE(xt::wait_until([&] { return !has_state(w, "_NET_WM_STATE_MAXIMIZED_VERT") && !iconic(w); }));
+  EXPECT_EQ(xt::keys_down_names(), std::vector<std::string>{});
+
+  executa_text(e, "g% c");
+  EXPECT_EQ(term.wait_for_size(7), "abcdefg");
+  EXPECT_TRUE(xt::wait_until_gone(w)) << "not closed";
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
 }
 
 }  // namespace
