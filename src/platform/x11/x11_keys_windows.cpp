@@ -140,10 +140,20 @@ bool X11KeysAndWindows::refresh_keymap() {
   group_ = state.group;
 
   modifier_keycodes_.clear();
+  user_modifier_keycodes_.clear();
   shift_code_ = 0;
   if (XModifierKeymap* mods = XGetModifierMapping(d)) {
-    for (int i = 0; i < 8 * mods->max_keypermod; ++i)
-      if (mods->modifiermap[i]) modifier_keycodes_.insert(mods->modifiermap[i]);
+    for (int i = 0; i < 8 * mods->max_keypermod; ++i) {
+      const KeyCode kc = mods->modifiermap[i];
+      if (!kc) continue;
+      modifier_keycodes_.insert(kc);
+      // Shift, Control, Alt and the like; never a lock key, which a press would toggle.
+      const int row = i / mods->max_keypermod;
+      const unsigned long s = XkbKeyNumGroups(xkb_, kc) > 0 ? XkbKeySymEntry(xkb_, kc, 0, 0) : NoSymbol;
+      const bool lock = s == XK_Caps_Lock || s == XK_Shift_Lock || s == XK_Num_Lock || s == XK_ISO_Lock ||
+                        s == XK_ISO_Level3_Lock || s == XK_ISO_Level5_Lock || s == XK_Scroll_Lock;
+      if (!lock && row != LockMapIndex && row != Mod2MapIndex) user_modifier_keycodes_.insert(kc);
+    }
     // Shift is pressed for level 2: it must be a key the server counts as Shift, preferably
     // one that is Shift_L or Shift_R itself.
     for (int i = 0; i < mods->max_keypermod; ++i) {
@@ -388,6 +398,28 @@ void X11KeysAndWindows::release(KeyCode code) {
   down_.erase(std::next(it).base());
 }
 
+// Modifier keys (not lock keys) down before the run, let go through XTest. Only those whose
+// release took effect are returned, to be pressed again after the run: a key the server keeps
+// down for another device stays as it is, and is never pressed a second time.
+std::vector<KeyCode> X11KeysAndWindows::release_user_modifiers() {
+  Display* d = x_.get();
+  auto down = [&](const char (&keys)[32], KeyCode kc) { return (keys[kc / 8] >> (kc % 8)) & 1; };
+  char before[32] = {};
+  XQueryKeymap(d, before);
+  std::vector<KeyCode> released;
+  for (KeyCode kc : user_modifier_keycodes_) {
+    if (!down(before, kc)) continue;
+    XTestFakeKeyEvent(d, kc, False, CurrentTime);
+    released.push_back(kc);
+  }
+  if (released.empty()) return released;
+  XSync(d, False);
+  char after[32] = {};
+  XQueryKeymap(d, after);
+  std::erase_if(released, [&](KeyCode kc) { return down(after, kc); });
+  return released;
+}
+
 void X11KeysAndWindows::release_all() {
   while (!down_.empty()) release(down_.back());
   XSync(x_.get(), False);
@@ -421,11 +453,17 @@ bool X11KeysAndWindows::send_keys(const std::vector<KeyStroke>& strokes) {
   forget_stale_bindings(needed);
   if (!bind_missing(in_order, needed)) return false;
 
-  // Caps Lock would turn the case of every letter typed; it is set aside for the run.
+  // Caps Lock, a modifier key the user holds (Shift on a keyboard beside the tablet) and a
+  // latched or locked sticky modifier would all change what the run types: they are set aside
+  // for the run and put back after it.
   XkbStateRec state{};
   XkbGetState(d, XkbUseCoreKbd, &state);
-  const bool caps_locked = (state.locked_mods & LockMask) != 0;
-  if (caps_locked) XkbLockModifiers(d, XkbUseCoreKbd, LockMask, 0);
+  constexpr unsigned kSetAside = LockMask | ShiftMask | ControlMask | Mod1Mask | Mod4Mask | Mod5Mask;
+  const unsigned locked = state.locked_mods & kSetAside;
+  const unsigned latched = state.latched_mods & kSetAside;
+  if (locked) XkbLockModifiers(d, XkbUseCoreKbd, locked, 0);
+  if (latched) XkbLatchModifiers(d, XkbUseCoreKbd, latched, 0);
+  const std::vector<KeyCode> held_by_user = release_user_modifiers();
 
   std::set<Key> held;
   std::map<Key, KeyCode> held_code;
@@ -487,7 +525,9 @@ bool X11KeysAndWindows::send_keys(const std::vector<KeyStroke>& strokes) {
   }
   // Whatever the run left down (a missing Up, a failure halfway) is released, last first.
   release_all();
-  if (caps_locked) XkbLockModifiers(d, XkbUseCoreKbd, LockMask, LockMask);
+  for (KeyCode code : held_by_user) XTestFakeKeyEvent(d, code, True, CurrentTime);
+  if (latched) XkbLatchModifiers(d, XkbUseCoreKbd, latched, latched);
+  if (locked) XkbLockModifiers(d, XkbUseCoreKbd, locked, locked);
   // The server has routed every key to the focused window once this round trip returns.
   XSync(d, False);
   return ok;

@@ -76,6 +76,7 @@ class X11KeysAndWindows final : public KeysAndWindows {
   void press(KeyCode code);
   void release(KeyCode code);
   void release_all();
+  std::vector<KeyCode> release_user_modifiers();
   bool activate(Window w);
   bool is_iconic(Window w);
   bool is_viewable(Window w);
@@ -88,6 +89,7 @@ class X11KeysAndWindows final : public KeysAndWindows {
   int group_ = 0;
   int min_keycode_ = 8, max_keycode_ = 255;
   std::set<KeyCode> modifier_keycodes_;
+  std::set<KeyCode> user_modifier_keycodes_;  // modifier keys that are no lock keys
   KeyCode shift_code_ = 0;  // a key the modifier map lists as Shift
   bool pairs_ok_ = false;   // a case pair can share a keycode
   std::map<KeyCode, Binding> bindings_;  // spare keycodes we bound

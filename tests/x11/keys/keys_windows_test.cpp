@@ -7,6 +7,10 @@
 #include "platform/x11/x11_keys_windows.h"
 #include "x11/support/x11_harness.h"
 
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
 namespace padix {
 namespace {
 
@@ -111,6 +115,39 @@ TEST_P(KeysTest, ModifiersAreReleasedAfterARunAndAfterAFailure) {
   // What came before the failure was typed; what came after was not.
   ASSERT_TRUE(keys.send_keys(chars("z")));
   EXPECT_EQ(term.wait_for_size(2), "Xz");
+}
+
+// Shift held on a keyboard beside the tablet, or latched and locked by sticky keys: an area
+// types exactly its text, and what the user holds is as it was afterwards.
+TEST_P(KeysTest, ModifiersTheUserHoldsDoNotChangeWhatARunTypes) {
+  xt::RecordingTerminal term("Padix recorder");
+  X11KeysAndWindows keys;
+  ASSERT_TRUE(keys.activate_by_title(term.title()));
+  Display* d = xt::session().display();
+  const KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
+  XTestFakeKeyEvent(d, shift, True, CurrentTime);
+  XSync(d, False);
+  ASSERT_TRUE(keys.send_keys(chars("hola Ñ")));
+  EXPECT_EQ(xt::keys_down_names(), std::vector<std::string>{"Shift_L"}) << "the user's Shift is not back";
+  XTestFakeKeyEvent(d, shift, False, CurrentTime);
+  XSync(d, False);
+
+  XkbLatchModifiers(d, XkbUseCoreKbd, ShiftMask, ShiftMask);
+  XSync(d, False);
+  ASSERT_TRUE(keys.send_keys(chars("ab")));
+  XkbStateRec st{};
+  XkbGetState(d, XkbUseCoreKbd, &st);
+  EXPECT_EQ(st.latched_mods & ShiftMask, ShiftMask) << "the sticky Shift was used up";
+  XkbLatchModifiers(d, XkbUseCoreKbd, ShiftMask, 0);
+
+  XkbLockModifiers(d, XkbUseCoreKbd, ShiftMask, ShiftMask);
+  XSync(d, False);
+  ASSERT_TRUE(keys.send_keys(chars("cd")));
+  XkbGetState(d, XkbUseCoreKbd, &st);
+  EXPECT_EQ(st.locked_mods & ShiftMask, ShiftMask);
+  XkbLockModifiers(d, XkbUseCoreKbd, ShiftMask, 0);
+  XSync(d, False);
+  EXPECT_EQ(term.wait_for_size(11), "hola Ñabcd");
 }
 
 TEST_P(KeysTest, ActivationByTitleMovesTheKeysBetweenWindows) {
