@@ -84,7 +84,7 @@ TEST_F(TouchProgram, GraphicsTabletPenTypesIntoTheStartProgram) {
   touch(0, 80 * 3050 / 120, 30 * 3050 / 120, true);
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   touch(0, 80 * 3050 / 120, 30 * 3050 / 120, false);
-  EXPECT_EQ(typed_after(3), "món");
+  EXPECT_EQ(typed_after(4), "món");
 }
 
 }  // namespace
