@@ -34,14 +34,24 @@ void FinishButton::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   holding_ = true;
   held_.start();
+  pressed_at_ = event->timestamp();
   tick_->start();
   update();
 }
 
 void FinishButton::mouseReleaseEvent(QMouseEvent* event) {
-  const bool early = holding_;
+  // By the times the window system gave both events: a press held long enough while this
+  // program was too busy to tick still counts.
+  const bool held_enough = holding_ && event->button() == Qt::LeftButton && pressed_at_ != 0 &&
+                           event->timestamp() >= pressed_at_ + static_cast<quint64>(hold_ms_);
+  const bool early = holding_ && !held_enough;
   cancel();
   QPushButton::mouseReleaseEvent(event);
+  if (held_enough) {
+    setDown(false);
+    emit confirmed();
+    return;
+  }
   if (!early) return;
   QToolTip::showText(mapToGlobal(QPoint(0, -height())),
                      QString::fromStdString(tradueix("Mantingueu premut el botó per finalitzar")), this);

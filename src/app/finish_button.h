@@ -37,6 +37,7 @@ class FinishButton : public QPushButton {
 
   int hold_ms_ = kHoldMs;
   QElapsedTimer held_;
+  quint64 pressed_at_ = 0;  // the press event's time from the window system, in ms
   QTimer* tick_ = nullptr;
   bool holding_ = false;
 };

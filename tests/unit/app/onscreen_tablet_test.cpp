@@ -123,6 +123,30 @@ TEST_F(OnScreenTablet, FinishNeedsAHeldPressAndStandsApartFromTheSheet) {
   EXPECT_TRUE(find<QMenu>("mnFitxers")->menuAction()->isVisible());
 }
 
+// A press and its release that reach a busy program one after the other: the window
+// system's times of the two events say how long the button was held.
+TEST_F(OnScreenTablet, AHoldSeenOnlyAtItsReleaseCountsByTheEventTimes) {
+  for (const int held : {FinishButton::kHoldMs - 100, FinishButton::kHoldMs + 100}) {
+    SCOPED_TRACE(held);
+    start();
+    model.t.modified = 0;
+    run_mode();
+    auto* fin = find<FinishButton>("BotoFinalitzar");
+    const QPointF at(fin->width() / 2.0, fin->height() / 2.0);
+    QMouseEvent down(QEvent::MouseButtonPress, at, fin->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    down.setTimestamp(900000);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, fin->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    up.setTimestamp(900000 + held);
+    QApplication::sendEvent(fin, &down);
+    QApplication::sendEvent(fin, &up);
+    QApplication::processEvents();
+    EXPECT_EQ(in_run_mode(), held < FinishButton::kHoldMs);
+    window.reset();
+  }
+}
+
 TEST_F(OnScreenTablet, APressLightsUpItsAreaAndTheEditorsHatchingIsNotShown) {
   start();
   AreaRecord a;
