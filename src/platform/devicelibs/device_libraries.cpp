@@ -11,17 +11,11 @@
 #include <vector>
 
 #include "platform/posix/paths.h"
+#include "platform/posix/program_library.h"
 
 namespace padix::platform {
 
 namespace {
-
-template <typename F>
-bool bind(void* handle, const char* name, F& out) {
-  // POSIX guarantees that a function's address survives the trip through void*.
-  out = reinterpret_cast<F>(::dlsym(handle, name));
-  return out != nullptr;
-}
 
 std::string read_line(const std::string& path) {
   std::ifstream in(path);
@@ -44,22 +38,12 @@ bool has_bit(const std::string& mask, int n) {
 
 }  // namespace
 
-void* open_program_library(const std::string& name, const std::function<bool(void*)>& bind) {
-  for (const std::string& c : library_candidates(name)) {
-    void* h = ::dlopen(c.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!h) continue;
-    if (bind(h)) return h;
-    ::dlclose(h);  // nothing of it has run yet
-  }
-  return nullptr;
-}
-
 bool TabletLibraryLoader::available() {
   if (!tried_) {
     tried_ = true;
     const bool ok = open_program_library(name_, [this](void* h) {
-      return bind(h, "TestTauleta", test_) && bind(h, "GetPortTauleta", port_) &&
-             bind(h, "LlegeixTauleta", read_);
+      return bind_function(h, "TestTauleta", test_) && bind_function(h, "GetPortTauleta", port_) &&
+             bind_function(h, "LlegeixTauleta", read_);
     }) != nullptr;
     if (!ok) test_ = nullptr;
   }
@@ -86,8 +70,8 @@ bool GeniusLibraryLoader::available() {
   if (!tried_) {
     tried_ = true;
     const bool ok = open_program_library(name_, [this](void* h) {
-      return bind(h, "IniciaTabla", inicia_) && bind(h, "LeeTabla", lee_) &&
-             bind(h, "BuscaTabla", busca_) && bind(h, "FinalizaTabla", finaliza_);
+      return bind_function(h, "IniciaTabla", inicia_) && bind_function(h, "LeeTabla", lee_) &&
+             bind_function(h, "BuscaTabla", busca_) && bind_function(h, "FinalizaTabla", finaliza_);
     }) != nullptr;
     if (!ok) inicia_ = nullptr;
   }

@@ -8,10 +8,6 @@
 
 namespace padix::platform {
 
-// dlopen of the first of the program's library candidates that loads and that `bind` accepts
-// (it takes the functions it needs, false when one is missing); null when none does.
-void* open_program_library(const std::string& name, const std::function<bool(void*)>& bind);
-
 class TabletLibraryLoader final : public TabletLibrary {
  public:
   explicit TabletLibraryLoader(std::string name = "libtauleta.so") : name_(std::move(name)) {}

@@ -1,44 +1,27 @@
 #include "platform/marcamlib/marcam_library.h"
 
-#include <dlfcn.h>
-
 #include <utility>
-#include <vector>
 
-#include "platform/posix/paths.h"
+#include "platform/posix/program_library.h"
 
 namespace padix::platform {
-
-namespace {
-
-template <typename F>
-F symbol(void* handle, const char* name) {
-  return reinterpret_cast<F>(::dlsym(handle, name));
-}
-
-}  // namespace
 
 MarcamLibrary::MarcamLibrary(std::string name) : name_(std::move(name)) {}
 
 void MarcamLibrary::load() {
   if (tried_) return;
   tried_ = true;
-  for (const std::string& candidate : library_candidates(name_)) {
-    void* handle = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) continue;
-    auto init = symbol<Init>(handle, "TNCInicialitza");
-    auto fini = symbol<Fini>(handle, "TNCFinalitza");
-    auto pos = symbol<Pos>(handle, "TNCObtenirPosicio");
-    if (!init || !fini || !pos) {
-      ::dlclose(handle);
-      continue;
-    }
-    init_ = init;
-    fini_ = fini;
-    pos_ = pos;
-    loaded_from_ = candidate;
-    return;
-  }
+  Init init = nullptr;
+  Fini fini = nullptr;
+  Pos pos = nullptr;
+  const bool ok = open_program_library(name_, [&](void* h) {
+    return bind_function(h, "TNCInicialitza", init) && bind_function(h, "TNCFinalitza", fini) &&
+           bind_function(h, "TNCObtenirPosicio", pos);
+  }, &loaded_from_) != nullptr;
+  if (!ok) return;
+  init_ = init;
+  fini_ = fini;
+  pos_ = pos;
 }
 
 bool MarcamLibrary::available() {

@@ -7,18 +7,9 @@
 #include <vector>
 
 #include "common/text.h"
-#include "platform/posix/paths.h"
+#include "platform/posix/program_library.h"
 
 namespace padix::platform {
-namespace {
-
-template <typename F>
-F symbol(void* handle, const char* name) {
-  // POSIX guarantees that a function's address survives the trip through void*.
-  return reinterpret_cast<F>(::dlsym(handle, name));
-}
-
-}  // namespace
 
 std::string speech_text_cp1252(const std::string& utf8) {
   std::string out;
@@ -35,28 +26,22 @@ SpeechLibrary::SpeechLibrary(std::string name) : name_(std::move(name)) {}
 void SpeechLibrary::load() {
   if (tried_) return;
   tried_ = true;
-  for (const std::string& candidate : library_candidates(name_)) {
-    void* handle = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) continue;
-    auto count = symbol<NoArgs>(handle, "upcTVGetNumberOfSpeakers");
-    auto language = symbol<IntArg>(handle, "upcTVSetLanguage");
-    auto speaker = symbol<IntArg>(handle, "upcTVSetSpeaker");
-    auto speed = symbol<IntArg>(handle, "upcTVSetSpeed");
-    auto resume = symbol<NoArgs>(handle, "upcTVResume");
-    auto read = symbol<TextArg>(handle, "upcTVRead");
-    if (!count || !language || !speaker || !speed || !resume || !read) {
-      ::dlclose(handle);  // nothing of it has run yet
-      continue;
-    }
-    get_number_of_speakers_ = count;
-    set_language_ = language;
-    set_speaker_ = speaker;
-    set_speed_ = speed;
-    resume_ = resume;
-    read_ = read;
-    loaded_from_ = candidate;
-    return;
-  }
+  NoArgs count = nullptr, resume_fn = nullptr;
+  IntArg language = nullptr, speaker = nullptr, speed = nullptr;
+  TextArg read_fn = nullptr;
+  const bool ok = open_program_library(name_, [&](void* h) {
+    return bind_function(h, "upcTVGetNumberOfSpeakers", count) &&
+           bind_function(h, "upcTVSetLanguage", language) && bind_function(h, "upcTVSetSpeaker", speaker) &&
+           bind_function(h, "upcTVSetSpeed", speed) && bind_function(h, "upcTVResume", resume_fn) &&
+           bind_function(h, "upcTVRead", read_fn);
+  }, &loaded_from_) != nullptr;
+  if (!ok) return;
+  get_number_of_speakers_ = count;
+  set_language_ = language;
+  set_speaker_ = speaker;
+  set_speed_ = speed;
+  resume_ = resume_fn;
+  read_ = read_fn;
 }
 
 bool SpeechLibrary::available() {
