@@ -1,6 +1,8 @@
 #include "app/area_view.h"
 
 #include <QCheckBox>
+#include <QTextOption>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +15,17 @@ namespace padix::app {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr std::size_t kLongWord = 2000;
+
+std::size_t longest_word(const std::string& text) {
+  std::size_t longest = 0, run = 0;
+  for (const char c : text) {
+    run = (c == ' ' || c == '\t' || c == '\n' || c == '\r') ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
 
 // The model counts in Catalan ("3/5 àrees"); the word follows the user's language.
 QString counter(const std::string& text) {
@@ -30,6 +43,13 @@ void AreaView::show_area_fields(const AreaEditorFields& f) {
     w_.scroll[i]->setValue(value);
     w_.coord[i]->setText(QString::number(value));
   }
+  // Breaking a line at word boundaries costs the square of the longest word's length: a text
+  // with a very long word (a pasted file, a long command argument) is broken anywhere instead,
+  // which is linear. Ordinary texts keep their words whole. The old text goes first, so it is
+  // never laid out again in the new mode.
+  w_.text->clear();
+  w_.text->setWordWrapMode(longest_word(f.text) > kLongWord ? QTextOption::WrapAnywhere
+                                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
   w_.text->setPlainText(q(f.text));
   w_.clip_file->setText(q(f.clipFile));
   if (f.has_area) (f.clipKind == 1 ? w_.clip_picture : w_.clip_text)->setChecked(true);

@@ -70,6 +70,16 @@ QString patterns_of(const QString& patterns) {
 
 }  // namespace
 
+// A damaged file can hold a name of a megabyte; each line keeps its start and its end.
+QString linies_escurcades(const QString& text) {
+  constexpr int kLineChars = 300;
+  QStringList lines = text.split('\n');
+  for (QString& line : lines)
+    if (line.size() > kLineChars)
+      line = line.left(kLineChars * 2 / 3) + QChar(0x2026) + line.right(kLineChars / 3);
+  return lines.join('\n');
+}
+
 QString qt_filter(const std::string& windows_filter) {
   const QStringList parts = q(windows_filter).split('|');
   QStringList filters;
@@ -95,7 +105,7 @@ platform::MessageResult QtDialogs::message_box(const std::string& text, const st
   // it open rather than counting as No.
   box.must_answer = buttons == MessageButtons::YesNo;
   box.setWindowTitle(q(title));
-  box.setText(q(text));
+  box.setText(linies_escurcades(q(text)));
   switch (icon) {
     case platform::MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
     case platform::MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;

@@ -12,6 +12,10 @@ namespace padix::app {
 // Patterns are offered in upper and lower case: Windows names match without regard to case.
 QString qt_filter(const std::string& windows_filter);
 
+// A message's text with every line longer than 300 characters cut in its middle ("…"): a
+// name of any length then lays out at once and the box fits the screen.
+QString linies_escurcades(const QString& text);
+
 class QtDialogs : public platform::Dialogs {
  public:
   // The parent window of every box; the language picks the button captions.

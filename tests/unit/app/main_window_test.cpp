@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextOption>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -27,6 +28,7 @@
 
 #include "actions/execute_text.h"
 #include "app/main_window.h"
+#include "dialogs/qt_dialogs.h"
 #include "files/profile_files.h"
 #include "i18n/desktop_texts.h"
 #include "i18n/messages.h"
@@ -203,6 +205,31 @@ TEST_F(MainWindowTest, TheEndCommandLeavesRunModeAndEndsWithoutTheQuestion) {
   // Nothing of a text runs any more.
   executa_text(engine, "abc");
   EXPECT_TRUE(fp.keys.deliveries.empty());
+}
+
+TEST_F(MainWindowTest, AVeryLongWordIsBrokenAnywhereAndLongNamesInMessagesAreCut) {
+  start();
+  AreaRecord a;
+  a.x1 = 50, a.y1 = 50;
+  a.text = std::string(400000, 'a');  // one line, one word: word breaking is quadratic
+  model.afegeix_area(a);
+  a.text = "hola adéu";
+  model.afegeix_area(a);
+  auto* text = find<QPlainTextEdit>("TxText");
+  model.mostra_area(1);
+  EXPECT_EQ(text->wordWrapMode(), QTextOption::WrapAnywhere);
+  EXPECT_EQ(text->toPlainText().size(), 400000);
+  model.mostra_area(2);
+  EXPECT_EQ(text->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+  const QString name(1000000, 'x');
+  const QString shown = linies_escurcades("No es troba la caràtula\n" + name + ".BMP");
+  const QStringList lines = shown.split('\n');
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0], "No es troba la caràtula");
+  EXPECT_LE(lines[1].size(), 301);
+  EXPECT_TRUE(lines[1].endsWith("x.BMP"));
+  EXPECT_TRUE(lines[1].contains(QChar(0x2026)));
 }
 
 // Where a child lies in the window's coordinates.
