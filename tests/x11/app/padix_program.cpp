@@ -216,32 +216,37 @@ Captions PadixProgram::wait_for_tablet() {
   });
 }
 
-void PadixProgram::click_tablet(Window padix, const std::string& square, int x, int y) {
+namespace {
+
+// A point of a widget's square (as the captions give it) in root coordinates: (fx, fy) is the
+// point in units of 120 across the square.
+PointerPos on_square(Window padix, const std::string& square, int fx, int fy) {
   int sx = 0, sy = 0, sw = 0, sh = 0;
   std::istringstream(square) >> sx >> sy >> sw >> sh;
   const Geometry g = root_geometry(padix);
-  click(g.x + sx + (x * sw) / 120, g.y + sy + (y * sh) / 120);
+  return {g.x + sx + (fx * sw) / 120, g.y + sy + (fy * sh) / 120};
+}
+
+}  // namespace
+
+void PadixProgram::click_tablet(Window padix, const std::string& square, int x, int y) {
+  const PointerPos p = on_square(padix, square, x, y);
+  click(p.x, p.y);
 }
 
 void PadixProgram::point_tablet(Window padix, const std::string& square, int x, int y) {
-  int sx = 0, sy = 0, sw = 0, sh = 0;
-  std::istringstream(square) >> sx >> sy >> sw >> sh;
-  const Geometry g = root_geometry(padix);
-  move_pointer(g.x + sx + (x * sw) / 120, g.y + sy + (y * sh) / 120);
+  const PointerPos p = on_square(padix, square, x, y);
+  move_pointer(p.x, p.y);
 }
 
 void PadixProgram::click_square(Window padix, const std::string& square) {
-  int sx = 0, sy = 0, sw = 0, sh = 0;
-  std::istringstream(square) >> sx >> sy >> sw >> sh;
-  const Geometry g = root_geometry(padix);
-  click(g.x + sx + sw / 2, g.y + sy + sh / 2);
+  const PointerPos p = on_square(padix, square, 60, 60);
+  click(p.x, p.y);
 }
 
 void PadixProgram::hold_square(Window padix, const std::string& square, int ms) {
-  int sx = 0, sy = 0, sw = 0, sh = 0;
-  std::istringstream(square) >> sx >> sy >> sw >> sh;
-  const Geometry g = root_geometry(padix);
-  move_pointer(g.x + sx + sw / 2, g.y + sy + sh / 2);
+  const PointerPos p = on_square(padix, square, 60, 60);
+  move_pointer(p.x, p.y);
   Display* d = session().display();
   XTestFakeButtonEvent(d, 1, True, CurrentTime);
   XSync(d, False);
