@@ -125,8 +125,11 @@ TEST_F(ExecuteTextX11, WindowMenuGesturesActOnTheTargetAndNoKeyIsLost) {
   EXPECT_TRUE(xt::wait_until([&] { return !has_state(w, "_NET_WM_STATE_MAXIMIZED_VERT") && !iconic(w); }));
   EXPECT_EQ(xt::keys_down_names(), std::vector<std::string>{});
 
-  executa_text(e, "g% c");
+  // Closing the terminal cuts off its reader, which may not have taken a key typed just before:
+  // the last key arrives first, then the close.
+  executa_text(e, "g");
   EXPECT_EQ(term.wait_for_size(7), "abcdefg");
+  executa_text(e, "% c");
   EXPECT_TRUE(xt::wait_until_gone(w)) << "not closed";
   EXPECT_TRUE(fp.dialogs.boxes.empty());
 }
