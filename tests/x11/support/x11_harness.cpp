@@ -60,11 +60,13 @@ bool wait_until(const std::function<bool()>& cond, std::chrono::milliseconds tim
 }
 
 const std::string& temp_dir() {
-  static const std::string dir = [] {
+  // Never destroyed: the session, made before it, removes the folder at exit and must still
+  // read its name (a freed name would be some relative path under the test's folder).
+  static const std::string& dir = *new std::string([] {
     std::string pattern = (std::filesystem::temp_directory_path() / "padix-x11-XXXXXX").string();
     if (!mkdtemp(pattern.data())) fail("cannot create a temporary folder");
     return pattern;
-  }();
+  }());
   return dir;
 }
 
