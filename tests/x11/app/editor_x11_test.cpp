@@ -88,7 +88,8 @@ class EditorProgram : public PadixProgram {
   void menu(KeySym menu_key, KeySym entry_key) {
     focus(window_);
     key(menu_key, XK_Alt_L);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    // The entry's key goes to the menu only once it is open.
+    ASSERT_TRUE(wait_until(popup_shown)) << "the menu did not open";
     key(entry_key);
   }
 

@@ -60,7 +60,9 @@ TEST_F(PadixProgram, OpeningATemplateSelectsTheFirstAreaOfPageOne) {
   focus(dialog);
   type_ascii(tpl);
   press_key(XK_Return);
-  if (!wait_until_gone(dialog, 2s)) press_key(XK_Return);  // a completion took the first one
+  // A completion list took the first one; a dialog slow to close keeps the focus, so the
+  // second never lands in the editor.
+  if (!wait_until_gone(dialog, 2s) && focused_window() == dialog) press_key(XK_Return);
   ASSERT_TRUE(wait_until_gone(dialog));
   const Captions c = wait_for_captions([&](const Captions& k) {
     // The title and the area fields are written one after the other: wait for both.

@@ -323,6 +323,22 @@ Window search(Display* d, Window w, const std::string& title) {
 
 }  // namespace
 
+bool popup_shown() {
+  Display* d = session().display();
+  XSync(d, False);
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int n = 0;
+  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) return false;
+  bool shown = false;
+  for (unsigned int i = 0; i < n && !shown; ++i) {
+    XWindowAttributes a{};
+    shown = XGetWindowAttributes(d, children[i], &a) && a.override_redirect && a.map_state == IsViewable;
+  }
+  if (children) XFree(children);
+  return shown;
+}
+
 Window find_window(const std::string& title) {
   Display* d = session().display();
   XSync(d, False);

@@ -84,6 +84,9 @@ bool is_viewable(Window w);
 Window find_window(const std::string& title);
 Window wait_for_window(const std::string& title, std::chrono::milliseconds timeout = kTimeout);
 bool wait_until_gone(Window w, std::chrono::milliseconds timeout = kTimeout);
+// True while a viewable override-redirect window stands on the screen: an open menu, a
+// completion list, a tooltip.
+bool popup_shown();
 // Client area of a window in root coordinates.
 struct Geometry {
   int x = 0, y = 0, width = 0, height = 0;
