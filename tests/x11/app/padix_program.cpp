@@ -126,11 +126,8 @@ void PadixProgram::write_ini(const std::string& utf8) {
 }
 
 std::string PadixProgram::target_command() {
-  const std::string script = dir_ + "/record.sh";
-  std::ofstream(script) << "#!/bin/sh\nstty raw -echo\nexec cat > '" << out_ << "'\n";
-  fs::permissions(script, fs::perms::owner_all);
   target_title_ = "PadixTarget" + std::to_string(reinterpret_cast<std::uintptr_t>(this) % 100000);
-  return "xterm -u8 -T " + target_title_ + " -geometry 80x24+420+200 -e " + script;
+  return recording_xterm(dir_, out_, target_title_);
 }
 
 AreaRecord PadixProgram::area(int x0, int y0, int x1, int y1, int page, const std::string& text) {

@@ -40,12 +40,9 @@ class DeviceProgram : public ::testing::Test {
   }
 
   std::string write_template() {
-    const std::string script = dir_ + "/record.sh";
-    std::ofstream(script) << "#!/bin/sh\nstty raw -echo\nexec cat > '" << out_ << "'\n";
-    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     title_ = "DeviceTarget" + std::to_string(getpid());
     Template t;
-    t.startProgram = "xterm -u8 -T " + title_ + " -geometry 80x24+420+200 -e " + script;
+    t.startProgram = x11test::recording_xterm(dir_, out_, title_);
     t.pageCount = 1;
     auto area = [&](int x0, int y0, int x1, int y1, const std::string& text) {
       AreaRecord a;

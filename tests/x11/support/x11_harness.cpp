@@ -136,6 +136,13 @@ std::string read_file(const std::string& path) {
   return s.str();
 }
 
+std::string recording_xterm(const std::string& dir, const std::string& out, const std::string& title) {
+  const std::string script = dir + "/record.sh";
+  std::ofstream(script) << "#!/bin/sh\nstty raw -echo\nexec cat > '" << out << "'\n";
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  return "xterm -u8 -T " + title + " -geometry 80x24+420+200 -e " + script;
+}
+
 // ---- X session ----
 
 XSession::XSession(bool with_window_manager) {

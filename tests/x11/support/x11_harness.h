@@ -162,4 +162,8 @@ class ButtonRecorder {
 // A file's whole contents; empty when it cannot be read.
 std::string read_file(const std::string& path);
 
+// The command line of the reference target: an xterm titled `title` in raw mode whose every
+// byte lands in `out`, through a script written into `dir`.
+std::string recording_xterm(const std::string& dir, const std::string& out, const std::string& title);
+
 }  // namespace padix::x11test

@@ -191,12 +191,9 @@ TEST_F(TrackerProgram, TheMarkerOverTheSheetTypesTheAreasTexts) {
     set("WEBCAM", keys[k], std::to_string(std::lround(v)));
   }
 
-  const std::string script = dir_ + "/record.sh";
-  std::ofstream(script) << "#!/bin/sh\nstty raw -echo\nexec cat > '" << out_ << "'\n";
-  fs::permissions(script, fs::perms::owner_all);
   target_title_ = "MarcamTarget" + std::to_string(::getpid() % 100000);
   Template t;
-  t.startProgram = "xterm -u8 -T " + target_title_ + " -geometry 80x24+420+200 -e " + script;
+  t.startProgram = recording_xterm(dir_, out_, target_title_);
   t.pageCount = 1;
   auto area = [&](int x0, int y0, int x1, int y1, const std::string& text) {
     AreaRecord a;
