@@ -13,6 +13,10 @@ class AppHooks {
   virtual void close_program() = 0;
   // Load another template (already made absolute) and show its first page.
   virtual void load_template(const std::string& path) = 0;
+  // Key runs wait for this program's window ("Esperant <program>…"); empty when none waits.
+  virtual void waiting_for(const std::string& /*program*/) {}
+  // A program was started whose window is still to come: the window watches for it.
+  virtual void launch_pending() {}
 };
 
 }  // namespace padix

@@ -1,6 +1,8 @@
 #pragma once
 // Everything an area text needs while it runs: the template, the run state, the platform and
 // the main window.
+#include <deque>
+#include <functional>
 #include <string>
 
 #include "actions/app_hooks.h"
@@ -31,6 +33,18 @@ struct Engine {
   // Set when the program ends in the middle of a text (TANCAR, a signal): nothing more of any
   // running text is carried out.
   bool ending = false;
+
+  // How long a key run waits for its window to take the focus; a busy desktop can need
+  // seconds.
+  int activation_wait_ms = 10000;
+  // Waits running (a launched window, activation): presses that come meanwhile are kept in
+  // order and run after the running one.
+  int waiting = 0;
+  std::deque<AreaRecord> queued_presses;  // the areas as they were pressed
+  // The target refused the focus: the rest of the running text's key runs are dropped.
+  bool keys_dropped = false;
+  // A launched window showed (at_start: a start program of run mode).
+  std::function<void(platform::WindowId, bool at_start)> on_window_found;
 
   Template& tpl() { return model.t; }
 };

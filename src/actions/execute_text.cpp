@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "actions/commands/command_interpreter.h"
+#include "actions/launch_wait.h"
 #include "actions/target_window.h"
 #include "common/failure.h"
 #include "common/text.h"
@@ -19,6 +20,7 @@ namespace {
 
 // Shown for anything that is not one of our own failures (out of memory and the like).
 constexpr int kInternalFailure = fail::internal_error;
+constexpr std::size_t kMaxQueuedPresses = 64;
 
 class DepthGuard {
  public:
@@ -149,6 +151,9 @@ void run_pieces(Engine& e, const std::string& text) {
           false, piece.text + "}");
       continue;
     }
+    // Keys meant for a program still starting wait for its window.
+    if (!e.state.llancaments_pendents.empty()) step(e, [&] { espera_llancaments(e); });
+    if (e.ending) break;
     std::string title;
     bool looked_up = false;
     step(e, [&] {
@@ -162,6 +167,8 @@ void run_pieces(Engine& e, const std::string& text) {
       if (set_busy_here) set_busy(e, false);
       return;
     }
+    // The target refused the focus earlier in this text: its other keys go nowhere.
+    if (e.keys_dropped) continue;
     if (piece.kind == TextPiece::Kind::Keys) {
       set_busy(e, true);
       set_busy_here = true;
@@ -193,6 +200,13 @@ void run_pieces(Engine& e, const std::string& text) {
 void executa_text(Engine& e, const std::string& text) {
   if (text.empty() || e.ending) return;
   const bool outermost = e.text_depth == 0;
+  const bool dropped_before = e.keys_dropped;
+  if (outermost) e.keys_dropped = false;
+  struct Restore {
+    Engine& e;
+    bool outermost, dropped;
+    ~Restore() { e.keys_dropped = outermost ? false : (dropped || e.keys_dropped); }
+  } restore{e, outermost, dropped_before};
   try {
     DepthGuard depth(e);
     run_pieces(e, text);
@@ -200,6 +214,17 @@ void executa_text(Engine& e, const std::string& text) {
     if (!outermost) throw;
     set_busy(e, false);
     mostra_fallada(e, x);
+  }
+}
+
+void executa_pendents(Engine& e) {
+  // Only the outermost activation runs them, once nothing waits any more.
+  if (e.text_depth != 0 || e.waiting != 0) return;
+  while (!e.queued_presses.empty() && !e.ending && e.waiting == 0) {
+    const AreaRecord a = std::move(e.queued_presses.front());
+    e.queued_presses.pop_front();
+    if (!a.clipFile.empty()) step(e, [&] { put_clip_file(e, a); });
+    if (!a.text.empty()) executa_text(e, a.text);
   }
 }
 
@@ -213,9 +238,16 @@ void activa_area(Engine& e) {
     const bool runs = e.state.dispositiu_present != -1 || k != e.state.darrera_area || a.repeat != 0;
     if (!runs) return;
     e.state.darrera_area = k;
+    if (e.waiting > 0) {
+      // Its turn comes after the press that waits; a bounded queue, so a stuck wait cannot
+      // pile up presses for minutes.
+      if (e.queued_presses.size() < kMaxQueuedPresses) e.queued_presses.push_back(a);
+      return;
+    }
     // A missing or unreadable clip file is reported like a failure; the text still runs.
     if (!a.clipFile.empty()) step(e, [&] { put_clip_file(e, a); });
     if (!a.text.empty()) executa_text(e, a.text);
+    executa_pendents(e);
   } catch (const Failure& x) {
     mostra_fallada(e, x);
   } catch (const std::exception&) {

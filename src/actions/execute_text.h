@@ -23,7 +23,12 @@ std::vector<TextPiece> talla_text(std::string_view text);
 
 // Runs the area under e.state.punt_pendent_{x,y}, if the repeat rule lets it. Never throws:
 // what fails is shown in the "Padix" code box.
+// While a wait runs (a launched window, activation) the press is kept and runs after the
+// running one, in the order presses came.
 void activa_area(Engine& e);
+
+// Runs the presses kept while a wait was running, oldest first.
+void executa_pendents(Engine& e);
 
 // Texts running texts without end: nested deeper than kMaxTextNesting, or more than
 // kMaxTextRuns texts under one outermost text. It stops the whole chain, not just one step, and

@@ -8,6 +8,7 @@
 #include <set>
 #include <system_error>
 
+#include "actions/launch_wait.h"
 #include "actions/target_window.h"
 #include "common/failure.h"
 #include "common/text.h"
@@ -215,25 +216,6 @@ CommandLine programa_a_iniciar(const std::string& command_line, const std::strin
   return cl;
 }
 
-platform::WindowId llanca_i_troba(Engine& e, const std::string& command_line,
-                                  const std::vector<std::string>& extra_args) {
-  const auto before = snapshot(e.p.keys);
-  const std::string c = trim(programa_del_cataleg(e.state.cataleg_programes, command_line));
-  const char* path_env = std::getenv("PATH");
-  const CommandLine cl =
-      programa_a_iniciar(c, path_env ? path_env : "/usr/local/bin:/usr/bin:/bin", extra_args);
-  if (cl.program.empty()) throw Failure(fail::file_not_found, fail::What::program_missing, c);
-  if (!e.p.processes.start(cl.program, cl.args, platform::ShowState::Normal))
-    throw Failure(fail::file_not_found, fail::What::program_missing, cl.program);
-
-  // The program gets one second to show its window; events are not processed meanwhile.
-  const std::int64_t start = e.p.clock.now_ms();
-  for (std::int64_t waited = 0; waited < kLaunchWaitMs; waited = e.p.clock.now_ms() - start)
-    e.p.clock.sleep_ms(static_cast<int>(std::min<std::int64_t>(20, kLaunchWaitMs - waited)));
-
-  return first_new_window(e.p.keys, before);
-}
-
 platform::WindowId obre_document(Engine& e, const std::string& file, i16 /*show*/) {
   const auto before = snapshot(e.p.keys);
   std::string f = file;
@@ -245,17 +227,13 @@ platform::WindowId obre_document(Engine& e, const std::string& file, i16 /*show*
   e.p.processes.open_document(f);
 
   // The window stays alive during this second.
-  const std::int64_t start = e.p.clock.now_ms();
-  for (std::int64_t waited = 0; waited < kLaunchWaitMs; waited = e.p.clock.now_ms() - start) {
-    e.p.clock.process_events();
-    e.p.clock.sleep_ms(static_cast<int>(std::min<std::int64_t>(20, kLaunchWaitMs - waited)));
-  }
+  e.p.clock.wait_until([&] { return e.ending; }, kLaunchWaitMs);
   const platform::WindowId w = first_new_window(e.p.keys, before);
   return w == platform::kNotFound ? platform::kNoWindow : w;
 }
 
 void executa_programa(Engine& e, const std::string& argument) {
-  registra_finestra_llancada(e, llanca_i_troba(e, trim(argument)));
+  inicia_llancament(e, trim(argument));
 }
 
 std::optional<std::string> fitxer_per_veure(const std::string& clip_file) {

@@ -41,17 +41,13 @@ std::string programa_del_cataleg(const std::string& cataleg, const std::string& 
 CommandLine programa_a_iniciar(const std::string& command_line, const std::string& path_env,
                                const std::vector<std::string>& extra_args = {});
 
-// Starts the command line, with `extra_args` after its own, and returns the window it opened,
-// or platform::kNotFound. Throws Failure(53) when the program cannot be started.
-platform::WindowId llanca_i_troba(Engine& e, const std::string& command_line,
-                                  const std::vector<std::string>& extra_args = {});
-
 // Opens a document (or program) with the desktop's default application and returns the new
 // window, or platform::kNoWindow. A bare name is taken from the program's own folder.
 platform::WindowId obre_document(Engine& e, const std::string& file, i16 show);
 
-// The EXECUTA command: the launched window becomes the key target and heads the launched list.
-// A program that cannot start is Failure(53) and leaves the target unchanged.
+// The EXECUTA command: the program is started at once; its window, when it shows, becomes the
+// key target and heads the launched list, and key runs wait for it (see launch_wait.h). A
+// program that cannot start is Failure(53) and leaves the target unchanged.
 void executa_programa(Engine& e, const std::string& argument);
 
 // The "Veure" button: the file to open for a clip file (".PCX", ".BMP", ".WRI", ".TXT"), or

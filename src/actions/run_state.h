@@ -1,11 +1,24 @@
 #pragma once
 // Program-wide run state that the action engine reads and writes.
+#include <cstdint>
+#include <deque>
+#include <set>
 #include <string>
 
 #include "common/numbers.h"
 #include "platform/keys_windows.h"
 
 namespace padix {
+
+// A program started whose window has not shown yet.
+struct PendingLaunch {
+  int pid = 0;                           // 0 when the process backend cannot tell
+  std::string program;                   // as the template named it, for messages
+  std::string match_name;                // the program started, for desktops that give app ids
+  std::set<platform::WindowId> before;   // windows open at the launch: never its own
+  std::int64_t started_ms = 0;
+  bool at_start = false;                 // a start program of run mode
+};
 
 struct RunState {
   i16 dispositiu_present = 0;  // -1 when a physical input device is open
@@ -18,6 +31,9 @@ struct RunState {
   std::string cataleg_programes = "|";
   i16 veu_activa = 0;               // -1 when the speech engine was found
   std::string midi_actual;
+  // Launches waiting for their window, oldest first; each is settled in this order.
+  std::deque<PendingLaunch> llancaments_pendents;
+  int espera_finestra_ms = 30000;  // how long a launched program has to show its window
 };
 
 }  // namespace padix

@@ -11,6 +11,8 @@ namespace padix {
 namespace {
 
 constexpr std::size_t kTitleChars = 100;
+// A desktop that dropped the activation request is asked again this often.
+constexpr int kActivationRetryMs = 1000;
 
 // The leading hexadecimal digits of an entry; anything unreadable is a dead handle.
 platform::WindowId read_handle(const std::string& entry) {
@@ -59,32 +61,68 @@ std::string win_actiu_titol(Engine& e) {
   }
 }
 
+namespace {
+
+// The window a key run is for: the target itself when the title is its own (titles are cut
+// to 100 characters), else the first visible top-level window with that title.
+platform::WindowId window_titled(Engine& e, const std::string& title) {
+  const platform::WindowId target = e.state.finestra_destinacio;
+  const std::string own = title_of(e, target);
+  if (!own.empty() && own.starts_with(title)) return target;
+  for (const auto& w : e.p.keys.top_level_windows())
+    if (w.title == title && w.visible && !w.has_parent) return w.id;
+  return platform::kNoWindow;
+}
+
+// Activates the window and waits, with events running, until it holds the focus; the request
+// is repeated now and then for a desktop that lost it. False when the time ran out.
+bool activate_and_confirm(Engine& e, platform::WindowId w) {
+  auto& keys = e.p.keys;
+  if (keys.has_focus(w)) return true;
+  if (!keys.request_activation(w)) return false;
+  std::int64_t asked = e.p.clock.now_ms();
+  ++e.waiting;
+  struct Done {
+    int& n;
+    ~Done() { --n; }
+  } done{e.waiting};
+  return e.p.clock.wait_until(
+      [&] {
+        if (e.ending) return true;
+        if (keys.has_focus(w)) return true;
+        if (e.p.clock.now_ms() - asked >= kActivationRetryMs) {
+          asked = e.p.clock.now_ms();
+          if (!keys.request_activation(w)) return false;
+        }
+        return false;
+      },
+      e.activation_wait_ms, 100) && !e.ending;
+}
+
+}  // namespace
+
 void lliura_tecles(Engine& e, const std::string& title, const std::string& run) {
-  bool activated = e.p.keys.activate_by_title(title);
-  if (!activated) {
-    // Titles are cut to 100 characters, so a longer one never matches exactly: the target
-    // window itself is the one meant.
-    const platform::WindowId id = e.state.finestra_destinacio;
-    const std::string full = title_of(e, id);
-    if (full.size() > title.size() && full.starts_with(title)) activated = e.p.keys.focus_window(id);
-  }
   // Everything is parsed before anything is sent, so a bad key name sends nothing.
   const std::vector<KeyRunPiece> pieces = talla_ordres_finestra(run);
   std::vector<std::vector<platform::KeyStroke>> strokes;
   for (const KeyRunPiece& p : pieces)
     strokes.push_back(p.command ? std::vector<platform::KeyStroke>{} : parse_key_sequence(p.keys));
+  // Keys go to the target or nowhere: typed into another window (a terminal) they would run
+  // as commands there.
+  const platform::WindowId w = window_titled(e, title);
+  if (w == platform::kNoWindow || !activate_and_confirm(e, w)) {
+    if (e.ending) return;
+    e.keys_dropped = true;
+    throw Failure(fail::invalid_argument, fail::What::window_not_active, title);
+  }
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     if (const auto command = pieces[k].command) {
-      // Alt+Space acted on the window in front: the target just activated.
-      platform::WindowId w = e.p.keys.foreground_window();
-      if (w == platform::kNoWindow) w = e.state.finestra_destinacio;
       e.p.keys.window_command(w, *command);
       continue;
     }
     if (!e.p.keys.send_keys(strokes[k]))
       throw Failure(fail::invalid_argument, fail::What::keys_refused, title);
   }
-  if (!activated) throw Failure(fail::invalid_argument, fail::What::window_not_active, title);
 }
 
 }  // namespace padix

@@ -20,10 +20,11 @@ std::string handle_entry(platform::WindowId id);
 // and goes to the front of the launched list.
 void registra_finestra_llancada(Engine& e, platform::WindowId id);
 
-// Activates the window titled `title` and types the key run into it, returning once the keys
-// are processed. A failed activation still sends the run (to whatever has the focus) and is
-// then reported; an unknown key name fails before anything is sent. Failures are
-// Failure(invalid_argument).
+// Activates the window titled `title`, waits (events running, up to e.activation_wait_ms) until
+// it holds the focus, and types the key run into it, returning once the keys are processed.
+// When it never takes the focus nothing is sent, the running text's other key runs are
+// dropped (e.keys_dropped) and Failure(invalid_argument) names the window; an unknown key name
+// fails before anything is sent.
 void lliura_tecles(Engine& e, const std::string& title, const std::string& run);
 
 }  // namespace padix

@@ -10,6 +10,7 @@
 #include "actions/engine.h"
 #include "app/device_set.h"
 #include "app/main_window.h"
+#include "app/notice_board.h"
 #include "app/shutdown_signals.h"
 #include "app/qt_clock.h"
 #include "app/sheet_print.h"
@@ -111,16 +112,20 @@ int main(int argc, char** argv) {
   app::QtClock clock;
   app::QtBeep beep;
 
-  platform::Platform services{*keys,    *pointer, clipboard, pictures, processes,
-                              sound,    speech,   joystick,  serial,   capture,
-                              profiles, registry, dialogs,   clock,    beep};
+  clock.watch_windows(keys.get());
+  // In run mode a message box with only OK never stops the pupil: it becomes a notice.
+  app::NoticeBoard notices(folders.padix);
+  app::NoticeDialogs quiet_dialogs(dialogs, notices);
+  platform::Platform services{*keys,    *pointer, clipboard,     pictures, processes,
+                              sound,    speech,   joystick,      serial,   capture,
+                              profiles, registry, quiet_dialogs, clock,    beep};
   TemplateModel model(beep);
   Engine engine(services, model);
   run::Dispositius devices;
   app::EquipDispositius equip(services);
   equip.registra(devices);
   platform::MarcamLibrary marcam_library;
-  tracker::Calibratge calibratge(profiles, dialogs, ini);
+  tracker::Calibratge calibratge(profiles, quiet_dialogs, ini);
   auto marcam = std::make_unique<tracker::DispositiuMarcam>(marcam_library, calibratge);
   tracker::qt::ServeisMarcam serveis_marcam{marcam_library, calibratge, capture, *marcam,
                                             folders.padix + "/tmp.bmp", exe};
@@ -130,6 +135,8 @@ int main(int argc, char** argv) {
   dialogs.set_parent(&window);
   window.set_equip(&equip);
   window.set_marcam(&serveis_marcam);
+  window.set_notices(&notices);
+  quiet_dialogs.quiet = [&window] { return window.in_run_mode(); };
   if (const char* dump = std::getenv("PADIX_DUMP_CAPTIONS")) window.set_caption_dump(dump);
   QObject::connect(&exit_signals, &app::SenyalsSortida::demanada, &window,
                    [&window](int) { window.acaba_per_senyal(); });

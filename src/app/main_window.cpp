@@ -50,6 +50,7 @@
 #include "app/desktop_open.h"
 #include "app/editor_layout.h"
 #include "app/finish_button.h"
+#include "app/notice_board.h"
 #include "app/captions.h"
 #include "app/icons.h"
 #include "app/window_fit.h"
@@ -592,6 +593,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
 
   config_ = run::llegeix_configuracio(e_.p.profiles, ini_path());
   act_avis_->setChecked(config_.avis_tauleta);
+  e_.state.espera_finestra_ms = config_.espera_finestra_s * 1000;
   set_language(config_.idioma);
   tradueix_qt();
   act_idioma_[language_is_spanish() ? 1 : 0]->setChecked(true);
@@ -621,8 +623,14 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
     const run::AvisAbsencia avis = run::avis_dispositiu_absent(
         config_.model, config_.port, equip_ ? equip_->cami_port(config_.port) : std::string(),
         missatge_no_trobat());
-    // A machine that runs on-screen on purpose keeps the message in the status bar.
-    if (config_.avis_tauleta)
+    // A machine that runs on-screen on purpose keeps the message in the status bar. A template
+    // to run (a pupil's double click) starts without a box.
+    std::error_code here_error;
+    const bool runs_template =
+        run::llegeix_linia_ordres(args, std::filesystem::current_path(here_error).string()).has_value();
+    if (runs_template && notices_)
+      notices_->notify(avis.text);
+    else if (config_.avis_tauleta)
       e_.p.dialogs.message_box(avis.text, "Padix", platform::MessageButtons::Ok,
                                platform::MessageIcon::None);
     e_.state.dispositiu_present = 0;

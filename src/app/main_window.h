@@ -58,6 +58,7 @@ struct Carpetes {
 
 class MainWindowFiles;
 class EquipDispositius;
+class NoticeBoard;
 class Authoring;
 
 class MainWindow : public QMainWindow, public AppHooks {
@@ -84,10 +85,18 @@ class MainWindow : public QMainWindow, public AppHooks {
   // Where the tests want the captions written after start-up and each language change.
   void set_caption_dump(const QString& path) { caption_dump_ = path; }
 
+  // Messages that do not stop the pupil: the status lines, the fading notice, the session
+  // log (and its Help menu entry).
+  void set_notices(NoticeBoard* board);
+  // Run mode: failures are told without boxes.
+  bool in_run_mode() const { return mode_.actiu; }
+
   // AppHooks
   void set_tablet_busy(bool busy) override;
   void close_program() override;
   void load_template(const std::string& path) override;
+  void waiting_for(const std::string& program) override;
+  void launch_pending() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -216,6 +225,9 @@ class MainWindow : public QMainWindow, public AppHooks {
   EquipDispositius* equip_ = nullptr;
   QAction* act_test_ = nullptr;
   QTimer* test_timer_ = nullptr;
+  NoticeBoard* notices_ = nullptr;
+  QTimer* launch_timer_ = nullptr;  // settles launched programs while nothing waits for them
+  QLabel* run_status_ = nullptr;
 };
 
 }  // namespace padix::app

@@ -4,10 +4,15 @@
 #include <QCoreApplication>
 #include <QTime>
 #include <chrono>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "platform/beep.h"
 #include "platform/clock.h"
+#include "platform/keys_windows.h"
+
+class QSocketNotifier;
 
 namespace padix::app {
 
@@ -24,6 +29,20 @@ class QtClock : public platform::Clock {
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   }
   void process_events() override { QCoreApplication::processEvents(); }
+  // A local event loop woken by the desktop's window changes, a slow re-check and the
+  // deadline: nothing spins while it waits.
+  bool wait_until(const std::function<bool()>& done, int timeout_ms, int recheck_ms = 250) override;
+
+  // Where window changes are heard (the X connection of the key sender).
+  void watch_windows(platform::KeysAndWindows* keys);
+  // Runs at every change of the desktop's windows, waiting or not.
+  std::function<void()> on_window_change;
+
+ private:
+  void changed();
+  platform::KeysAndWindows* keys_ = nullptr;
+  QSocketNotifier* notifier_ = nullptr;
+  std::vector<const std::function<void()>*> waits_;  // innermost last
 };
 
 class QtBeep : public platform::Beep {

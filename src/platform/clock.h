@@ -1,6 +1,7 @@
 #pragma once
 // Time, waiting, and letting pending window events run.
 #include <cstdint>
+#include <functional>
 
 namespace padix::platform {
 
@@ -15,6 +16,21 @@ class Clock {
   virtual void sleep_ms(int ms) = 0;
   // Lets pending window, timer and device events run once.
   virtual void process_events() = 0;
+
+  // Lets events run until done() holds or timeout_ms has passed; true when done() held.
+  // done() is checked again whenever the desktop's windows change and at least every
+  // recheck_ms. The window stays alive: presses, ticks and paints are served meanwhile.
+  virtual bool wait_until(const std::function<bool()>& done, int timeout_ms,
+                          int /*recheck_ms*/ = 250) {
+    const std::int64_t end = now_ms() + timeout_ms;
+    for (;;) {
+      if (done()) return true;
+      const std::int64_t left = end - now_ms();
+      if (left <= 0) return false;
+      process_events();
+      sleep_ms(static_cast<int>(left < 10 ? left : 10));
+    }
+  }
 };
 
 }  // namespace padix::platform

@@ -47,6 +47,8 @@ struct WindowInfo {
   std::string title;       // UTF-8; empty when it has none
   bool has_parent = false; // a transient / owned window
   bool visible = false;
+  int pid = 0;             // the process that owns it, 0 when the backend cannot tell
+  std::string app_id;      // the program's own name for itself, where the desktop gives one
 };
 
 class KeysAndWindows {
@@ -71,6 +73,19 @@ class KeysAndWindows {
   // Restores (un-minimised, not maximised, raised), maximises, minimises or closes a window
   // as its window menu would.
   virtual bool window_command(WindowId id, WindowCommand command) = 0;
+
+  // Asks the desktop to make the window the foreground window and returns at once; false when
+  // the window is gone. Whether it worked is seen with has_focus().
+  virtual bool request_activation(WindowId id) { return focus_window(id); }
+  // True when the window is the active window and holds the keyboard focus, so keys sent now
+  // reach it and nothing else.
+  virtual bool has_focus(WindowId id) { return id != kNoWindow && foreground_window() == id; }
+
+  // A descriptor that becomes readable when the desktop's windows change (a window opens, the
+  // active window or the focus moves); -1 when the backend has none. take_changes() reads
+  // what arrived and says whether anything did.
+  virtual int change_fd() { return -1; }
+  virtual bool take_changes() { return false; }
 };
 
 }  // namespace padix::platform

@@ -35,6 +35,14 @@ class Processes {
     if (!open_document(path)) return nullptr;
     return std::make_shared<Done>();
   }
+
+  // The process id of the program start() began last; 0 when the backend cannot tell.
+  virtual int last_started() const { return 0; }
+  // True when process `pid` belongs to the launch of `root`: it is root, descends from it, or
+  // is an orphan of root's tree kept under this program.
+  virtual bool in_launch(int pid, int root) { return pid != 0 && pid == root; }
+  // True while any process of root's launch still runs.
+  virtual bool launch_running(int /*root*/) { return false; }
 };
 
 }  // namespace padix::platform

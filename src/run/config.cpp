@@ -87,6 +87,9 @@ Configuracio llegeix_configuracio(platform::ProfileFiles& pf, const std::string&
 
   c.so = text_value(pf, ini, "So", "Si") == "SI";
   c.avis_tauleta = text_value(pf, ini, "AvisTauleta", "Si") != "NO";
+  // Slow programs (office suites, browsers) need far more than a second; nonsense keeps 30.
+  const long long espera = number_value(pf, ini, "EsperaFinestra", 30);
+  if (espera >= 1 && espera <= 3600) c.espera_finestra_s = static_cast<int>(espera);
   return c;
 }
 

@@ -22,6 +22,8 @@ struct Configuracio {
   // "AvisTauleta": the box of message 113 when no device is found; "No" leaves the message
   // in the status bar only, for a machine that runs the on-screen tablet on purpose.
   bool avis_tauleta = true;
+  // "EsperaFinestra": seconds a launched program has to show its window (1..3600).
+  int espera_finestra_s = 30;
 };
 
 // Reads section "Padix" of the file; absent keys give the defaults.

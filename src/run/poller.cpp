@@ -138,7 +138,7 @@ void Poller::focus_target() {
   const auto target = e_.state.finestra_destinacio;
   if (target == platform::kNoWindow || target == platform::kNotFound) return;
   // Activation waits for the window manager: only when the target lost the keyboard.
-  if (e_.p.keys.foreground_window() != target) e_.p.keys.focus_window(target);
+  if (e_.p.keys.foreground_window() != target) e_.p.keys.request_activation(target);
 }
 
 void Poller::branch_onscreen() {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "actions/execute_text.h"
+#include "actions/launch_wait.h"
 #include "actions/programs.h"
 #include "actions/target_window.h"
 #include "common/failure.h"
@@ -19,7 +20,9 @@ bool valid(platform::WindowId id) { return id != platform::kNoWindow && id != pl
 }  // namespace
 
 RunMode::RunMode(Engine& engine, Poller& poller, Finestra& window)
-    : e_(engine), poller_(poller), w_(window) {}
+    : e_(engine), poller_(poller), w_(window) {
+  e_.on_window_found = [this](platform::WindowId w, bool at_start) { finestra_trobada(w, at_start); };
+}
 
 void RunMode::activar_aplicacio() {
   Template& t = e_.tpl();
@@ -65,12 +68,21 @@ void RunMode::activacio_finestra() {
   }
   porta_papers();
   llanca_programes();
-  if (onscreen) w_.programes_llancats(e_.state.finestra_destinacio);
-  e_.p.clock.sleep_ms(100);
-  // "% r" restored the target through its window menu; the window system does it directly.
-  if (onscreen && valid(e_.state.finestra_destinacio))
-    e_.p.keys.restore_window(e_.state.finestra_destinacio);
+  // A target there already (no start program, or one whose window showed at once) is kept
+  // clear of too.
+  if (onscreen && e_.state.llancaments_pendents.empty() && valid(e_.state.finestra_destinacio))
+    w_.programes_llancats(e_.state.finestra_destinacio);
+  // The start programs' windows are met as they show (see the window-found hook): the sheet
+  // moves out of their way and the newest is restored.
   if (!e_.tpl().startKeys.empty()) executa_text(e_, e_.tpl().startKeys);
+  executa_pendents(e_);
+}
+
+void RunMode::finestra_trobada(platform::WindowId w, bool at_start) {
+  if (!at_start || !actiu || e_.state.dispositiu_present != 0) return;
+  w_.programes_llancats(w);
+  // "% r" restored the target through its window menu; the window system does it directly.
+  if (valid(w)) e_.p.keys.restore_window(w);
 }
 
 void RunMode::porta_papers() {
@@ -101,7 +113,7 @@ void RunMode::llanca_programes() {
     const std::string line = trim(piece);
     if (line.empty()) continue;
     try {
-      registra_finestra_llancada(e_, llanca_i_troba(e_, line, start_file));
+      inicia_llancament(e_, line, start_file, true);
     } catch (const Failure& f) {
       mostra_fallada(e_, f, line);
     }

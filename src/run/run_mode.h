@@ -24,6 +24,8 @@ class RunMode {
   // Runs at every activation of the main window.
   void activacio_finestra();
   void finalitzar_aplicacio();
+  // A launched window showed; for a start program the sheet moves out of its way.
+  void finestra_trobada(platform::WindowId w, bool at_start);
 
  private:
   void porta_papers();

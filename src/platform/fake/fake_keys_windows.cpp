@@ -9,7 +9,7 @@ namespace padix::platform::fake {
 WindowId FakeKeysAndWindows::add_window(const std::string& title, bool visible, bool has_parent,
                                         Rect rect) {
   const WindowId id = next_id_++;
-  windows[id] = Window{WindowInfo{id, title, has_parent, visible}, rect, false};
+  windows[id] = Window{WindowInfo{id, title, has_parent, visible, 0, {}}, rect, false};
   stacking.insert(stacking.begin(), id);
   return id;
 }
@@ -57,6 +57,14 @@ std::optional<Rect> FakeKeysAndWindows::outer_rect(WindowId id) {
   const auto it = windows.find(id);
   if (it == windows.end()) return std::nullopt;
   return it->second.rect;
+}
+
+bool FakeKeysAndWindows::request_activation(WindowId id) {
+  const auto it = windows.find(id);
+  if (it == windows.end()) return false;
+  activations.push_back(it->second.info.title);
+  if (!fail_activation) foreground = id;
+  return true;
 }
 
 bool FakeKeysAndWindows::focus_window(WindowId id) {

@@ -35,6 +35,9 @@ class FakeKeysAndWindows : public KeysAndWindows {
   bool focus_window(WindowId id) override;
   bool restore_window(WindowId id) override;
   bool window_command(WindowId id, WindowCommand command) override;
+  // Recorded in `activations` by title; with fail_activation the window never takes the focus.
+  bool request_activation(WindowId id) override;
+  bool has_focus(WindowId id) override { return id != kNoWindow && foreground == id; }
 
   // Characters typed into each window, for tests that only care about text.
   std::string typed_text(WindowId id) const;

@@ -1,12 +1,19 @@
 #include "platform/posix/posix_processes.h"
 
+#include <dirent.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <sstream>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -34,6 +41,17 @@ class PosixProcesses::Watched : public Opening {
 
 namespace {
 
+// Launches so far: each is its own process group (setpgroup 0), which its orphans keep.
+std::mutex launches_mutex;
+std::set<pid_t>& launch_groups() {
+  static std::set<pid_t> groups;
+  return groups;
+}
+std::set<pid_t>& direct_children() {
+  static std::set<pid_t> pids;
+  return pids;
+}
+
 // Waits for the child in the background; only our own pid is waited for, so children that
 // other parts of the program (or Qt) start are left to them.
 // Children no thread could be made for; tried again at every start.
@@ -59,6 +77,8 @@ void reap_later(pid_t pid, std::shared_ptr<Watch> watch) {
       while ((rc = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
       }
       if (watch && rc == pid) watch->ended(status);
+      std::lock_guard lock(launches_mutex);
+      direct_children().erase(pid);
     }).detach();
   } catch (const std::system_error&) {
     // No thread to spare: the child is still running; it is reaped by the next start.
@@ -66,7 +86,88 @@ void reap_later(pid_t pid, std::shared_ptr<Watch> watch) {
   }
 }
 
+struct ProcStat {
+  pid_t ppid = 0;
+  pid_t pgrp = 0;
+  char state = '?';
+};
+
+// /proc/<pid>/stat; the name in parentheses may hold blanks and parentheses.
+bool read_stat(pid_t pid, ProcStat& out) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!f || !std::getline(f, line)) return false;
+  const std::size_t close = line.rfind(')');
+  if (close == std::string::npos) return false;
+  std::istringstream rest(line.substr(close + 1));
+  rest >> out.state >> out.ppid >> out.pgrp;
+  return static_cast<bool>(rest);
+}
+
+template <typename F>
+void for_each_process(F&& f) {
+  DIR* dir = opendir("/proc");
+  if (!dir) return;
+  while (dirent* ent = readdir(dir)) {
+    char* end = nullptr;
+    const long pid = std::strtol(ent->d_name, &end, 10);
+    if (pid <= 0 || *end != 0) continue;
+    f(static_cast<pid_t>(pid));
+  }
+  closedir(dir);
+}
+
+// Orphans of our launches that ended: as their keeper we reap them. Only members of a launch's
+// process group that we did not start ourselves, so children other parts of the program start
+// (and reap) are never touched.
+void reap_orphans() {
+  const pid_t self = getpid();
+  std::set<pid_t> groups, direct;
+  {
+    std::lock_guard lock(launches_mutex);
+    groups = launch_groups();
+    direct = direct_children();
+  }
+  if (groups.empty()) return;
+  for_each_process([&](pid_t pid) {
+    ProcStat st;
+    if (!read_stat(pid, st) || st.ppid != self || st.state != 'Z') return;
+    if (direct.count(pid) || !groups.count(st.pgrp)) return;
+    int status = 0;
+    ::waitpid(pid, &status, WNOHANG);
+  });
+}
+
 }  // namespace
+
+PosixProcesses::PosixProcesses() { ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0); }
+
+bool PosixProcesses::in_launch(int pid, int root) {
+  if (pid <= 0 || root <= 0) return false;
+  ProcStat st;
+  pid_t p = pid;
+  // Up the parent chain; an orphan kept under us is recognised by its launch's group.
+  for (int steps = 0; p > 1 && steps < 64; ++steps) {
+    if (p == root) return true;
+    if (!read_stat(p, st)) return false;
+    if (st.pgrp == root) return true;
+    p = st.ppid;
+  }
+  return false;
+}
+
+bool PosixProcesses::launch_running(int root) {
+  if (root <= 0) return false;
+  reap_orphans();
+  bool running = false;
+  for_each_process([&](pid_t pid) {
+    if (running) return;
+    ProcStat st;
+    if (!read_stat(pid, st) || st.state == 'Z' || st.state == 'X') return;
+    if (pid == root || st.pgrp == root) running = true;
+  });
+  return running;
+}
 
 bool PosixProcesses::spawn(const std::string& program, const std::vector<std::string>& args,
                            std::shared_ptr<Watched> watch) {
@@ -97,6 +198,12 @@ bool PosixProcesses::spawn(const std::string& program, const std::vector<std::st
   posix_spawnattr_destroy(&attr);
   if (rc != 0) return false;
   last_pid_ = pid;
+  {
+    std::lock_guard lock(launches_mutex);
+    launch_groups().insert(pid);
+    direct_children().insert(pid);
+  }
+  reap_orphans();
   reap_later(pid, std::move(watch));
   return true;
 }

@@ -12,11 +12,18 @@ namespace padix::platform::posix {
 
 class PosixProcesses : public Processes {
  public:
+  // Makes this program the keeper of orphans of its launches (a launcher script that starts
+  // the real program and exits), so their windows can still be traced to the launch.
+  PosixProcesses();
+
   // The show state has no X11 counterpart a launcher can impose; it is ignored.
   bool start(const std::string& program, const std::vector<std::string>& args,
              ShowState show) override;
   bool open_document(const std::string& path) override;
   std::shared_ptr<const Opening> open_document_watched(const std::string& path) override;
+  int last_started() const override { return static_cast<int>(last_pid_); }
+  bool in_launch(int pid, int root) override;
+  bool launch_running(int root) override;
 
   // Process id of the last program started, 0 before any; tests use it to clean up.
   pid_t last_pid() const { return last_pid_; }

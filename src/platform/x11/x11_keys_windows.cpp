@@ -600,6 +600,8 @@ std::vector<WindowInfo> X11KeysAndWindows::top_level_windows() {
     Window owner = 0;
     info.has_parent = XGetTransientForHint(d, w, &owner) && owner != 0;
     info.visible = a.map_state == IsViewable || is_iconic(w);
+    if (const auto pid = read_longs(d, w, x_.atom("_NET_WM_PID"), XA_CARDINAL, 1); !pid.empty())
+      info.pid = static_cast<int>(pid[0]);
     if (!trap.ok()) continue;
     out.push_back(std::move(info));
   }
@@ -678,40 +680,81 @@ void X11KeysAndWindows::send_active_window_message(Window w) {
   XFlush(d);
 }
 
+bool X11KeysAndWindows::window_has_focus(Window w) {
+  Display* d = x_.get();
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(d, &focus, &revert);
+  if (focus == None || focus == PointerRoot) return false;
+  return focus == w || top_level_of(focus) == w;
+}
+
+bool X11KeysAndWindows::has_focus(WindowId id) {
+  if (id == kNoWindow || id == kNotFound) return false;
+  const auto w = static_cast<Window>(id);
+  if (window_manager_running()) {
+    const auto a = read_longs(x_.get(), x_.root(), x_.atom("_NET_ACTIVE_WINDOW"), XA_WINDOW, 1);
+    if (a.empty() || a[0] != w) return false;
+  }
+  return window_has_focus(w);
+}
+
+// Only asks: the window manager may take its time, and the caller waits for has_focus() with
+// events running.
 bool X11KeysAndWindows::activate(Window w) {
   Display* d = x_.get();
-  const auto deadline = Clock::now() + kActivationTimeout;
-  auto wait_for = [&](auto cond) {
-    while (true) {
-      XSync(d, False);
-      if (cond()) return true;
-      if (Clock::now() >= deadline) return false;
-      std::this_thread::sleep_for(2ms);
-    }
-  };
-  auto has_focus = [&] {
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(d, &focus, &revert);
-    return focus == w || top_level_of(focus) == w;
-  };
   {
     XWindowAttributes a{};
     ErrorTrap trap(d);
     if (!XGetWindowAttributes(d, w, &a) || !trap.ok()) return false;
   }
+  if (watching_) {
+    // Focus moves within the window are heard as they happen.
+    ErrorTrap trap(d);
+    XSelectInput(d, w, FocusChangeMask | PropertyChangeMask | StructureNotifyMask);
+    (void)trap.ok();
+  }
   if (window_manager_running()) {
     if (!is_viewable(w)) XMapWindow(d, w);  // de-iconify (ICCCM)
     send_active_window_message(w);
-    return wait_for([&] { return foreground_window() == static_cast<WindowId>(w) && has_focus(); });
+    XSync(d, False);
+    return true;
   }
   ErrorTrap trap(d);
   XMapRaised(d, w);
-  if (!wait_for([&] { return is_viewable(w); })) return false;
   XRaiseWindow(d, w);
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
-  if (!trap.ok()) return false;
-  return wait_for(has_focus);
+  // Without a window manager an unmapped window cannot take the focus yet; the caller's wait
+  // asks again.
+  (void)trap.ok();
+  return true;
+}
+
+bool X11KeysAndWindows::request_activation(WindowId id) {
+  if (id == kNoWindow || id == kNotFound) return false;
+  return activate(static_cast<Window>(id));
+}
+
+int X11KeysAndWindows::change_fd() {
+  if (!watching_) {
+    watching_ = true;
+    // New top-level windows (the client list, or the root's children without a window
+    // manager) and the active window.
+    XSelectInput(x_.get(), x_.root(), PropertyChangeMask | SubstructureNotifyMask);
+    XFlush(x_.get());
+  }
+  return ConnectionNumber(x_.get());
+}
+
+bool X11KeysAndWindows::take_changes() {
+  Display* d = x_.get();
+  bool any = false;
+  while (XPending(d) > 0) {
+    XEvent ev;
+    XNextEvent(d, &ev);
+    any = true;
+  }
+  return any;
 }
 
 bool X11KeysAndWindows::activate_by_title(const std::string& title) {

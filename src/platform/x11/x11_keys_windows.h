@@ -24,8 +24,6 @@ class X11KeysAndWindows final : public KeysAndWindows {
   static constexpr std::chrono::milliseconds kReuseDelay{300};
   // Bindings unused for this long are given back at the start of a later run.
   static constexpr std::chrono::seconds kForgetAfter{10};
-  // How long activation may take before it counts as failed.
-  static constexpr std::chrono::milliseconds kActivationTimeout{2000};
 
   // Connects to `display` (DISPLAY when empty); throws std::runtime_error when it cannot, or
   // when the server lacks the XTest extension.
@@ -41,6 +39,10 @@ class X11KeysAndWindows final : public KeysAndWindows {
   bool focus_window(WindowId id) override;
   bool restore_window(WindowId id) override;
   bool window_command(WindowId id, WindowCommand command) override;
+  bool request_activation(WindowId id) override;
+  bool has_focus(WindowId id) override;
+  int change_fd() override;
+  bool take_changes() override;
 
   // True when an EWMH window manager is running (its check window is alive).
   bool window_manager_running();
@@ -78,6 +80,7 @@ class X11KeysAndWindows final : public KeysAndWindows {
   void release_all();
   std::vector<KeyCode> release_user_modifiers();
   bool activate(Window w);
+  bool window_has_focus(Window w);
   bool is_iconic(Window w);
   bool is_viewable(Window w);
   void send_active_window_message(Window w);
@@ -95,6 +98,7 @@ class X11KeysAndWindows final : public KeysAndWindows {
   std::map<KeyCode, Binding> bindings_;  // spare keycodes we bound
   std::vector<KeyCode> down_;            // pressed by us, in order
   std::size_t keymap_changes_ = 0;
+  bool watching_ = false;  // change_fd() was asked for: window changes are selected
 };
 
 }  // namespace padix::platform::x11

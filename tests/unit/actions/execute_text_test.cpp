@@ -52,7 +52,8 @@ TEST_F(Execution, KeyRunsCommandAndTail) {
                          platform::KeyStroke::up(platform::Key::Enter)}));
   EXPECT_EQ(fp.keys.deliveries[1].target, w);
   EXPECT_EQ(model.t.currentPage, 2);
-  EXPECT_EQ(fp.keys.activations, (std::vector<std::string>{"Editor", "Editor"}));
+  // Activated once: for the second run it still has the focus.
+  EXPECT_EQ(fp.keys.activations, (std::vector<std::string>{"Editor"}));
   EXPECT_TRUE(fp.dialogs.boxes.empty());
 }
 
@@ -130,12 +131,21 @@ TEST_F(Execution, FailureShowsCodeOnceAndGoesOn) {
   EXPECT_EQ(fp.keys.typed_text(w), "y");
 }
 
-TEST_F(Execution, FailedActivationStillSendsTheRun) {
+TEST_F(Execution, ATargetThatRefusesTheFocusGetsNothingAndTheAreasOtherKeysAreDropped) {
   launch("Editor");
+  const auto other = fp.keys.add_window("Terminal");
+  fp.keys.foreground = other;
   fp.keys.fail_activation = true;
-  executa_text(e, "abc");
-  EXPECT_EQ(fp.keys.deliveries.size(), 1u);
-  EXPECT_EQ(box_codes(), std::vector<std::string>{"5"});
+  executa_text(e, "abc{|Pagina 2}def{|Pagina 3}");
+  EXPECT_TRUE(fp.keys.deliveries.empty()) << "nothing may reach the window that has the focus";
+  ASSERT_EQ(box_codes(), std::vector<std::string>{"5"});
+  EXPECT_NE(fp.dialogs.boxes[0].text.find("Editor"), std::string::npos) << "names the window";
+  EXPECT_GE(fp.clock.now, e.activation_wait_ms) << "waited as long as a busy desktop needs";
+  EXPECT_EQ(model.t.currentPage, 3) << "the commands still run";
+  // The next press starts afresh.
+  fp.keys.fail_activation = false;
+  executa_text(e, "ok");
+  EXPECT_EQ(fp.keys.typed_text(fp.keys.foreground), "ok");
 }
 
 TEST_F(Execution, NestingIsBoundedWithOneBox) {

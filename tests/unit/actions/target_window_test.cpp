@@ -72,11 +72,23 @@ TEST_F(TargetWindow, LongTitleStillReachesItsWindow) {
   EXPECT_EQ(fp.keys.typed_text(id), "ok");
 }
 
-TEST_F(TargetWindow, FailedActivationStillSendsThenFails) {
+TEST_F(TargetWindow, FailedActivationSendsNothing) {
   launch("Target");
   fp.keys.fail_activation = true;
   EXPECT_THROW(lliura_tecles(e, "Target", "abc"), Failure);
-  ASSERT_EQ(fp.keys.deliveries.size(), 1u);
+  EXPECT_TRUE(fp.keys.deliveries.empty());
+  EXPECT_TRUE(e.keys_dropped);
+}
+
+TEST_F(TargetWindow, ActivationThatTakesSecondsStillDelivers) {
+  const auto w = launch("Target");
+  fp.keys.fail_activation = true;
+  // A busy window manager answers after three seconds.
+  fp.clock.on_process_events = [&] {
+    if (fp.clock.now >= 3000) fp.keys.foreground = w;
+  };
+  lliura_tecles(e, "Target", "abc");
+  EXPECT_EQ(fp.keys.typed_text(w), "abc");
 }
 
 TEST_F(TargetWindow, UnknownNameSendsNothing) {

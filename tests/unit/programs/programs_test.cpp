@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "actions/execute_text.h"
+#include "actions/launch_wait.h"
 #include "actions/programs.h"
 #include "common/failure.h"
 #include "i18n/messages.h"
@@ -106,7 +108,7 @@ TEST(ProgramToStart, PathsResolveAndWindowsNamesFindTheirLinuxProgram) {
   platform::path_resolver() = platform::PathResolver();
 }
 
-TEST_F(Launch, FindsTheFirstNewTitledVisibleTopLevelWindow) {
+TEST_F(Launch, FindsTheFirstNewTitledVisibleTopLevelWindowWithoutBlocking) {
   fp.keys.add_window("Already open");
   platform::WindowId opened = 0;
   fp.processes.on_start = [&](const auto&) {
@@ -115,25 +117,51 @@ TEST_F(Launch, FindsTheFirstNewTitledVisibleTopLevelWindow) {
     fp.keys.add_window("Hidden helper", false);    // not visible
     opened = fp.keys.add_window("New program");
   };
-  EXPECT_EQ(llanca_i_troba(e, "  prog arg "), opened);
+  executa_programa(e, "  prog arg ");
+  EXPECT_EQ(e.state.finestra_destinacio, opened);
+  EXPECT_TRUE(e.state.llancaments_pendents.empty());
   ASSERT_EQ(fp.processes.starts.size(), 1u);
   EXPECT_EQ(fp.processes.starts[0].program, "prog");
   EXPECT_EQ(fp.processes.starts[0].args, std::vector<std::string>{"arg"});
   EXPECT_EQ(fp.processes.starts[0].show, platform::ShowState::Normal);
-  // One second of sleeping in small steps, no events processed.
-  int slept = 0;
-  for (int s : fp.clock.sleeps) {
-    EXPECT_LE(s, 50);
-    slept += s;
-  }
-  EXPECT_EQ(slept, 1000);
-  EXPECT_EQ(fp.clock.event_pumps, 0);
+  // The launch itself never waits.
+  EXPECT_TRUE(fp.clock.sleeps.empty());
+}
+
+TEST_F(Launch, KeysWaitForAWindowThatShowsLateAndKeepTheirOrder) {
+  // The window shows after several rounds of events, long after a second.
+  int rounds = 0;
+  platform::WindowId opened = 0;
+  fp.clock.on_process_events = [&] {
+    if (++rounds == 200) opened = fp.keys.add_window("Slow program");
+  };
+  executa_text(e, "{|Executa slow}ab{|M+ x}cd");
+  ASSERT_NE(opened, 0u);
+  EXPECT_GT(fp.clock.now, 1000);
+  EXPECT_EQ(fp.keys.typed_text(opened), "abcd");
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+}
+
+TEST_F(Launch, AProgramThatNeverShowsAWindowIsNamedOnceAndGetsNoKeys) {
+  e.state.espera_finestra_ms = 3000;
+  const auto other = fp.keys.add_window("Focused terminal");
+  fp.keys.foreground = other;
+  executa_text(e, "{|Executa mute}abc{ENTER}def");
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_NE(fp.dialogs.boxes[0].text.find("mute"), std::string::npos) << fp.dialogs.boxes[0].text;
+  EXPECT_TRUE(fp.keys.deliveries.empty());
+  EXPECT_GE(fp.clock.now, 3000);
+  EXPECT_EQ(e.state.finestra_destinacio, kNotFound);
 }
 
 TEST_F(Launch, RaisingAnExistingWindowIsNotFound) {
+  e.state.espera_finestra_ms = 1000;
   const auto existing = fp.keys.add_window("Running program");
   fp.processes.on_start = [&](const auto&) { fp.keys.foreground = existing; };
-  EXPECT_EQ(llanca_i_troba(e, "prog"), kNotFound);
+  executa_programa(e, "prog");
+  executa_text(e, "x");
+  EXPECT_EQ(e.state.finestra_destinacio, kNotFound);
+  EXPECT_TRUE(fp.keys.deliveries.empty());
 }
 
 TEST_F(Launch, ExecutaSetsTheTargetAndHeadsTheLaunchedList) {
@@ -147,7 +175,10 @@ TEST_F(Launch, ExecutaSetsTheTargetAndHeadsTheLaunchedList) {
   EXPECT_EQ(e.state.finestres_llancades, std::string(hex) + "1A2 ");
 
   fp.processes.on_start = nullptr;
+  e.state.espera_finestra_ms = 500;
   executa_programa(e, "silent");
+  fp.clock.now += 600;
+  EXPECT_FALSE(resol_llancaments(e));
   EXPECT_EQ(e.state.finestra_destinacio, kNotFound);
   EXPECT_EQ(e.state.finestres_llancades.substr(0, 9), "FFFFFFFF ");
 }

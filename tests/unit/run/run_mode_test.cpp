@@ -72,7 +72,7 @@ TEST_F(RunModeTest, OnScreenActivationRunsTheStartStepsInOrder) {
   EXPECT_EQ(fp.clipboard.text_, "bon dia à");
   ASSERT_EQ(fp.processes.starts.size(), 2u);  // the empty piece is skipped
   EXPECT_EQ(fp.processes.starts[0].args.back(), start_file);
-  EXPECT_NE(std::find(fp.clock.sleeps.begin(), fp.clock.sleeps.end(), 100), fp.clock.sleeps.end());
+  EXPECT_TRUE(fp.clock.sleeps.empty()) << "nothing blocks the window while run mode starts";
   // The newest start program is the target, restored, and gets the start keys.
   EXPECT_EQ(engine.state.finestra_destinacio, launched);
   EXPECT_FALSE(fp.keys.windows[launched].minimized);

@@ -1,0 +1,92 @@
+// The main window's messages that never stop the pupil: status lines, the fading notice, the
+// session log and its Help menu entry; and the watch over launched programs' windows.
+#include <QAction>
+#include <QBoxLayout>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+
+#include "actions/launch_wait.h"
+#include "app/desktop_open.h"
+#include "app/main_window.h"
+#include "app/notice_board.h"
+#include "app/qt_clock.h"
+#include "i18n/delivery_texts.h"
+
+namespace padix::app {
+
+namespace {
+
+QString u(const std::string& s) { return QString::fromStdString(s); }
+
+// Launched windows are met through window changes; this slow tick only ends the waits of
+// programs that never show one.
+constexpr int kLaunchTickMs = 500;
+
+}  // namespace
+
+void MainWindow::set_notices(NoticeBoard* board) {
+  notices_ = board;
+  if (!board) return;
+  if (!run_status_) {
+    run_status_ = new QLabel(run_panel_);
+    run_status_->setObjectName("EstatExecucio");
+    run_status_->setWordWrap(true);
+    run_status_->setFocusPolicy(Qt::NoFocus);
+    run_status_->hide();
+    if (auto* v = qobject_cast<QBoxLayout*>(run_panel_->layout())) v->addWidget(run_status_);
+    auto* editor_line = new QLabel(this);
+    editor_line->setObjectName("EstatMissatge");
+    statusBar()->addWidget(editor_line, 2);
+    board->set_status_lines(run_status_, editor_line);
+    board->set_anchor(this);
+
+    if (auto* help = findChild<QMenu*>("mnAjuda")) {
+      auto* log = new QAction(u(text_registre_menu()), this);
+      log->setObjectName("mn_registre");
+      QAction* before = nullptr;
+      for (QAction* a : help->actions())
+        if (a->isSeparator()) before = a;
+      help->insertAction(before, log);
+      connect(help, &QMenu::aboutToShow, log, [log] { log->setText(u(text_registre_menu())); });
+      connect(log, &QAction::triggered, this, [this] {
+        const std::string file = notices_->log().fitxer();
+        if (!QFile::exists(u(file))) {
+          e_.p.dialogs.message_box(text_registre_buit(file), "Padix", platform::MessageButtons::Ok,
+                                   platform::MessageIcon::Information);
+          return;
+        }
+        obre_per_a_l_usuari(this, e_.p.processes, QUrl::fromLocalFile(u(file)).toString().toStdString(),
+                            [this, file] { avisa(text_registre_buit(file)); });
+      });
+    }
+  }
+  if (auto* clock = dynamic_cast<QtClock*>(&e_.p.clock)) {
+    clock->on_window_change = [this] {
+      if (!e_.state.llancaments_pendents.empty() && e_.waiting == 0) resol_llancaments(e_);
+    };
+  }
+}
+
+void MainWindow::waiting_for(const std::string& program) {
+  if (notices_) notices_->status(program.empty() ? std::string() : text_esperant(program));
+}
+
+void MainWindow::launch_pending() {
+  if (!launch_timer_) {
+    launch_timer_ = new QTimer(this);
+    launch_timer_->setObjectName("EsperaFinestres");
+    launch_timer_->setInterval(kLaunchTickMs);
+    connect(launch_timer_, &QTimer::timeout, this, [this] {
+      // A key run waiting settles them itself.
+      if (e_.waiting > 0) return;
+      if (!resol_llancaments(e_)) launch_timer_->stop();
+    });
+  }
+  launch_timer_->start();
+}
+
+}  // namespace padix::app
