@@ -41,6 +41,8 @@ void NoticeBoard::show_notice(const QString& text) {
     notice_ = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint |
                                       Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint);
     notice_->setObjectName("AvisSessio");
+    // Named apart from the message boxes ("Padix"), which it never is.
+    notice_->setWindowTitle("Padix · avís");
     notice_->setAttribute(Qt::WA_ShowWithoutActivating);
     notice_->setFocusPolicy(Qt::NoFocus);
     notice_->setWordWrap(true);

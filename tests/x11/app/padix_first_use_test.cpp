@@ -83,7 +83,16 @@ TEST_F(FirstUse, AProgramThatIsNotThereIsNamedInTheFailure) {
   const std::string tpl = dir_ + "/EDITOR.pxw";
   ASSERT_FALSE(escriu_plantilla(t, tpl));
   start_as_user({tpl}, "ca_ES.UTF-8");
-  EXPECT_EQ(wait_for_box(starts_with("53:")), "53: no s'ha trobat el programa padix-no-such-editor");
+  // In run mode no box stops the pupil: the failure is in the session log (and on the status
+  // line, in a notice that takes no focus).
+  EXPECT_TRUE(wait_until(
+      [&] {
+        return read_file(session_log()).find("53: no s'ha trobat el programa padix-no-such-editor") !=
+               std::string::npos;
+      },
+      std::chrono::seconds(30)))
+      << read_file(session_log());
+  EXPECT_EQ(find_window("Padix"), 0u) << "a message box was shown in run mode";
 }
 
 TEST_F(FirstUse, PlainTextSavedAsATemplateSaysWhatIsWrongAndStaysInTheEditor) {

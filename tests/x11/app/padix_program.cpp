@@ -181,6 +181,9 @@ void PadixProgram::start(const std::vector<std::string>& args, const std::string
                                "PADIX_DUMP_CAPTIONS=" + captions_, "LC_ALL=C.UTF-8", "LANG=C.UTF-8",
                                "SDL_AUDIODRIVER=dummy", "PADIX_TRACE_PRESSES=" + trace_};
   all.insert(all.end(), env.begin(), env.end());
+  with_template_ = false;
+  for (const std::string& a : args)
+    if (a.size() > 4 && a[0] != '-') with_template_ = true;
   padix_ = spawn_in(cwd, argv, all);
 }
 
@@ -193,7 +196,18 @@ std::pair<Window, std::string> PadixProgram::start_on_tablet(const std::string& 
   return {wait_for_window(c.at({"Padix", "title"})), c.at({"Tauvirt", "square"})};
 }
 
-void PadixProgram::dismiss_device_message() { answer_box(XK_Return); }
+void PadixProgram::dismiss_device_message() {
+  if (!with_template_) {
+    answer_box(XK_Return);
+    return;
+  }
+  // A template to run starts without a box: the message goes to the session log (and the
+  // status line and a notice that takes no focus).
+  EXPECT_TRUE(wait_until([&] { return read_file(session_log()).find("localitza") != std::string::npos; }))
+      << read_file(session_log());
+}
+
+std::string PadixProgram::session_log() const { return dir_ + "/config/padix/registre-sessio.txt"; }
 
 std::size_t PadixProgram::presses_handled() const {
   const std::string t = read_file(trace_);

@@ -58,7 +58,10 @@ class PadixProgram : public ::testing::Test {
   // tablet: the window and the tablet's square inside it; no window when it never came.
   std::pair<Window, std::string> start_on_tablet(const std::string& tpl, const std::string& locale);
   // The start-up message 113 ("No es localitza la tauleta"): no device driver is found.
+  // With a template to run it is no box: it is waited for in the session log.
   void dismiss_device_message();
+  // The session log in the program's Padix folder.
+  std::string session_log() const;
 
   std::size_t presses_handled() const;
   Captions wait_for_captions(const std::function<bool(const Captions&)>& ready);
@@ -78,6 +81,7 @@ class PadixProgram : public ::testing::Test {
 
   std::string dir_, captions_, out_, trace_, target_title_;
   pid_t padix_ = -1;
+  bool with_template_ = false;  // the last start named a template
 };
 
 }  // namespace padix::x11test

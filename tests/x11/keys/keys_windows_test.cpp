@@ -154,13 +154,20 @@ TEST_P(KeysTest, ActivationByTitleMovesTheKeysBetweenWindows) {
   xt::RecordingTerminal a("Padix A", 40, 40);
   xt::RecordingTerminal b("Padix B", 600, 300);
   X11KeysAndWindows keys;
+  const auto wa = static_cast<WindowId>(a.window());
+  const auto wb = static_cast<WindowId>(b.window());
+  // Activation only asks; the focus is there once has_focus says so.
   ASSERT_TRUE(keys.activate_by_title("Padix A"));
-  EXPECT_EQ(keys.foreground_window(), static_cast<WindowId>(a.window()));
+  ASSERT_TRUE(xt::wait_until([&] { return keys.has_focus(wa); }));
+  EXPECT_EQ(keys.foreground_window(), wa);
+  EXPECT_FALSE(keys.has_focus(wb));
   ASSERT_TRUE(keys.send_keys(chars("ñ1")));
   ASSERT_TRUE(keys.activate_by_title("Padix B"));
-  EXPECT_EQ(keys.foreground_window(), static_cast<WindowId>(b.window()));
+  ASSERT_TRUE(xt::wait_until([&] { return keys.has_focus(wb); }));
+  EXPECT_EQ(keys.foreground_window(), wb);
   ASSERT_TRUE(keys.send_keys(chars("Ñ2")));
-  ASSERT_TRUE(keys.activate_by_title("Padix A"));
+  ASSERT_TRUE(keys.request_activation(wa));
+  ASSERT_TRUE(xt::wait_until([&] { return keys.has_focus(wa); }));
   ASSERT_TRUE(keys.send_keys(chars("€3")));
   EXPECT_EQ(a.wait_for_size(7), "ñ1€3");
   EXPECT_EQ(b.wait_for_size(3), "Ñ2");

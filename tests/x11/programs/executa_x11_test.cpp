@@ -89,19 +89,22 @@ TEST_F(ExecutaX11, ProgramThatOnlyRaisesAnOldWindowGivesNotFoundAndKeysFallBack)
   registra_finestra_llancada(e, static_cast<WindowId>(launched.window()));
 
   // xdotool raises the window that was open before the launch and opens none of its own.
+  e.state.espera_finestra_ms = 2000;
   char id[32];
   std::snprintf(id, sizeof id, "%lu", other.window());
   executa_programa(e, std::string("xdotool windowactivate ") + id);
-  EXPECT_EQ(e.state.finestra_destinacio, platform::kNotFound);
   EXPECT_TRUE(xt::wait_until([&] { return xt::focused_window() == other.window(); }))
       << "the old window was raised";
 
+  // The keys wait for the launch's window; when none comes it is said once, and the older
+  // launched window takes them.
   executa_text(e, "abc");
   EXPECT_EQ(e.state.finestra_destinacio, static_cast<WindowId>(launched.window()))
       << "the not-found entry is dropped and the older launched window takes the keys";
   EXPECT_EQ(launched.wait_for_size(3), "abc");
   EXPECT_EQ(other.contents(), "");
-  EXPECT_TRUE(fp.dialogs.boxes.empty());
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_NE(fp.dialogs.boxes[0].text.find("xdotool"), std::string::npos) << fp.dialogs.boxes[0].text;
 }
 
 TEST_F(ExecutaX11, ProgramThatCannotStartShowsFailure53AndLeavesTheTarget) {
