@@ -61,9 +61,13 @@ TEST_F(NovaProgram, ATabletThatDoesNotIdentifyItselfIsNotFound) {
   tablet.send("mute");
   write_ini(tablet.link());
   start(write_template());
-  // Message 113 once the reply limit of 2 s has passed.
-  const Window box = wait_for_window("Padix", std::chrono::seconds(20));
-  EXPECT_NE(box, 0u);
+  // Message 113 once the reply limit of 2 s has passed: a template to run starts without a
+  // box, so it is in the session log.
+  const std::string log = dir_ + "/config/padix/registre-sessio.txt";
+  EXPECT_TRUE(wait_until([&] { return read_file(log).find("localitza") != std::string::npos; },
+                         std::chrono::seconds(20)))
+      << read_file(log);
+  EXPECT_EQ(find_window("Padix"), 0u) << "message 113 stopped a pupil's template with a box";
   EXPECT_NE(tablet.log().find("@Z0"), std::string::npos);
 }
 

@@ -251,13 +251,14 @@ TEST(KeysWindowsMinimised, RestoreUnminimisesAndActivationFindsAMinimisedWindow)
   ASSERT_NE(it, list.end());
   EXPECT_TRUE(it->visible);
 
+  // Both only ask the window manager; what they asked for follows.
   ASSERT_TRUE(keys.restore_window(id));
-  EXPECT_TRUE(xt::is_viewable(term.window()));
+  EXPECT_TRUE(xt::wait_until([&] { return xt::is_viewable(term.window()) && keys.has_focus(id); }));
   EXPECT_EQ(keys.foreground_window(), id);
 
   ASSERT_TRUE(minimise());
   ASSERT_TRUE(keys.activate_by_title("Padix minimised"));
-  EXPECT_TRUE(xt::is_viewable(term.window()));
+  EXPECT_TRUE(xt::wait_until([&] { return xt::is_viewable(term.window()) && keys.has_focus(id); }));
   ASSERT_TRUE(keys.send_keys(chars("ok")));
   EXPECT_EQ(term.wait_for_size(2), "ok");
 }
