@@ -1,5 +1,6 @@
 // Padix: composes the real backends, takes the single-copy lock and starts the main window.
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "app/device_set.h"
 #include "app/main_window.h"
 #include "app/notice_board.h"
+#include "app/single_copy.h"
 #include "app/shutdown_signals.h"
 #include "app/qt_clock.h"
 #include "app/sheet_print.h"
@@ -63,19 +65,26 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName("padix");
   app::aplica_estil(qapp);
 
-  // From here on SIGTERM, SIGINT and SIGHUP wait in a pipe for the event loop.
-  app::SenyalsSortida exit_signals;
-
   app::QtDialogs dialogs;
   dialogs.set_spanish([] { return language_is_spanish(); });
 
-  // Before anything is read: a second copy ends at once.
+  // Before anything is read: a second copy in this desktop session hands its template (or just
+  // "show yourself") to the running one and ends. Signals still have their default effect
+  // here, so a SIGTERM ends it at once whatever it waits for.
   run::BloqueigInstancia lock;
   if (lock.adquireix() == run::BloqueigInstancia::Resultat::JaEnMarxa) {
+    app::Encarrec encarrec;
+    encarrec.carpeta = QDir::currentPath();
+    encarrec.args = QApplication::arguments().mid(1);
+    if (app::lliura_a_la_copia_en_marxa(QString::fromStdString(run::socol_instancia()), encarrec))
+      return 0;
     dialogs.message_box(missatge(108), "Padix", platform::MessageButtons::Ok,
                         platform::MessageIcon::Warning);
     return 0;
   }
+
+  // From here on SIGTERM, SIGINT and SIGHUP wait in a pipe for the event loop.
+  app::SenyalsSortida exit_signals;
 
   app::Carpetes folders;
   const std::string exe = run::carpeta_executable();
@@ -141,6 +150,14 @@ int main(int argc, char** argv) {
   QObject::connect(&exit_signals, &app::SenyalsSortida::demanada, &window,
                    [&window](int) { window.acaba_per_senyal(); });
   window.show();
+
+  app::CopiaUnica single_copy;
+  single_copy.rebut = [&window](const app::Encarrec& e) {
+    std::vector<std::string> more;
+    for (const QString& a : e.args) more.push_back(a.toStdString());
+    window.encarrec_extern(more, e.carpeta.toStdString());
+  };
+  single_copy.escolta(QString::fromStdString(run::socol_instancia()));
 
   std::vector<std::string> args;
   for (const QString& a : QApplication::arguments().mid(1)) args.push_back(a.toStdString());

@@ -88,6 +88,9 @@ class MainWindow : public QMainWindow, public AppHooks {
   // Messages that do not stop the pupil: the status lines, the fading notice, the session
   // log (and its Help menu entry).
   void set_notices(NoticeBoard* board);
+  // A second copy's command line: a template is run as a double click would (unsaved editor
+  // work is asked about as a load does); without one the window comes to the front.
+  void encarrec_extern(const std::vector<std::string>& args, const std::string& cwd);
   // Run mode: failures are told without boxes.
   bool in_run_mode() const { return mode_.actiu; }
 

@@ -23,10 +23,29 @@ std::string carpeta_execucio() {
   return dir;
 }
 
+std::string clau_sessio() {
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* x = std::getenv("DISPLAY");
+  std::string raw = wayland && *wayland ? std::string("wl-") + wayland : x && *x ? std::string("x") + x : "";
+  if (raw.empty()) return "nodisplay";
+  std::string out;
+  for (char c : raw) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '.' || c == '-';
+    out += plain ? c : '_';
+  }
+  return out.substr(0, 80);
+}
+
+std::string socol_instancia() {
+  const std::string dir = carpeta_execucio();
+  return dir.empty() ? std::string() : dir + "/padix-" + clau_sessio() + ".sock";
+}
+
 BloqueigInstancia::Resultat BloqueigInstancia::adquireix() {
   const std::string dir = carpeta_execucio();
   if (dir.empty()) return Resultat::SenseBloqueig;
-  path_ = dir + "/padix.lock";
+  path_ = dir + "/padix-" + clau_sessio() + ".lock";
   fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd_ < 0) return Resultat::SenseBloqueig;
   if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return Resultat::Primera;

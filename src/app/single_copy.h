@@ -1,0 +1,40 @@
+#pragma once
+// One Padix per desktop session: the running copy listens on a local socket in the user's
+// runtime folder; a second copy hands it its command line (a template to run, or nothing:
+// "show yourself") and ends.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QLocalServer;
+
+namespace padix::app {
+
+// What a second copy sends.
+struct Encarrec {
+  QString carpeta;     // the second copy's current folder, for relative names
+  QStringList args;    // its arguments
+};
+
+// The second copy's side: true when the running copy took the request. Waits at most a few
+// seconds for an answer (a running copy stuck in a box still answers: the socket is served by
+// its event loop, boxes included).
+bool lliura_a_la_copia_en_marxa(const QString& socket, const Encarrec& encarrec);
+
+// The running copy's side.
+class CopiaUnica : public QObject {
+  Q_OBJECT
+ public:
+  explicit CopiaUnica(QObject* parent = nullptr);
+  // Listens on `socket` (the lock is ours, so any old file there is stale); only this user can
+  // connect. False when it cannot listen: second copies then say the program runs.
+  bool escolta(const QString& socket);
+  std::function<void(const Encarrec&)> rebut;
+
+ private:
+  void deliver(const Encarrec& e);
+  QLocalServer* server_ = nullptr;
+};
+
+}  // namespace padix::app

@@ -1,0 +1,104 @@
+// One Padix per desktop session: a second copy hands its template to the running one and ends;
+// a copy on another display of the same user runs on its own.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <thread>
+
+#include "common/text.h"
+#include "x11/app/padix_program.h"
+
+namespace padix {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace x11test;
+using namespace std::chrono_literals;
+
+bool ended_with_0(int status) { return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+TEST_F(PadixProgram, ASecondCopyHandsItsTemplateToTheRunningOneAndEnds) {
+  start({});
+  dismiss_device_message();  // the editor keeps its box
+  const pid_t first = padix_;
+  ASSERT_TRUE(wait_until([&] { return read_file(captions_).find("Padix\ttitle\t") != std::string::npos; }));
+
+  const std::string tpl = write_template();
+  start({tpl});  // as a double click on the template does
+  const pid_t second = padix_;
+  padix_ = first;
+  EXPECT_TRUE(ended_with_0(wait_exit(second))) << "the second copy did not end by itself";
+  EXPECT_TRUE(running(first));
+
+  // The running copy runs the template: its start program opens and the tablet types into it.
+  ASSERT_NE(wait_for_window(target_title_), 0u) << "the handed template was not run";
+  ASSERT_TRUE(wait_until([&] { return fs::exists(out_); }));
+  const Captions c = wait_for_tablet();
+  EXPECT_EQ(c.at({"Padix", "title"}), "Padix - " + upper(tpl));
+  const Window padix = wait_for_window(c.at({"Padix", "title"}));
+  ASSERT_NE(padix, 0u);
+  click_tablet(padix, c.at({"Tauvirt", "square"}), 30, 30);
+  EXPECT_EQ(typed_after(5), "hola ");
+
+  // Without a template a second copy only brings the running one forward.
+  start({});
+  const pid_t third = padix_;
+  padix_ = first;
+  EXPECT_TRUE(ended_with_0(wait_exit(third)));
+  EXPECT_EQ(find_window("Padix"), 0u) << "a second copy showed the \"already running\" box";
+}
+
+// A second X server for the same user, as a second seat or a remote session gives.
+class OtherDisplay {
+ public:
+  OtherDisplay() {
+    for (int n = 150 + getpid() % 400; n < 990 && pid_ < 0; n += 7) {
+      if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+        continue;
+      name_ = ":" + std::to_string(n);
+      pid_ = spawn({"Xvfb", name_, "-nolisten", "tcp", "-screen", "0", "800x600x24"});
+      if (!wait_until([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); }, 10s)) {
+        stop(pid_);
+        pid_ = -1;
+      }
+    }
+  }
+  ~OtherDisplay() {
+    if (pid_ > 0) stop(pid_);
+  }
+  const std::string& name() const { return name_; }
+  bool ok() const { return pid_ > 0; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+TEST_F(PadixProgram, TwoDisplaysOfOneUserEachRunTheirOwnCopy) {
+  OtherDisplay other;
+  ASSERT_TRUE(other.ok()) << "no second X server could be started";
+  start({});
+  dismiss_device_message();
+  const pid_t first = padix_;
+  ASSERT_TRUE(wait_until([&] { return read_file(captions_).find("Padix\ttitle\t") != std::string::npos; }));
+
+  // Same user, same runtime folder, another display.
+  start({}, {}, {"DISPLAY=" + other.name(), "PADIX_DUMP_CAPTIONS=" + dir_ + "/other-captions.txt"});
+  const pid_t second = padix_;
+  padix_ = first;
+  // It takes the lock of its own display (a refused copy would have handed over and ended).
+  std::string lock = "x" + other.name();
+  std::replace(lock.begin(), lock.end(), ':', '_');
+  EXPECT_TRUE(wait_until([&] { return fs::exists(dir_ + "/runtime/padix-" + lock + ".lock"); }))
+      << "the copy on the other display did not take its own lock";
+  std::this_thread::sleep_for(2s);
+  EXPECT_TRUE(running(second)) << "the copy on the other display was refused";
+  EXPECT_TRUE(running(first));
+  stop(second);
+}
+
+}  // namespace
+}  // namespace padix
