@@ -727,6 +727,13 @@ void MainWindow::calibra_marcam() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // In run mode the close button, Alt+F4 and the window menu cannot end anything by accident:
+  // run mode is left only with the finish button or the teacher's keys held.
+  if (!closing_ && mode_.actiu) {
+    event->ignore();
+    avisa_com_sortir();
+    return;
+  }
   if (!closing_) {
     bool may_end = true;
     try {
@@ -858,6 +865,12 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  // Minimising the on-screen tablet would leave the pupil without it.
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && mode_.actiu &&
+      run_window_.onscreen()) {
+    QTimer::singleShot(0, this, [this] { showNormal(); });
+    avisa_com_sortir();
+  }
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) mode_.activacio_finestra();
 }
 

@@ -59,6 +59,7 @@ struct Carpetes {
 class MainWindowFiles;
 class EquipDispositius;
 class NoticeBoard;
+class TeacherExitKey;
 class Authoring;
 
 class MainWindow : public QMainWindow, public AppHooks {
@@ -231,6 +232,9 @@ class MainWindow : public QMainWindow, public AppHooks {
   NoticeBoard* notices_ = nullptr;
   QTimer* launch_timer_ = nullptr;  // settles launched programs while nothing waits for them
   QLabel* run_status_ = nullptr;
+  TeacherExitKey* exit_key_ = nullptr;
+  // How run mode is left, told without a box.
+  void avisa_com_sortir();
 };
 
 }  // namespace padix::app

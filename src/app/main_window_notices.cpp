@@ -8,12 +8,15 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <cstdlib>
 
 #include "actions/launch_wait.h"
 #include "app/desktop_open.h"
 #include "app/main_window.h"
 #include "app/notice_board.h"
 #include "app/qt_clock.h"
+#include "app/teacher_exit_key.h"
+#include "i18n/messages.h"
 #include "i18n/delivery_texts.h"
 
 namespace padix::app {
@@ -64,11 +67,26 @@ void MainWindow::set_notices(NoticeBoard* board) {
       });
     }
   }
+  if (!exit_key_) {
+    exit_key_ = new TeacherExitKey(this);
+    if (const char* ms = std::getenv("PADIX_FINISH_HOLD_MS")) exit_key_->set_hold_ms(std::atoi(ms));
+    exit_key_->held = [this] {
+      if (mode_.actiu) mode_.finalitzar_aplicacio();
+    };
+    exit_key_->released_early = [this] { avisa_com_sortir(); };
+    mode_.en_canvi = [this](bool on) { exit_key_->set_active(on); };
+  }
   if (auto* clock = dynamic_cast<QtClock*>(&e_.p.clock)) {
     clock->on_window_change = [this] {
       if (!e_.state.llancaments_pendents.empty() && e_.waiting == 0) resol_llancaments(e_);
     };
   }
+}
+
+void MainWindow::avisa_com_sortir() {
+  const std::string text =
+      text_com_sortir(language_is_spanish() ? TeacherExitKey::kKeysEs : TeacherExitKey::kKeys);
+  if (notices_) notices_->notify(text);
 }
 
 void MainWindow::waiting_for(const std::string& program) {

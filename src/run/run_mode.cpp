@@ -34,6 +34,7 @@ void RunMode::activar_aplicacio() {
   if (w_.eina() == 1) w_.selecciona_fletxa();
   activacio_demanada = -1;
   actiu = true;
+  if (en_canvi) en_canvi(true);
   t.currentPage = 1;
   // Hits now go to page 1: show its outlines too.
   e_.model.refresca_pagina();
@@ -121,7 +122,9 @@ void RunMode::llanca_programes() {
 }
 
 void RunMode::finalitzar_aplicacio() {
+  const bool was = actiu;
   actiu = false;
+  if (was && en_canvi) en_canvi(false);
   if (e_.state.dispositiu_present == 0) {
     w_.surt_mode_pantalla();
     poller_.set_timer1(poller_.timer1.enabled, poller_.interval_lectura);

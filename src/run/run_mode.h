@@ -19,6 +19,8 @@ class RunMode {
 
   // The save-changes prompt, run when the template is modified.
   std::function<void()> demana_desar;
+  // Run mode entered (true) or left (false).
+  std::function<void(bool)> en_canvi;
 
   void activar_aplicacio();
   // Runs at every activation of the main window.

@@ -1,0 +1,45 @@
+#pragma once
+// The teacher's keyboard way out of run mode: Ctrl+Shift+F12 held for a moment. The keys are
+// grabbed on the whole display while run mode lasts, so they never reach the target program.
+#include <QElapsedTimer>
+#include <QObject>
+#include <functional>
+
+class QSocketNotifier;
+class QTimer;
+struct _XDisplay;
+
+namespace padix::app {
+
+class TeacherExitKey : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr const char* kKeys = "Ctrl+Maj+F12";
+  static constexpr const char* kKeysEs = "Ctrl+Mayús+F12";
+
+  explicit TeacherExitKey(QObject* parent = nullptr);
+  ~TeacherExitKey() override;
+  void set_hold_ms(int ms) { hold_ms_ = ms; }
+
+  // Grabs the keys (run mode entered) or lets them go (left). Without an X display it does
+  // nothing.
+  void set_active(bool on);
+  bool active() const { return grabbed_; }
+
+  std::function<void()> held;          // held long enough
+  std::function<void()> released_early;  // let go too soon: say how it works
+
+ private:
+  void read_events();
+  void grab(bool on);
+
+  _XDisplay* dpy_ = nullptr;
+  QSocketNotifier* notifier_ = nullptr;
+  QTimer* hold_timer_ = nullptr;
+  unsigned int keycode_ = 0;
+  bool grabbed_ = false;
+  bool down_ = false;
+  int hold_ms_ = 1500;
+};
+
+}  // namespace padix::app
