@@ -42,14 +42,18 @@ class PosixProcesses::Watched : public Opening {
 namespace {
 
 // Launches so far: each is its own process group (setpgroup 0), which its orphans keep.
-std::mutex launches_mutex;
+// Never destroyed: reaping threads may still use them while the program exits.
+std::mutex& launches_lock() {
+  static auto* m = new std::mutex;
+  return *m;
+}
 std::set<pid_t>& launch_groups() {
-  static std::set<pid_t> groups;
-  return groups;
+  static auto* groups = new std::set<pid_t>;
+  return *groups;
 }
 std::set<pid_t>& direct_children() {
-  static std::set<pid_t> pids;
-  return pids;
+  static auto* pids = new std::set<pid_t>;
+  return *pids;
 }
 
 // Waits for the child in the background; only our own pid is waited for, so children that
@@ -77,7 +81,7 @@ void reap_later(pid_t pid, std::shared_ptr<Watch> watch) {
       while ((rc = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
       }
       if (watch && rc == pid) watch->ended(status);
-      std::lock_guard lock(launches_mutex);
+      std::lock_guard lock(launches_lock());
       direct_children().erase(pid);
     }).detach();
   } catch (const std::system_error&) {
@@ -124,7 +128,7 @@ void reap_orphans() {
   const pid_t self = getpid();
   std::set<pid_t> groups, direct;
   {
-    std::lock_guard lock(launches_mutex);
+    std::lock_guard lock(launches_lock());
     groups = launch_groups();
     direct = direct_children();
   }
@@ -199,7 +203,7 @@ bool PosixProcesses::spawn(const std::string& program, const std::vector<std::st
   if (rc != 0) return false;
   last_pid_ = pid;
   {
-    std::lock_guard lock(launches_mutex);
+    std::lock_guard lock(launches_lock());
     launch_groups().insert(pid);
     direct_children().insert(pid);
   }

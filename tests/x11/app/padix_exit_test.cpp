@@ -49,8 +49,10 @@ TEST_F(PadixProgram, EscapeAndTheTitleBarOnTheLastQuestionKeepTheProgramRunning)
   answer_box(XK_n);
   const Captions c = wait_for_tablet();
   const std::string title = c.at({"Padix", "title"});
-  const Window padix = wait_for_window(title);
-  ASSERT_NE(padix, 0u);
+  // In run mode the title bar only says how to leave it: the question comes in the editor.
+  finish_run_mode(wait_for_window(title), c);
+  Window padix = 0;
+  ASSERT_TRUE(wait_until([&] { return (padix = find_window(title)) != 0; }));
 
   // Escape on the question.
   close_from_title_bar(padix);
