@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -123,6 +124,7 @@ void RunWindow::entra_mode_pantalla() {
     win->resize(size);
     win->move(lloc_tauleta(area, size.grownBy(frame), std::nullopt));
   }
+  keep_on_screen();
   if (!save_timer_) {
     save_timer_ = new QTimer(win);
     save_timer_->setSingleShot(true);
@@ -143,11 +145,18 @@ void RunWindow::entra_mode_pantalla() {
       if (w.id == own && w.visible) return true;
     return false;
   };
-  QElapsedTimer waited;
-  waited.start();
   const bool x11 = QGuiApplication::platformName() == "xcb";
-  while (x11 && own && !listed() && waited.elapsed() < 3000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  if (!x11 || !own || listed()) return;
+  // Waited for in an event loop of its own, looked at every few milliseconds: the window
+  // keeps being served and nothing spins.
+  QEventLoop loop;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+    if (listed()) loop.quit();
+  });
+  QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+  look.start(20);
+  loop.exec();
 }
 
 void RunWindow::programes_llancats(platform::WindowId target) {
@@ -160,6 +169,27 @@ void RunWindow::programes_llancats(platform::WindowId target) {
   const QRect target_rect(QPoint(r->left, r->top), QPoint(r->right - 1, r->bottom - 1));
   const QSize outer = win->size().grownBy(marc_finestra(win));
   win->move(lloc_tauleta(where->availableGeometry(), outer, target_rect));
+  keep_on_screen();
+}
+
+// A move asked before the window manager has framed the window may take the client position
+// for the frame's, putting the title bar above the screen; once the frame is known the whole
+// frame is brought back onto the available area (and that is the place then kept).
+void RunWindow::keep_on_screen() {
+  QMainWindow* win = w_.window;
+  for (int ms : {0, 250, 1000}) {
+    QTimer::singleShot(ms, win, [this, win] {
+      if (!onscreen_) return;
+      const QScreen* where = win->screen() ? win->screen() : QGuiApplication::primaryScreen();
+      if (!where) return;
+      const QRect a = where->availableGeometry();
+      const QRect f = win->frameGeometry();
+      QPoint at = f.topLeft();
+      at.setX(std::clamp(at.x(), a.left(), std::max(a.left(), a.right() + 1 - f.width())));
+      at.setY(std::clamp(at.y(), a.top(), std::max(a.top(), a.bottom() + 1 - f.height())));
+      if (at != f.topLeft()) win->move(win->pos() + (at - f.topLeft()));
+    });
+  }
 }
 
 void RunWindow::desa_lloc() {

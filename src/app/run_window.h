@@ -80,6 +80,7 @@ class RunWindow : public run::Finestra {
   void titol(const std::string& caption) override;
 
  private:
+  void keep_on_screen();
   TemplateModel& model_;
   platform::KeysAndWindows& keys_;
   RunWindowParts w_;

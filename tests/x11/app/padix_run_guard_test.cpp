@@ -2,6 +2,7 @@
 // without a box and the next press types at once; the window's close button only says how to
 // leave; the teacher's keys held leave run mode and never reach the target.
 #include <gtest/gtest.h>
+#include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -17,10 +18,33 @@ namespace fs = std::filesystem;
 using namespace x11test;
 using namespace std::chrono_literals;
 
+// The frame's top edge in root coordinates: the client's top less the title bar.
+int frame_top(Window w) {
+  Display* d = session().display();
+  Atom type = 0;
+  int format = 0;
+  unsigned long n = 0, left = 0;
+  unsigned char* data = nullptr;
+  long title = 0;
+  if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                         XA_CARDINAL, &type, &format, &n, &left, &data) == Success &&
+      data && n == 4)
+    title = reinterpret_cast<long*>(data)[2];
+  if (data) XFree(data);
+  return root_geometry(w).y - static_cast<int>(title);
+}
+
+// The sheet moved out of the target's way lands with its whole frame on the screen.
+void expect_frame_on_screen(Window padix) {
+  std::this_thread::sleep_for(1500ms);  // past the window manager's late moves
+  EXPECT_GE(frame_top(padix), 0) << "the title bar is above the screen";
+}
+
 TEST_F(PadixProgram, AFailingPressIsToldWithoutABoxAndThePressAfterItTypesAtOnce) {
   const std::string tpl = write_template({area(10, 10, 50, 50, 1, "x{BOGUS}"), area(60, 10, 110, 50, 1, "hola")});
   const auto [padix, square] = start_on_tablet(tpl, "ca_ES.UTF-8");
   ASSERT_NE(padix, 0u);
+  expect_frame_on_screen(padix);
   click_tablet(padix, square, 30, 30);
   click_tablet(padix, square, 80, 30);
   EXPECT_EQ(typed_after(4), "hola");
@@ -38,6 +62,7 @@ TEST_F(PadixProgram, TheCloseButtonInRunModeOnlySaysHowToLeaveAndTheTeachersKeys
   const Captions c = wait_for_tablet();
   const Window padix = wait_for_window(c.at({"Padix", "title"}));
   ASSERT_NE(padix, 0u);
+  expect_frame_on_screen(padix);
 
   close_from_title_bar(padix);
   EXPECT_TRUE(wait_until([&] { return read_file(session_log()).find("Finalitzar") != std::string::npos; }))
