@@ -63,6 +63,7 @@
 #include "platform/posix/paths.h"
 #include "platform/qt/qt_picture.h"
 #include "run/command_line.h"
+#include "run/desktop_language.h"
 #include "run/device_absent.h"
 #include "run/folders.h"
 #include "run/speech_start.h"
@@ -590,7 +591,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   }
   run::prepara_veu(e_);
 
-  config_ = run::llegeix_configuracio(e_.p.profiles, ini_path());
+  config_ = run::llegeix_configuracio(e_.p.profiles, ini_path(), run::idioma_de_l_escriptori());
   act_avis_->setChecked(config_.avis_tauleta);
   set_language(config_.idioma);
   tradueix_qt();

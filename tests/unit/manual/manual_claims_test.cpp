@@ -130,7 +130,15 @@ TEST_F(ManualClaims, DefaultsOfPadixIniAreThoseInstalled) {
   for (const char* page : {"configuracio.html", "es/configuracion.html"}) {
     const Rows rows = table(read(kManual / page), "padix-ini");
     ASSERT_EQ(rows.size(), 7u) << page;
-    for (const auto& r : rows) EXPECT_EQ(r.at(2), installed[upper(r.at(0))]) << page << " " << r.at(0);
+    for (const auto& r : rows) {
+      if (upper(r.at(0)) == "IDIOMA") {
+        // The installation names no language: the desktop's is taken.
+        EXPECT_EQ(installed.count("IDIOMA"), 0u);
+        EXPECT_NE(r.at(2).find("es_*"), std::string::npos) << page;
+        continue;
+      }
+      EXPECT_EQ(r.at(2), installed[upper(r.at(0))]) << page << " " << r.at(0);
+    }
   }
 }
 
