@@ -284,7 +284,7 @@ void MainWindow::build_menus() {
   connect(ini, &QAction::triggered, this, [this] { edita_ini(); });
   opcions->addSeparator();
   action(opcions, "mn_config_auto", "&Configuració automàtica");
-  action(opcions, "mn_config_test", "Con&figuracio i test");
+  action(opcions, "mn_config_test", "Con&figuració i test");
   act_test_ = action(opcions, "mn_test", "&Test de la tauleta");
   build_device_commands();
   QAction* calibrar = action(opcions, "mn_calibrar", "Calibrar &Marcam", false);
@@ -972,7 +972,7 @@ void MainWindow::obre_ajuda(const char* page) {
   const std::string manual = run::carpeta_manual(folders_.instal_lacio);
   std::string file = manual + "/" + page;
   if (language_is_spanish()) {
-    const std::string es = manual + "/es/" + (std::string(page) == "sequencies.html" ? "sequencias.html" : page);
+    const std::string es = manual + "/es/" + (std::string(page) == "sequencies.html" ? "secuencias.html" : page);
     if (QFile::exists(q(es))) file = es;
   }
   if (!QFile::exists(q(file))) {

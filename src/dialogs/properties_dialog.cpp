@@ -117,7 +117,7 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
   g->setColumnStretch(1, 1);
   g->setColumnStretch(2, 1);
 
-  auto* voice = new QGroupBox(text_de("Síntesis de veu UPCTV"), this);
+  auto* voice = new QGroupBox(text_de("Síntesi de veu UPCTV"), this);
   voice->setObjectName("MarcVeu");
   auto* vg = new QHBoxLayout(voice);
   vg->addWidget(label(voice, "LblIdioma", "Idioma", idioma_));

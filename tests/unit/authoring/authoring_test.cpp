@@ -244,7 +244,7 @@ TEST_F(AuthoringTest, DialogAndMenusSpeakSpanish) {
   model.t = sample(folder);
   EXPECT_EQ(find<QAction>(window.get(), "ImprimirLamina")->text(), "Im&primir lámina");
   EXPECT_EQ(find<QAction>(window.get(), "mnOrdre_0")->text(), "&Ejecutar programas");
-  EXPECT_EQ(find<QMenu>(window.get(), "mnOrdres")->title(), "&Ordenes");
+  EXPECT_EQ(find<QMenu>(window.get(), "mnOrdres")->title(), "Ó&rdenes");
   with_dialog([&](QWidget* d) {
     EXPECT_EQ(d->windowTitle(), "Datos Iniciales");
     EXPECT_EQ(find<QPushButton>(d, "BotoOk")->text(), "Aceptar");

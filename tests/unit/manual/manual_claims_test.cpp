@@ -104,7 +104,7 @@ TEST_F(ManualClaims, FailureCodesAreThoseOfTheProgram) {
 }
 
 TEST_F(ManualClaims, KeyNamesListedAreReadByTheKeySender) {
-  for (const char* page : {"sequencies.html", "es/sequencias.html"}) {
+  for (const char* page : {"sequencies.html", "es/secuencias.html"}) {
     const std::string html = read(kManual / page);
     const std::size_t at = html.find("<table class=\"keys\">");
     ASSERT_NE(at, std::string::npos) << page;
@@ -189,7 +189,7 @@ TEST(ManualStructure, EveryChapterHasBothLanguagesAndEveryLinkArrives) {
   }
   EXPECT_GE(pages, 24u);
   // Help opens these two by name, in both languages.
-  for (const char* page : {"index.html", "sequencies.html", "es/index.html", "es/sequencias.html"})
+  for (const char* page : {"index.html", "sequencies.html", "es/index.html", "es/secuencias.html"})
     EXPECT_TRUE(fs::exists(kManual / page)) << page;
 }
 
