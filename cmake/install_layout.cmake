@@ -16,11 +16,16 @@ set(PADIX_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/padix")
 file(RELATIVE_PATH PADIX_BIN_TO_LIB "/p/${CMAKE_INSTALL_BINDIR}" "/p/${PADIX_INSTALL_LIBDIR}")
 file(RELATIVE_PATH PADIX_BIN_TO_DATA "/p/${CMAKE_INSTALL_BINDIR}" "/p/${PADIX_INSTALL_DATADIR}")
 
+# Everything the installation holds, and nothing else: what `scripts/run.sh` builds before the
+# program starts (the tests and benchmarks are left to `scripts/test.sh`).
+add_custom_target(padix_installed)
+
 # A program of the installation: bin/, finding the libraries of <libdir>/padix through its
 # run path.
 function(padix_install_program target)
   set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${PADIX_BIN_TO_LIB}")
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  add_dependencies(padix_installed ${target})
 endfunction()
 
 # A library the program loads by name (dlopen) or a companion links: <libdir>/padix, with its
@@ -28,4 +33,5 @@ endfunction()
 function(padix_install_library target)
   set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
   install(TARGETS ${target} LIBRARY DESTINATION ${PADIX_INSTALL_LIBDIR})
+  add_dependencies(padix_installed ${target})
 endfunction()

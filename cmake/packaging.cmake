@@ -6,16 +6,21 @@ set(CPACK_PACKAGE_NAME padix)
 set(CPACK_PACKAGE_VENDOR "Padix")
 set(CPACK_PACKAGE_CONTACT "Padix maintainers <maintainers@padix.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "programmable concept keyboard for tablets and the screen")
-set(CPACK_PACKAGE_DESCRIPTION "Padix turns a touch tablet, a graphics tablet, a dance pad or a webcam
-into a concept keyboard for pupils with motor disabilities: each area of a printed
-overlay sheet types keys into an application or runs a command. Without a device a
-picture of the sheet on the screen is clicked. Catalan and Spanish.")
+set(CPACK_PACKAGE_DESCRIPTION "Padix turns a touch tablet, a graphics tablet, a dance pad or a
+webcam into a concept keyboard for pupils with motor disabilities: each area
+of a printed overlay sheet types keys into an application or runs a command.
+Without a device a picture of the sheet on the screen is clicked. Catalan and
+Spanish.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Stripped programs and libraries. Their symbols stay in the build tree's copies, which carry
+# the same build ids (gdb finds them with `set debug-file-directory` or by opening the build
+# tree's file). No padix-dbgsym: CMake 3.25 writes its md5sums with the build machine's paths.
+set(CPACK_STRIP_FILES ON)
 # The package's own libraries, for dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
 # xdg-open shows the manual and PADIX.INI; espeak-ng's voices; Qt's own dialogs in Catalan and

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds Padix into build/ (program at build/bin/padix).
+# usage: build.sh [target...]   (no target: everything, tests and benchmarks included)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

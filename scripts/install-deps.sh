@@ -13,7 +13,7 @@ packages=(
   fonts-dejavu-core locales
   poppler-utils libsdl2-mixer-dev
   # Opening the manual and PADIX.INI; checking and packaging the installation; screenshots.
-  xdg-utils desktop-file-utils appstream shared-mime-info dpkg-dev fakeroot imagemagick
+  xdg-utils desktop-file-utils appstream shared-mime-info dpkg-dev fakeroot lintian man-db imagemagick
 )
 
 missing=()

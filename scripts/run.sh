@@ -3,5 +3,6 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/install-deps.sh"
-"$here/build.sh"
+# Only what the program needs: tests and benchmarks are built by test.sh.
+"$here/build.sh" padix_installed
 exec "$here/../build/bin/padix" "$@"

@@ -82,10 +82,12 @@ ProgramTable llegeix_cataleg(Engine& e, const std::string& ini) {
       candidates = {cami, entry.executable};
     for (const std::string& path : candidates) {
       if (path.empty()) continue;
+      if (entry.looked_for.empty()) entry.looked_for = path;
       const std::string local = platform::path_resolver().resolve(path);
       std::error_code ec;
       if (!fs::is_regular_file(local, ec)) continue;
       cataleg += "|" + file_name_of(path) + "|" + path;
+      entry.found = local;
       break;
     }
     table.programs.push_back(std::move(entry));

@@ -17,6 +17,8 @@ struct ProgramEntry {
   std::string section;     // "codi" n: the section of its macros
   std::string executable;  // "cami" n reduced to its file name, upper case (the menu match)
   std::string reg_class;   // "REG" n, upper case; empty when not given
+  std::string found;       // where the program is on this computer; empty when it is not
+  std::string looked_for;  // the path that was looked for (to say why it is missing)
 };
 
 // The program table: programs[n - 1] is program n (menu entry n - 1).

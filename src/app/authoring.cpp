@@ -36,6 +36,7 @@
 #include "platform/posix/paths.h"
 #include "platform/sdl/sdl_preview.h"
 #include "files/overlay_sheet.h"
+#include "i18n/catalogue_texts.h"
 #include "i18n/messages.h"
 #include "platform/qt/qt_picture.h"
 
@@ -270,11 +271,21 @@ void Authoring::attach_programming_menu(QMenu* prog) {
 void Authoring::catalogue_read() {
   if (!load_menu_) return;
   load_menu_->clear();
+  absents_.clear();
   for (std::size_t k = 0; k < programs_.programs.size(); ++k) {
-    QAction* a = entry(load_menu_, QString("mnPrograma_%1").arg(k), programs_.programs[k].caption);
-    recorda(a, programs_.programs[k].caption);
+    const ProgramEntry& p = programs_.programs[k];
+    QAction* a = entry(load_menu_, QString("mnPrograma_%1").arg(k), p.caption);
     connect(a, &QAction::triggered, this, [this, k] { tria_programa(static_cast<int>(k)); });
+    if (p.found.empty()) {
+      // Greyed, saying why: its macros are of no use on this computer.
+      a->setEnabled(false);
+      absents_.push_back({a, p.caption, p.looked_for});
+      continue;
+    }
+    recorda(a, p.caption);
   }
+  load_menu_->setToolTipsVisible(true);
+  mostra_absents();
   if (programs_.programs.empty()) {
     QAction* a = entry(load_menu_, "mnPrograma_0", "Programa");
     recorda(a, "Programa");
@@ -471,6 +482,16 @@ void Authoring::tradueix() {
   }
   for (const QPointer<QMenu>& m : menus_)
     if (m) posa_tecles(m);
+  mostra_absents();
+}
+
+void Authoring::mostra_absents() {
+  for (const Absent& p : absents_) {
+    if (!p.action) continue;
+    p.action->setText(escaped(q(p.caption)) + QString::fromUtf8(" \u2014 ") + q(text_programa_no_instal_lat()));
+    p.action->setToolTip(q(text_programa_no_trobat(p.looked_for)));
+    p.action->setStatusTip(p.action->toolTip());
+  }
 }
 
 void Authoring::posa_tecles(QMenu* menu) {

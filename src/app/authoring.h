@@ -22,6 +22,7 @@ class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
+class QAction;
 class QWidget;
 
 namespace padix::app {
@@ -84,6 +85,13 @@ class Authoring : public QObject {
   };
   std::vector<Texts> texts_;
   std::vector<QPointer<QMenu>> menus_;  // menus whose entries get access keys
+  // Catalogue entries whose program is missing: greyed, with the reason in the current language.
+  struct Absent {
+    QPointer<QAction> action;
+    std::string caption, looked_for;
+  };
+  std::vector<Absent> absents_;
+  void mostra_absents();
 
   QWidget* window_;
   Engine& e_;

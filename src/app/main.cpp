@@ -21,9 +21,9 @@
 #include "i18n/messages.h"
 #include "model/template_model.h"
 #include "platform/platform.h"
+#include "platform/capturelib/capture_library.h"
 #include "platform/marcamlib/marcam_library.h"
 #include "platform/none/no_devices.h"
-#include "platform/opencv/opencv_capture.h"
 #include "platform/posix/posix_processes.h"
 #include "files/profile_files.h"
 #include "platform/qt/qt_clipboard.h"
@@ -113,8 +113,9 @@ int main(int argc, char** argv) {
   platform::QtSerialPort serial;
   platform::IniProfileFiles profiles;
   const std::string ini = folders.padix + "/" + run::kIniName;
-  // The calibration window's camera: the source the tracker reads.
-  platform::opencv::OpenCvCapture capture(
+  // The calibration window's camera: the source the tracker reads. OpenCV is loaded only when
+  // the camera is started.
+  platform::CaptureLibrary capture(
       [&profiles, ini] { return tracker::llegeix_ajustos(profiles, ini).camera; });
   platform::RegStore registry(folders.padix + "/registry/HKEY_CURRENT_USER.reg",
                               folders.instal_lacio + "/registry/HKEY_LOCAL_MACHINE.reg");

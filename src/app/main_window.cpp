@@ -64,6 +64,7 @@
 #include "platform/posix/paths.h"
 #include "platform/qt/qt_picture.h"
 #include "run/command_line.h"
+#include "run/desktop_language.h"
 #include "run/device_absent.h"
 #include "run/folders.h"
 #include "run/speech_start.h"
@@ -284,7 +285,7 @@ void MainWindow::build_menus() {
   connect(ini, &QAction::triggered, this, [this] { edita_ini(); });
   opcions->addSeparator();
   action(opcions, "mn_config_auto", "&Configuració automàtica");
-  action(opcions, "mn_config_test", "Con&figuracio i test");
+  action(opcions, "mn_config_test", "Con&figuració i test");
   act_test_ = action(opcions, "mn_test", "&Test de la tauleta");
   build_device_commands();
   QAction* calibrar = action(opcions, "mn_calibrar", "Calibrar &Marcam", false);
@@ -591,7 +592,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   }
   run::prepara_veu(e_);
 
-  config_ = run::llegeix_configuracio(e_.p.profiles, ini_path());
+  config_ = run::llegeix_configuracio(e_.p.profiles, ini_path(), run::idioma_de_l_escriptori());
   act_avis_->setChecked(config_.avis_tauleta);
   e_.state.espera_finestra_ms = config_.espera_finestra_s * 1000;
   set_language(config_.idioma);
@@ -992,7 +993,7 @@ void MainWindow::obre_ajuda(const char* page) {
   const std::string manual = run::carpeta_manual(folders_.instal_lacio);
   std::string file = manual + "/" + page;
   if (language_is_spanish()) {
-    const std::string es = manual + "/es/" + (std::string(page) == "sequencies.html" ? "sequencias.html" : page);
+    const std::string es = manual + "/es/" + (std::string(page) == "sequencies.html" ? "secuencias.html" : page);
     if (QFile::exists(q(es))) file = es;
   }
   if (!QFile::exists(q(file))) {

@@ -13,11 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include "files/media_files.h"
 #include "files/template_paths.h"
 #include "dialogs/dialog_texts.h"
+#include "i18n/catalogue_texts.h"
 #include "i18n/messages.h"
 #include "platform/posix/paths.h"
 
@@ -79,7 +81,16 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
   ok->setDefault(true);
 
   programes_->addItem(q(missatge(11)));
-  for (const ProgramEntry& p : programs_.programs) programes_->addItem(q(p.caption));
+  for (const ProgramEntry& p : programs_.programs) {
+    programes_->addItem(q(p.caption));
+    if (!p.found.empty()) continue;
+    // Greyed, saying why; a template that already names it still shows it.
+    const int row = programes_->count() - 1;
+    programes_->setItemText(row, q(p.caption) + QString::fromUtf8(" \u2014 ") + q(text_programa_no_instal_lat()));
+    programes_->setItemData(row, q(text_programa_no_trobat(p.looked_for)), Qt::ToolTipRole);
+    if (auto* items = qobject_cast<QStandardItemModel*>(programes_->model()))
+      if (QStandardItem* item = items->item(row)) item->setEnabled(false);
+  }
   programes_->addItem(q(missatge(12)));
   macros_box_->addItem(q(missatge(13)));
 
@@ -117,7 +128,7 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
   g->setColumnStretch(1, 1);
   g->setColumnStretch(2, 1);
 
-  auto* voice = new QGroupBox(text_de("Síntesis de veu UPCTV"), this);
+  auto* voice = new QGroupBox(text_de("Síntesi de veu UPCTV"), this);
   voice->setObjectName("MarcVeu");
   auto* vg = new QHBoxLayout(voice);
   vg->addWidget(label(voice, "LblIdioma", "Idioma", idioma_));

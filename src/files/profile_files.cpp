@@ -111,10 +111,6 @@ std::string decode(std::string_view bytes, bool utf8) {
   return std::string(bytes);
 }
 
-std::optional<std::string> encode(std::string_view text, bool utf8) {
-  if (utf8) return std::string(text);
-  return to_cp1252(text);
-}
 
 }  // namespace
 
@@ -156,17 +152,18 @@ std::vector<std::string> ProfileText::keys(std::string_view section) const {
 
 std::optional<std::string> profile_with_value(std::string_view bytes, std::string_view section,
                                               std::string_view key, std::string_view value) {
-  // A file a Linux editor saved as UTF-8 stays UTF-8 (its mark kept in front).
-  const bool utf8 = profile_is_utf8(bytes);
+  // Written in UTF-8 whatever it was read in: a file copied from Windows is converted whole
+  // (every other line keeps its text), one saved as UTF-8 keeps its mark in front.
   std::string_view bom;
   if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
     bom = bytes.substr(0, kUtf8Bom.size());
     bytes.remove_prefix(kUtf8Bom.size());
   }
-  const auto sec = encode(trim_blanks(section), utf8);
-  const auto k = encode(trim_blanks(key), utf8);
-  const auto v = encode(value, utf8);
-  if (!sec || !k || !v) return std::nullopt;
+  const std::string text = decode(bytes, !bom.empty() || profile_is_utf8(bytes));
+  bytes = text;
+  const std::string sec(trim_blanks(section));
+  const std::string k(trim_blanks(key));
+  const std::string v(value);
 
   const std::vector<Line> lines = split_lines(bytes);
   std::string eol = "\r\n";
@@ -175,9 +172,9 @@ std::optional<std::string> profile_with_value(std::string_view bytes, std::strin
       eol = std::string(l.end);
       break;
     }
-  const std::string new_line = *k + "=" + *v;
-  const std::string wanted_section = upper(decode(*sec, utf8));
-  const std::string wanted_key = upper(decode(*k, utf8));
+  const std::string new_line = k + "=" + v;
+  const std::string wanted_section = upper(sec);
+  const std::string wanted_key = upper(k);
 
   // Where the section starts, where its last key line is, and the key's own line.
   std::optional<std::size_t> header, last_key, found;
@@ -185,7 +182,7 @@ std::optional<std::string> profile_with_value(std::string_view bytes, std::strin
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (const auto name = section_name(lines[i].body)) {
       if (inside) break;
-      if (!header && upper(decode(*name, utf8)) == wanted_section) {
+      if (!header && upper(*name) == wanted_section) {
         header = i;
         inside = true;
       }
@@ -194,7 +191,7 @@ std::optional<std::string> profile_with_value(std::string_view bytes, std::strin
     if (!inside) continue;
     if (const auto kl = key_line(lines[i].body)) {
       last_key = i;
-      if (upper(decode(kl->key, utf8)) == wanted_key) {
+      if (upper(kl->key) == wanted_key) {
         found = i;
         break;
       }
@@ -202,7 +199,7 @@ std::optional<std::string> profile_with_value(std::string_view bytes, std::strin
   }
 
   std::string out(bom);
-  out.reserve(bom.size() + bytes.size() + new_line.size() + sec->size() + 8);
+  out.reserve(bom.size() + bytes.size() + new_line.size() + sec.size() + 8);
   auto put = [&](std::size_t i) {
     out.append(lines[i].body);
     out.append(lines[i].end);
@@ -229,7 +226,7 @@ std::optional<std::string> profile_with_value(std::string_view bytes, std::strin
   } else {
     out.append(bytes);
     if (out.size() > bom.size() && out.back() != '\n' && out.back() != '\r') out += eol;
-    out += "[" + *sec + "]" + eol + new_line + eol;
+    out += "[" + sec + "]" + eol + new_line + eol;
   }
   return out;
 }

@@ -2,8 +2,8 @@
 // Windows profile files (PADIX.INI, MACROS.INI) read and written by the Windows rules:
 // sections and keys matched without regard to case, the first of duplicates wins, blanks and
 // tabs around keys and values dropped, a value in double quotes loses them, lines before the
-// first section and lines starting with ";" are comments. Windows-1252 on disk (a file saved as
-// UTF-8 by a Linux editor is recognised and kept so).
+// first section and lines starting with ";" are comments. A file is read in Windows-1252 (one
+// copied from Windows) or UTF-8 (one a Linux editor saved, recognised), and written in UTF-8.
 //
 // Writing one key keeps every other line (comments, blank lines, unknown keys) byte for byte
 // and the file's own line ends (CR LF or LF); a new key goes after the last key of its section,
@@ -39,11 +39,12 @@ class ProfileText {
 };
 
 // True for a file a Linux editor saved as UTF-8 (a byte-order mark, or non-ASCII bytes that are
-// all well-formed UTF-8); it is then read and written as UTF-8 instead of Windows-1252.
+// all well-formed UTF-8); it is then read as UTF-8 instead of Windows-1252.
 bool profile_is_utf8(std::string_view bytes);
 
-// The text with key set to value in section, by the writing rules above. Texts in UTF-8 on
-// input, bytes in Windows-1252 out; nullopt when a character cannot be held in Windows-1252.
+// The text with key set to value in section, by the writing rules above: the file's bytes in
+// either encoding and texts in UTF-8 on input, the whole file in UTF-8 out (a byte-order mark
+// kept in front).
 std::optional<std::string> profile_with_value(std::string_view bytes_cp1252,
                                               std::string_view section, std::string_view key,
                                               std::string_view value);

@@ -66,9 +66,11 @@ std::string text_numero(long long v) {
   return (v >= 0 ? " " : "") + std::to_string(v);
 }
 
-Configuracio llegeix_configuracio(platform::ProfileFiles& pf, const std::string& ini) {
+Configuracio llegeix_configuracio(platform::ProfileFiles& pf, const std::string& ini,
+                                  const std::string& idioma_sense_clau) {
   Configuracio c;
-  const std::string idioma = text_value(pf, ini, "IDIOMA", "CATALA");
+  c.idioma = idioma_sense_clau == "ESPAÑOL" ? "ESPAÑOL" : "CATALA";
+  const std::string idioma = text_value(pf, ini, "IDIOMA", "");
   if (!idioma.empty()) c.idioma = idioma == "ESPAÑOL" ? "ESPAÑOL" : "CATALA";
   c.model = text_value(pf, ini, "Model", "ZETA");
   c.port = codi_port(text_value(pf, ini, "Port", "AUTODETECT"));

@@ -26,8 +26,10 @@ struct Configuracio {
   int espera_finestra_s = 30;
 };
 
-// Reads section "Padix" of the file; absent keys give the defaults.
-Configuracio llegeix_configuracio(platform::ProfileFiles& profiles, const std::string& ini_path);
+// Reads section "Padix" of the file; absent keys give the defaults. Without an "Idioma" value
+// the language is idioma_sense_clau (the program passes the desktop's).
+Configuracio llegeix_configuracio(platform::ProfileFiles& profiles, const std::string& ini_path,
+                                  const std::string& idioma_sense_clau = "CATALA");
 
 // Writes "Port", "RetardPort", "Interval" and "So", in that order. False when a write failed.
 bool desa_configuracio(platform::ProfileFiles& profiles, const std::string& ini_path,

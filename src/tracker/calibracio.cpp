@@ -56,7 +56,12 @@ std::string cami_programa_marcam(platform::Registry& registre, const std::string
     stem.resize(stem.size() - 4);
   const std::string folder = platform::folder_part(stem);
   const std::string low = folder + "/" + lower(platform::file_part(stem));
-  return platform::path_resolver().resolve(low);
+  const std::string found = platform::path_resolver().resolve(low);
+  if (executable(found)) return found;
+  // Installed under the package's own name, so the system's program folder holds no bare
+  // "marcam".
+  const std::string installed = folder + "/padix-" + lower(platform::file_part(stem));
+  return executable(installed) ? installed : found;
 }
 
 Calibracio::Calibracio(ServeisCalibracio s, VistaCalibracio& vista, std::string still_frame,

@@ -1,5 +1,5 @@
-// Profile files from any bytes: parsing never crashes, and a key written into the text reads
-// back with the value written while the other keys read as before.
+// Profile files from any bytes: parsing never crashes, and a key written into the text (which
+// comes out in UTF-8) reads back with the value written while the other keys read as before.
 // fuzz-deps: padix_files
 #include <cstddef>
 #include <cstdint>
@@ -14,11 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto other = before.value("WEBCAM", "x");
   (void)before.keys("Padix");
   const auto written = profile_with_value(bytes, "Padix", "Model", "NOVA 2");
-  if (!written) __builtin_trap();  // every value here fits Windows-1252
+  if (!written) __builtin_trap();
   const ProfileText after(*written);
   if (after.value("padix", "MODEL") != std::optional<std::string>("NOVA 2")) __builtin_trap();
-  // Rewriting the one line that made the file Windows-1252 may turn it into UTF-8 text.
-  if (profile_is_utf8(bytes) == profile_is_utf8(*written) && after.value("WEBCAM", "x") != other)
-    __builtin_trap();
+  if (after.value("WEBCAM", "x") != other) __builtin_trap();
   return 0;
 }

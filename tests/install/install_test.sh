@@ -27,16 +27,22 @@ fi
 ok "cmake --install into $prefix"
 
 for f in bin/padix bin/padix-reader bin/padix-wmf-render \
-         lib/padix/libupctv.so lib/padix/libtauleta.so lib/padix/libgenius.so \
+         lib/padix/libupctv.so lib/padix/libtauleta.so lib/padix/libgenius.so lib/padix/libpadixcapture.so \
          share/padix/PADIX.INI share/padix/MACROS.INI share/padix/icones/tauletazeta.gif \
          share/padix/manual/index.html share/padix/manual/es/index.html share/padix/manual/img/editor.png \
          share/applications/org.padix.Padix.desktop share/metainfo/org.padix.Padix.metainfo.xml \
-         share/mime/packages/org.padix.Padix.xml share/man/man1/padix.1 \
+         share/mime/packages/org.padix.Padix.xml share/doc/padix/copyright share/doc/padix/changelog.gz \
          share/icons/hicolor/48x48/apps/org.padix.Padix.png share/icons/hicolor/256x256/apps/org.padix.Padix.png \
          share/icons/hicolor/scalable/apps/org.padix.Padix.svg lib/udev/rules.d/70-padix-tablets.rules; do
   [[ -e $prefix/$f ]] || fail "missing $f"
 done
-ok "program, libraries, companions, data, manual, desktop files, icons, man page, udev rule"
+# Every program is the package's own (padix or padix-*) and has its gzipped man page.
+for p in "$prefix"/bin/*; do
+  name=$(basename "$p")
+  [[ $name == padix || $name == padix-* ]] || fail "bin/$name is not named padix or padix-*"
+  man -l "$prefix/share/man/man1/$name.1.gz" > /dev/null 2>&1 || fail "no man page for $name"
+done
+ok "program, libraries, companions, data, manual, desktop files, icons, man pages, licence, udev rule"
 
 desktop=$prefix/share/applications/org.padix.Padix.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
@@ -50,8 +56,9 @@ for type in $(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' '); do
   grep -q "^[0-9]*:$type:\*\.px[wd]$" "$prefix/share/mime/globs2" || fail "$type has no glob"
 done
 grep -q ":application/x-padix-template:\*\.pxw$" "$prefix/share/mime/globs2" || fail ".pxw type"
-man -l "$prefix/share/man/man1/padix.1" > /dev/null 2>&1 || fail "man page does not format"
-ok "desktop-file-validate, appstreamcli validate, icon, MIME types, man page"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix/share/metainfo/org.padix.Padix.metainfo.xml" ||
+  fail "the metainfo does not state the licence"
+ok "desktop-file-validate, appstreamcli validate, icon, MIME types, licence"
 
 for p in padix padix-reader; do
   readelf -d "$prefix/bin/$p" | grep -q 'R.*PATH.*\[\$ORIGIN/\.\./lib/padix\]' || fail "$p run path"
@@ -94,6 +101,10 @@ for lib in libupctv.so libtauleta.so; do
   grep -qhE "calling init: $prefix/(bin/\.\./)?lib/padix/$lib$" "$work"/ld.* ||
     fail "$lib not loaded from the installation: $(grep -h "$lib" "$work"/ld.* | head -3)"
 done
+# The camera side is loaded only when a webcam is used: not at start.
+if grep -hE "calling init: .*(libopencv_|libpadixcapture|libmarcam)" "$work"/ld.*; then
+  fail "the camera libraries were loaded at start"
+fi
 ok "installed padix runs from another folder: Padix folder seeded, Catalan captions, F1 opens the installed manual, libraries loaded from $prefix/lib/padix"
 
 # The .deb, checked in place: installing it would change this machine.
@@ -113,6 +124,14 @@ for f in ./usr/bin/padix ./usr/lib/padix/libupctv.so ./usr/share/padix/manual/in
   grep -q " $f$" <<< "$contents" || fail "$f not in the package"
 done
 ok "cpack built $(basename "$deb"); Depends: $depends"
+# Debian's checks on the package: any error fails, and so does a program without a man page or
+# built without the relocation hardening. (Lintian's fortify check is left out: it guesses from
+# the C library calls a binary happens to make, and reports a library that makes none.)
+lintian --info --fail-on error "$deb" > "$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian reports errors"; }
+if grep -E '^[WI]: padix: (no-manual-page|hardening-no-(bindnow|relro|pie))' "$work/lintian.log"; then
+  fail "lintian: man page or hardening"
+fi
+ok "lintian: no errors, $(grep -c '^W:' "$work/lintian.log" || true) warnings"
 if apt-get install --simulate --no-install-recommends "$deb" > "$work/apt.log" 2>&1; then
   ok "apt-get install --simulate accepts the package (simulated only: this machine is not changed)"
 else

@@ -91,7 +91,7 @@ test_video::Video* TrackerVideo::video_ = nullptr;
 test_video::Video* TrackerVideo::petit_ = nullptr;
 
 std::string run_program(const std::vector<std::string>& args) {
-  std::string cmd = std::string(PADIX_BIN_DIR) + "/marcam";
+  std::string cmd = std::string(PADIX_BIN_DIR) + "/padix-marcam";
   for (const auto& a : args) cmd += " '" + a + "'";
   std::string out;
   if (FILE* f = popen(cmd.c_str(), "r")) {

@@ -114,7 +114,7 @@ TEST(TemplateProperties, SpeedTakesTheLeadingNumberAndRefusesWhatDoesNotFit) {
 
 TEST(TemplateProperties, CatalogueMatchUsesTheFirstProgramWithoutItsArguments) {
   ProgramTable table;
-  table.programs = {{"Word", "WORD", "WINWORD.EXE", ""}, {"Bloc", "BLOC", "NOTEPAD.EXE", ""}};
+  table.programs = {{"Word", "WORD", "WINWORD.EXE", "", "", ""}, {"Bloc", "BLOC", "NOTEPAD.EXE", "", "", ""}};
   EXPECT_EQ(programa_de_plantilla(table, "C:\\Program Files\\Office\\WINWORD.EXE /n"), 0);
   EXPECT_EQ(programa_de_plantilla(table, "c:\\windows\\notepad.exe fitxer.txt|WINWORD.EXE"), 1);
   EXPECT_EQ(programa_de_plantilla(table, "\"C:\\A B\\NOTEPAD.EXE\" x"), 1);

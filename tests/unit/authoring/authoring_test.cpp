@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStandardItemModel>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -238,13 +239,41 @@ TEST_F(AuthoringTest, CatalogueProgramGivesItsCommandLineAndMacrosToTheDialogAnd
   EXPECT_EQ(model.t.area(1).text, "abexit{ENTER}");
 }
 
+TEST_F(AuthoringTest, ACatalogueProgramNotInstalledIsGreyedWithTheReason) {
+  catalogue();
+  fp.profiles.write_string(fitxer_macros(folder), "Inici", "cami2", "/nonexistent/gedit");
+  start();
+  QAction* here = find<QAction>(window.get(), "mnPrograma_0");
+  QAction* missing = find<QAction>(window.get(), "mnPrograma_1");
+  ASSERT_TRUE(here && missing);
+  EXPECT_TRUE(here->isEnabled());
+  EXPECT_FALSE(missing->isEnabled());
+  EXPECT_EQ(missing->text().toStdString(), "Editor \u2014 no està instal·lat");
+  EXPECT_EQ(missing->toolTip().toStdString(), "No es troba /nonexistent/gedit en aquest ordinador.");
+  with_dialog([&](QWidget* d) {
+    auto* programs = find<QComboBox>(d, "programes");
+    ASSERT_EQ(programs->count(), 4);
+    auto* items = qobject_cast<QStandardItemModel*>(programs->model());
+    ASSERT_NE(items, nullptr);
+    EXPECT_TRUE(items->item(1)->isEnabled());
+    EXPECT_FALSE(items->item(2)->isEnabled());
+    EXPECT_EQ(programs->itemText(2).toStdString(), "Editor \u2014 no està instal·lat");
+  });
+  // The reason follows the language.
+  set_language(kLanguageSpanish);
+  authoring()->tradueix();
+  EXPECT_EQ(missing->text().toStdString(), "Editor \u2014 no está instalado");
+  EXPECT_EQ(missing->toolTip().toStdString(), "No se encuentra /nonexistent/gedit en este ordenador.");
+  set_language(kLanguageCatalan);
+}
+
 TEST_F(AuthoringTest, DialogAndMenusSpeakSpanish) {
   fp.profiles.write_string(folder + "/PADIX.INI", "Padix", "IDIOMA", "español");
   start();
   model.t = sample(folder);
   EXPECT_EQ(find<QAction>(window.get(), "ImprimirLamina")->text(), "Im&primir lámina");
   EXPECT_EQ(find<QAction>(window.get(), "mnOrdre_0")->text(), "&Ejecutar programas");
-  EXPECT_EQ(find<QMenu>(window.get(), "mnOrdres")->title(), "&Ordenes");
+  EXPECT_EQ(find<QMenu>(window.get(), "mnOrdres")->title(), "Ó&rdenes");
   with_dialog([&](QWidget* d) {
     EXPECT_EQ(d->windowTitle(), "Datos Iniciales");
     EXPECT_EQ(find<QPushButton>(d, "BotoOk")->text(), "Aceptar");

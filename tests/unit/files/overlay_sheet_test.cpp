@@ -152,7 +152,7 @@ TEST(OverlaySheet, CancelWritesNothingAndAFailedSaveSaysWhyAndRestoresThePointer
   EXPECT_NE(f.box_texts()[0].find("la carpeta no existeix"), std::string::npos);
   EXPECT_EQ(read_all(f.padix / "notafolder"), "x");
 
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder: its refusal cannot be seen";
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder: Unprivileged.SavingWithoutWritePermission runs this as an ordinary user";
   fs::create_directories(f.padix / "ro");
   fs::permissions(f.padix / "ro", fs::perms::owner_read | fs::perms::owner_exec);
   set_language(kLanguageSpanish);

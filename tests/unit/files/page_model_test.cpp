@@ -164,7 +164,7 @@ TEST_F(PageModels, MissingDamagedOrBadlyNamedModelsChangeNothing) {
 }
 
 TEST_F(PageModels, SavingIntoAFolderWithoutWritePermissionSaysSo) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders: Unprivileged.SavingWithoutWritePermission runs this as an ordinary user";
   write_all(f.padix / "VELL.PXP", "");
   chmod(f.padix.str().c_str(), 0500);
   accept(UsModel::desar, "VELL");

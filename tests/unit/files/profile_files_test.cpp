@@ -97,7 +97,7 @@ TEST(ProfileWrite, ReplacesOneLineAndKeepsEverythingElse) {
             "; Padix settings\r\n"
             "[Padix]\r\n"
             "Model=ZETA\r\n"
-            "Idioma=ESPA\xD1OL\r\n"
+            "Idioma=ESPA\xC3\x91OL\r\n"
             "\r\n"
             "[WEBCAM]\r\n"
             "x=1\r\n");
@@ -144,32 +144,49 @@ TEST(ProfileWrite, AByteOrderMarkInsideTheFileIsPartOfTheLine) {
   EXPECT_EQ(pf.read_string(ini, "Padix", "Model", "", 10), "NOVA");
 }
 
-TEST(ProfileFiles, FileSavedAsUtf8ByALinuxEditorStaysUtf8) {
-  TempDir d;
-  IniProfileFiles pf;
-  const std::string with_bom = d / "BOM.INI";
-  write_all(with_bom, "\xEF\xBB\xBF[Padix]\nIdioma=ESPA\xC3\x91OL\n");
-  EXPECT_EQ(pf.read_string(with_bom, "Padix", "Idioma", "", 40), "ESPAÑOL");
-  ASSERT_TRUE(pf.write_string(with_bom, "Padix", "Nom", "Àlex"));
-  EXPECT_EQ(read_all(with_bom), "\xEF\xBB\xBF[Padix]\nIdioma=ESPA\xC3\x91OL\nNom=\xC3\x80lex\n");
-
-  const std::string plain = d / "UTF8.INI";
-  write_all(plain, "[Padix]\r\nIdioma=ESPA\xC3\x91OL\r\n");
-  EXPECT_EQ(pf.read_string(plain, "Padix", "Idioma", "", 40), "ESPAÑOL");
-  EXPECT_TRUE(pf.write_string(plain, "Padix", "Emoji", "\xE2\x98\xBA")) << "UTF-8 holds anything";
-
-  const std::string cp = d / "CP.INI";
-  write_all(cp, "[Padix]\r\nIdioma=ESPA\xD1OL\r\n");
-  EXPECT_EQ(pf.read_string(cp, "Padix", "Idioma", "", 40), "ESPAÑOL");
+TEST(ProfileFiles, ReadInEitherEncodingWrittenInUtf8) {
+  struct Case {
+    const char* what;
+    std::string before;        // on disk
+    std::string key, value;    // written
+    std::string after;         // on disk then
+  };
+  const Case cases[] = {
+      {"copied from Windows: converted whole, comments and other keys kept",
+       "; Configuraci\xF3\r\n[Padix]\r\nIdioma=ESPA\xD1OL\r\n[WEBCAM]\r\nCamera=0\r\n", "Model", "NOVA",
+       "; Configuraci\xC3\xB3\r\n[Padix]\r\nIdioma=ESPA\xC3\x91OL\r\nModel=NOVA\r\n[WEBCAM]\r\nCamera=0\r\n"},
+      {"saved as UTF-8 with a mark: the mark stays",
+       "\xEF\xBB\xBF[Padix]\nIdioma=ESPA\xC3\x91OL\n", "Nom", "\xC3\x80lex",
+       "\xEF\xBB\xBF[Padix]\nIdioma=ESPA\xC3\x91OL\nNom=\xC3\x80lex\n"},
+      {"saved as UTF-8 without a mark", "[Padix]\r\nIdioma=ESPA\xC3\x91OL\r\n", "Emoji", "\xE2\x98\xBA",
+       "[Padix]\r\nIdioma=ESPA\xC3\x91OL\r\nEmoji=\xE2\x98\xBA\r\n"},
+      {"plain ASCII: what is written is UTF-8", "[Padix]\r\nModel=ZETA\r\n", "Idioma", "ESPAÑOL",
+       "[Padix]\r\nModel=ZETA\r\nIdioma=ESPA\xC3\x91OL\r\n"},
+      {"a character Windows-1252 lacks", "[Padix]\r\nModel=ZETA\r\n", "Model", "\xE2\x98\xBA",
+       "[Padix]\r\nModel=\xE2\x98\xBA\r\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir d;
+    const std::string ini = d / "PADIX.INI";
+    write_all(ini, c.before);
+    IniProfileFiles pf;
+    if (c.before.find("ESPA") != std::string::npos) {
+      EXPECT_EQ(pf.read_string(ini, "Padix", "Idioma", "", 40), "ESPAÑOL") << c.what;
+    }
+    ASSERT_TRUE(pf.write_string(ini, "Padix", c.key, c.value)) << c.what;
+    EXPECT_EQ(read_all(ini), c.after) << c.what;
+    IniProfileFiles again;
+    EXPECT_EQ(again.read_string(ini, "Padix", c.key, "", 40), c.value) << c.what << ": read back";
+    EXPECT_EQ(again.read_string(ini, "padix", "Idioma", "", 40),
+              pf.read_string(ini, "Padix", "Idioma", "", 40)) << c.what << ": other keys kept";
+  }
 }
 
-TEST(ProfileWrite, RefusesWhatWindows1252CannotHoldAndKeepsTheFile) {
+TEST(ProfileFiles, NewFileIsUtf8AndAMissingFolderFails) {
   TempDir d;
-  const std::string ini = d / "PADIX.INI";
-  write_all(ini, "[Padix]\r\nModel=ZETA\r\n");
   IniProfileFiles pf;
-  EXPECT_FALSE(pf.write_string(ini, "Padix", "Model", "\xE2\x98\xBA"));
-  EXPECT_EQ(read_all(ini), "[Padix]\r\nModel=ZETA\r\n");
+  ASSERT_TRUE(pf.write_string(d / "NEW.INI", "Padix", "Idioma", "ESPAÑOL"));
+  EXPECT_EQ(read_all(d / "NEW.INI"), "[Padix]\r\nIdioma=ESPA\xC3\x91OL\r\n");
   EXPECT_FALSE(pf.write_string(d / "no/such/folder/X.INI", "a", "b", "c"));
 }
 

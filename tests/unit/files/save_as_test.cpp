@@ -158,7 +158,7 @@ TEST_F(SaveAs, NameTypedWithoutExtensionGetsPxw) {
 }
 
 TEST_F(SaveAs, FailedWriteKeepsTheOldFileAndTheModel) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders: Unprivileged.SavingWithoutWritePermission runs this as an ordinary user";
   write_all(on_c("RO/JOC.pxw"), "old template");
   ::chmod(on_c("RO").c_str(), 0555);
   f.model.t.fileName = "C:\\ALTRE\\X.PXW";

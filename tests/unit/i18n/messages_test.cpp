@@ -34,7 +34,7 @@ TEST_F(Messages, BothLanguages) {
       {3, "Error en llegir el fitxer ", "Error en leer el archivo "},
       {8, "Merda ", "Merda "},
       {20, "ACCEPTAR", "ACCEPTAR"},
-      {72, "No s'ha pogut  iniciar l'Marcam", "Non se pudo iniciar el  Marcam"},
+      {72, "No s'ha pogut  iniciar l'Marcam", "No se pudo iniciar el  Marcam"},
       {74, "Calibrat acabat?", "¿Calibrado finalizado?"},
       {101, "ACCEPTAR", "ACEPTAR"},
       {105, "Calibrat acabat?", "Calibrado correcto?"},
@@ -82,11 +82,11 @@ TEST_F(Messages, CaptionTableShape) {
   // "Tauleta activa", "&Test de la tauleta" and "Files:" are Spanish too.
   EXPECT_EQ(identity, 68);
   EXPECT_EQ(keys.size(), t.size());
-  // The further program sits between "Memòria" and "Models de pagina".
+  // The further program sits between "Memòria" and "Models de pàgina".
   for (std::size_t i = 0; i < t.size(); ++i) {
     if (t[i].first != "Memòria") continue;
     EXPECT_EQ(t[i + 1].first, t[i + 1].second);
-    EXPECT_EQ(t[i + 2].first, "Models de pagina");
+    EXPECT_EQ(t[i + 2].first, "Models de pàgina");
   }
 }
 
@@ -100,7 +100,7 @@ TEST_F(Messages, Captions) {
       {"&Desar", "&Guardar"},         {"&Desar ...", "&Guardar ..."},
       {"&Quant al Padix...", "&Acerca de Padix..."},
       {"Tria ", "Escoge"},            {"Tria", "Tria"},
-      {"Enganxar un dibuix", "Pegar un dijo"},
+      {"Enganxar un dibuix", "Pegar un dibujo"},
       {"Temps", "Segundos"},          {"0/0 àrees", "0/0 áreas"},
       {"F1", "F1"},                   {"Padix", "Padix"},
       {"&Nou", "&Nuevo"},             {"Àrea &Màxima", "Área &Máxima"},

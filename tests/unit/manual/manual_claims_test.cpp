@@ -104,7 +104,7 @@ TEST_F(ManualClaims, FailureCodesAreThoseOfTheProgram) {
 }
 
 TEST_F(ManualClaims, KeyNamesListedAreReadByTheKeySender) {
-  for (const char* page : {"sequencies.html", "es/sequencias.html"}) {
+  for (const char* page : {"sequencies.html", "es/secuencias.html"}) {
     const std::string html = read(kManual / page);
     const std::size_t at = html.find("<table class=\"keys\">");
     ASSERT_NE(at, std::string::npos) << page;
@@ -130,7 +130,15 @@ TEST_F(ManualClaims, DefaultsOfPadixIniAreThoseInstalled) {
   for (const char* page : {"configuracio.html", "es/configuracion.html"}) {
     const Rows rows = table(read(kManual / page), "padix-ini");
     ASSERT_EQ(rows.size(), 7u) << page;
-    for (const auto& r : rows) EXPECT_EQ(r.at(2), installed[upper(r.at(0))]) << page << " " << r.at(0);
+    for (const auto& r : rows) {
+      if (upper(r.at(0)) == "IDIOMA") {
+        // The installation names no language: the desktop's is taken.
+        EXPECT_EQ(installed.count("IDIOMA"), 0u);
+        EXPECT_NE(r.at(2).find("es_*"), std::string::npos) << page;
+        continue;
+      }
+      EXPECT_EQ(r.at(2), installed[upper(r.at(0))]) << page << " " << r.at(0);
+    }
   }
 }
 
@@ -181,7 +189,7 @@ TEST(ManualStructure, EveryChapterHasBothLanguagesAndEveryLinkArrives) {
   }
   EXPECT_GE(pages, 24u);
   // Help opens these two by name, in both languages.
-  for (const char* page : {"index.html", "sequencies.html", "es/index.html", "es/sequencias.html"})
+  for (const char* page : {"index.html", "sequencies.html", "es/index.html", "es/secuencias.html"})
     EXPECT_TRUE(fs::exists(kManual / page)) << page;
 }
 

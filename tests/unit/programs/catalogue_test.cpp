@@ -87,29 +87,44 @@ TEST_F(CatalogueFile, BareNameOutsideTheCurrentFolderIsNotCatalogued) {
   EXPECT_EQ(e.state.cataleg_programes, "|WINWORD.EXE|C:\\OFFICE\\WINWORD.EXE|");
 }
 
-// The MACROS.INI Padix ships names Linux programs by their full paths.
-TEST_F(CatalogueFile, ShippedCatalogueWithFullLinuxPathsStartsItsPrograms) {
-  if (!fs::exists("/usr/bin/xterm")) GTEST_SKIP() << "/usr/bin/xterm, named by the shipped MACROS.INI, is not installed";
+// The MACROS.INI Padix ships names the programs of Debian's desktops by their full paths; those
+// this computer lacks are told apart, with the path looked for.
+TEST_F(CatalogueFile, ShippedCatalogueNamesDebianDesktopProgramsAndTellsWhichAreMissing) {
   fs::copy_file(std::string(PADIX_SOURCE_DIR) + "/data/MACROS.INI", padix / "MACROS.INI",
                 fs::copy_options::overwrite_existing);
   fs::remove(padix / "macros.ini");
   TempDir elsewhere;
   fs::current_path(elsewhere.path());
   const ProgramTable table = llegeix_cataleg(e, fitxer_macros(e.program_folder));
-  ASSERT_EQ(table.programs.size(), 4u);
-  EXPECT_EQ(table.programs[3].executable, "XTERM");
-  EXPECT_NE(e.state.cataleg_programes.find("|XTERM|/usr/bin/xterm|"), std::string::npos)
-      << e.state.cataleg_programes;
-  for (const char* name : {"XTERM.EXE", "XTERM", "xterm.exe"})
-    EXPECT_EQ(programa_per_executable(table, name), 3) << name;
+  const struct {
+    const char* path;
+    const char* section;
+  } shipped[] = {{"/usr/bin/mousepad", "EDITOR"},      {"/usr/bin/gnome-text-editor", "EDITOR"},
+                 {"/usr/bin/kate", "EDITOR"},          {"/usr/bin/lowriter", "WRITER"},
+                 {"/usr/bin/firefox-esr", "NAVEGADOR"}, {"/usr/bin/x-terminal-emulator", "TERMINAL"}};
+  ASSERT_EQ(table.programs.size(), std::size(shipped));
+  for (std::size_t k = 0; k < std::size(shipped); ++k) {
+    const ProgramEntry& entry = table.programs[k];
+    SCOPED_TRACE(shipped[k].path);
+    EXPECT_EQ(entry.looked_for, shipped[k].path);
+    EXPECT_EQ(entry.section, shipped[k].section);
+    EXPECT_FALSE(carrega_macros(ini, fitxer_macros(e.program_folder), entry.section).macros.empty());
+    const bool here = fs::is_regular_file(shipped[k].path);
+    EXPECT_EQ(entry.found.empty(), !here);
+    EXPECT_EQ(e.state.cataleg_programes.find(std::string("|") + shipped[k].path + "|") != std::string::npos, here)
+        << e.state.cataleg_programes;
+  }
 
+  if (!fs::exists("/usr/bin/mousepad")) GTEST_SKIP() << "/usr/bin/mousepad is not installed: not started";
+  for (const char* name : {"MOUSEPAD.EXE", "MOUSEPAD", "mousepad.exe"})
+    EXPECT_EQ(programa_per_executable(table, name), 0) << name;
   // Whichever way a template names it, the catalogue's program starts.
-  for (const char* line : {"XTERM.EXE -T x", "C:\\WINDOWS\\XTERM.EXE -T x", "xterm -T x"}) {
+  for (const char* line : {"MOUSEPAD.EXE nota.txt", "C:\\WINDOWS\\MOUSEPAD.EXE nota.txt", "mousepad nota.txt"}) {
     fp.processes.starts.clear();
     executa_programa(e, line);
     ASSERT_EQ(fp.processes.starts.size(), 1u) << line;
-    EXPECT_EQ(fp.processes.starts[0].program, "/usr/bin/xterm") << line;
-    EXPECT_EQ(fp.processes.starts[0].args, (std::vector<std::string>{"-T", "x"})) << line;
+    EXPECT_EQ(fp.processes.starts[0].program, "/usr/bin/mousepad") << line;
+    EXPECT_EQ(fp.processes.starts[0].args, (std::vector<std::string>{"nota.txt"})) << line;
   }
 }
 

@@ -34,11 +34,12 @@ class TempFolder {
   void write(const std::string& name, const std::string& utf8) const {
     std::ofstream(file(name), std::ios::binary) << *to_cp1252(utf8);
   }
+  // The file as written back: UTF-8.
   std::string read(const std::string& name) const {
     std::ifstream in(file(name), std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
-    return from_cp1252(s.str());
+    return s.str();
   }
   std::string path;
 };

@@ -47,7 +47,7 @@ TEST(DeviceAbsent, SpeaksSpanish) {
   set_language(kLanguageCatalan);
   EXPECT_EQ(pad.titol, "No se localiza la alfombra de baile");
   EXPECT_NE(pad.text.find("Modelo DANCEPAD"), std::string::npos) << pad.text;
-  EXPECT_EQ(nova.titol, "No se localitza la tauleta");  // message 113 as the table has it
+  EXPECT_EQ(nova.titol, "No se localiza la tableta");  // message 113
   EXPECT_NE(nova.text.find("puerto serie COM1 (/dev/ttyS0)"), std::string::npos) << nova.text;
   EXPECT_EQ(nova.text.find("Comproveu"), std::string::npos);
 }

@@ -354,6 +354,21 @@ TEST_F(CalibracioTest, ClosingReleasesTheCameraSavesTheFlagsAndRestartsTheTracke
   EXPECT_EQ(tracker.inits, 1) << "without the device the tracker stays off";
 }
 
+TEST_F(CalibracioTest, TheInstalledTrackerProgramIsFoundUnderThePackagesName) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("padix-installed-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "bin");
+  std::ofstream(dir / "bin" / "padix-marcam") << "#!/bin/sh\n";
+  fs::permissions(dir / "bin" / "padix-marcam", fs::perms::owner_all);
+  EXPECT_EQ(cami_programa_marcam(fp.registry, (dir / "bin").string()),
+            (dir / "bin" / "padix-marcam").string());
+  // A bare "marcam" beside it is still the first choice.
+  std::ofstream(dir / "bin" / "marcam") << "#!/bin/sh\n";
+  fs::permissions(dir / "bin" / "marcam", fs::perms::owner_all);
+  EXPECT_EQ(cami_programa_marcam(fp.registry, (dir / "bin").string()), (dir / "bin" / "marcam").string());
+  fs::remove_all(dir);
+}
+
 TEST_F(CalibracioTest, TheTrackerProgramIsStartedOnceAndFoundByItsTitle) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("padix-marcam-" + std::to_string(::getpid()));

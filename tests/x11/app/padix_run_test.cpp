@@ -107,9 +107,9 @@ TEST_F(PadixProgram, SpanishConfigurationShowsSpanishCaptions) {
   EXPECT_EQ(c.at({"mnFitxers_menu", "action"}), "&Archivos");
   EXPECT_EQ(c.at({"mn_so", "action"}), "Activar &sonido");
   EXPECT_EQ(c.at({"mn_quant", "action"}), "&Acerca de Padix...");
-  EXPECT_EQ(c.at({"MenuPagina_menu", "action"}), "&Pagina");
+  EXPECT_EQ(c.at({"MenuPagina_menu", "action"}), "&Página");
   EXPECT_EQ(c.at({"mn_sortir", "action"}), spanish("&Sortir"));
-  EXPECT_EQ(c.at({"EstatTauleta", "label"}), "No se localitza la tauleta");
+  EXPECT_EQ(c.at({"EstatTauleta", "label"}), "No se localiza la tableta");
   EXPECT_EQ(c.at({"BotoFinalitzar", "button"}), spanish("Finalitzar Aplicació"));
 }
 

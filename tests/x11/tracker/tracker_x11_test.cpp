@@ -231,7 +231,7 @@ TEST_F(TrackerProgram, TheTrackerProgramTakesTheMarkerColourFromAClick) {
   g.punts = {{60, 60}};
   const auto video = test_video::fes_video(dir_ + "/sheet.avi", g);
   set("WEBCAM", "Camera", video.path);
-  padix_ = spawn({std::string(PADIX_BIN_DIR) + "/marcam"},
+  padix_ = spawn({std::string(PADIX_BIN_DIR) + "/padix-marcam"},
                  {"XDG_CONFIG_HOME=" + dir_ + "/config", "XDG_RUNTIME_DIR=" + dir_ + "/runtime",
                   "LC_ALL=C.UTF-8"});
   const Window w = wait_for_window(" Marcam");

@@ -1,0 +1,15 @@
+# Debian's hardening for every program and library: stack protector, fortified C library calls,
+# position-independent code (CMAKE_POSITION_INDEPENDENT_CODE), and a read-only relocation table
+# bound at start (relro, now). The fuzz build leaves fortification to the sanitizers.
+if(NOT PADIX_FUZZ)
+  # Fortification needs an optimised build; Debug builds go without it.
+  add_compile_options(-fstack-protector-strong -fstack-clash-protection
+                      "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  add_link_options(-Wl,-z,relro -Wl,-z,now)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wformat -Werror=format-security)
+  endif()
+  # Fortified headers mark calls such as system() and write() whose result must be looked at:
+  # the warning shows each one left unchecked, without stopping the build over it.
+  add_compile_options(-Wno-error=unused-result)
+endif()
