@@ -188,6 +188,7 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   run_window_.temporitzadors(poller_.timer1, poller_.timer3);
   run_window_.set_editor(&edit_);
   connecta_editor();
+  connecta_desfer();
   authoring_->attach_area_editor(tx_text_, tx_app_, option_bmp_, findChild<QPushButton*>("BuscaClip"));
 
   ajusta_a_pantalla(this, kEditorSize);
@@ -229,13 +230,19 @@ void MainWindow::build_menus() {
   obrir->setIcon(icona(Icona::Obrir));
   obrir->setShortcut(QKeySequence::Open);
   connect(obrir, &QAction::triggered, this, [this] { obre_fitxer(); });
-  QAction* desar = action(fitxers, "DesarFitxer", "&Desar ...");
+  QAction* desar = action(fitxers, "DesarFitxer", "&Desar");
   desar->setIcon(icona(Icona::Desar));
   desar->setShortcut(QKeySequence::Save);
   connect(desar, &QAction::triggered, this, [this] { desa_fitxer(); });
+  QAction* desar_com = action(fitxers, "DesarComFitxer", "Desar &com…");
+  desar_com->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  connect(desar_com, &QAction::triggered, this, [this] { padix::desa_com(files_); });
   QAction* desfer = action(fitxers, "mn_undo", "Des&fer");
   desfer->setShortcut(QKeySequence::Undo);
-  connect(desfer, &QAction::triggered, this, [this] { padix::desfer(files_); });
+  connect(desfer, &QAction::triggered, this, [this] { desfes(); });
+  QAction* refer = action(fitxers, "mn_redo", "Re&fer");
+  refer->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(refer, &QAction::triggered, this, [this] { refes(); });
   fitxers->addSeparator();
   action(fitxers, "Desarlamima", "Desar &làmina", false);
   action(fitxers, "DesarPant", "Desar &mini-làmina", false);
@@ -782,6 +789,8 @@ void MainWindow::nou_fitxer(bool at_start) {
   copia_seguretat(files_, 0);
   e_.model.nova_plantilla();
   e_.tpl().modified = 0;
+  files_.disk.reset();
+  history_.reset(e_.tpl());
   mostra_clip(false);
   titol(titol_finestra(e_.tpl().fileName));
   posa_caratula(nullptr);
@@ -807,7 +816,7 @@ void MainWindow::load_template(const std::string& path) {
 
 void MainWindow::obre_fitxer() { obre_plantilla(files_); }
 
-void MainWindow::desa_fitxer() { desa_com(files_); }
+void MainWindow::desa_fitxer() { desa(files_); }
 
 bool MainWindow::demana_desar() { return pregunta_desar(files_); }
 
@@ -911,6 +920,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (text_click || text_focus) copia_seguretat(files_, 0);
   for (QScrollBar* bar : scroll_)
     if (watched == bar && event->type() == QEvent::FocusOut) copia_seguretat(files_, 0);
+  if (filtra_desfer(watched, event)) return true;
   if (watched == tx_text_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
     if (event->type() == QEvent::FocusIn && run_window_.eina() == 1) selecciona_fletxa();
     // The panel goes with the text box's focus; its own buttons never take it.

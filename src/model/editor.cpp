@@ -116,6 +116,14 @@ bool Editor::desa_area(const ControlsArea& c, bool refresh) {
     return false;
   }
   AreaRecord a = t.area(t.selectedArea);
+  // One undo step per burst: typing in the text, moving the bars, the other controls.
+  const bool corners = a.x0 != clamp_coord(c.x0) || a.x1 != clamp_coord(c.x1) ||
+                       a.y0 != clamp_coord(c.y0) || a.y1 != clamp_coord(c.y1);
+  const int burst = t.selectedArea * 4 + (corners ? 1 : a.text != c.text ? 2 : 3);
+  if (burst != rafega_) {
+    copia();
+    rafega_ = burst;
+  }
   const bool clear_clip = c.clipKind != a.clipKind;
   const bool moved = a.page != t.currentPage;
   a.x0 = clamp_coord(c.x0);
@@ -144,6 +152,7 @@ bool Editor::desa_area(const ControlsArea& c, bool refresh) {
 void Editor::elimina_area() {
   Template& t = m_.t;
   if (!t.valid_index(t.selectedArea)) return;
+  copia();
   m_.elimina_area(t.selectedArea);
   t.selectedArea = 0;
   selecciona_primera();
@@ -154,6 +163,7 @@ void Editor::afegeix_area() {
     if (avisa) avisa(kTextMassaArees);
     return;
   }
+  copia();
   AreaRecord a;
   a.x0 = 1, a.y0 = 1, a.x1 = 20, a.y1 = 20;
   a.page = m_.t.currentPage;

@@ -100,6 +100,7 @@ class Editor {
 
  private:
   void copia() {
+    rafega_ = 0;
     if (copia_seguretat) copia_seguretat();
   }
   void set_dragging(bool on);
@@ -111,6 +112,8 @@ class Editor {
   int eina_ = kEinaSeleccio;
   Punt drag_start_, drag_end_;
   bool drag_mouse_ = false;  // the drag was started by the mouse, not the tablet
+  // The edit burst the area controls are in (area and what changed): a new one is a new step.
+  int rafega_ = 0;
 };
 
 }  // namespace padix

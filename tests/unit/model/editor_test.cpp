@@ -252,7 +252,8 @@ TEST_F(EditorTest, DeletingTheSelectedAreaSelectsTheFirstOfThisPage) {
   e.elimina_area();
   EXPECT_EQ(m.t.areaCount(), 2);
   EXPECT_EQ(m.t.selectedArea, 2);
-  EXPECT_TRUE(copies.empty());
+  ASSERT_EQ(copies.size(), 1u) << "deleting is a step of its own";
+  EXPECT_EQ(copies[0].areaCount(), 3);
   m.mostra_area(0);
   e.elimina_area();  // nothing selected: nothing happens
   EXPECT_EQ(m.t.areaCount(), 2);
@@ -271,7 +272,8 @@ TEST_F(EditorTest, MaximumAreaOnlyOnAnEmptyPageAndAddPutsASmallSquareHere) {
   EXPECT_EQ(pages().back(), 2);
   EXPECT_EQ(m.t.selectedArea, 2);
   EXPECT_EQ(view.last.areaCounter, "2/2 àrees");
-  EXPECT_EQ(copies.size(), 1u) << "adding takes no copy";
+  ASSERT_EQ(copies.size(), 2u) << "adding is a step of its own";
+  EXPECT_EQ(copies[1].areaCount(), 1);
 }
 
 TEST_F(EditorTest, AFullTableRefusesNewAreasWithAWarning) {
