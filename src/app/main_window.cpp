@@ -240,7 +240,7 @@ void MainWindow::build_menus() {
   QAction* desfer = action(fitxers, "mn_undo", "Des&fer");
   desfer->setShortcut(QKeySequence::Undo);
   connect(desfer, &QAction::triggered, this, [this] { desfes(); });
-  QAction* refer = action(fitxers, "mn_redo", "Re&fer");
+  QAction* refer = action(fitxers, "mn_redo", "&Refer");
   refer->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(refer, &QAction::triggered, this, [this] { refes(); });
   fitxers->addSeparator();
