@@ -398,6 +398,8 @@ QWidget* MainWindow::build_editor() {
     scroll_[i] = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, canvas);
     scroll_[i]->setObjectName(names[i]);
     scroll_[i]->setRange(0, 119);
+    // Scroll bars invert their keys by default; an x bar's Right arrow must raise its value.
+    if (horizontal) scroll_[i]->setInvertedControls(false);
     // Reached with Tab and moved with the arrows; a click leaves the focus where it was.
     scroll_[i]->setFocusPolicy(Qt::TabFocus);
     // Leaving a bar takes the undo copy, with the bar's edit in it.

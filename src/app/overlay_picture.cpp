@@ -205,6 +205,7 @@ void OverlayPicture::mousePressEvent(QMouseEvent* event) {
 
 void OverlayPicture::mouseMoveEvent(QMouseEvent* event) {
   if (button_down_ && (event->buttons() & Qt::LeftButton)) emit moved(to_template(event->position()));
+  else if (!event->buttons()) emit hovered(to_template(event->position()));
 }
 
 void OverlayPicture::mouseReleaseEvent(QMouseEvent* event) {
@@ -217,6 +218,16 @@ void OverlayPicture::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
     emit delete_pressed();
     return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_C: case Qt::Key_X: case Qt::Key_V:
+      if ((event->key() == Qt::Key_C || event->key() == Qt::Key_X || event->key() == Qt::Key_V) &&
+          event->modifiers() != Qt::ControlModifier)
+        break;
+      emit key_pressed(event->key(), static_cast<int>(event->modifiers()));
+      return;
+    default: break;
   }
   QWidget::keyPressEvent(event);
 }

@@ -62,6 +62,10 @@ class OverlayPicture : public QWidget {
   void moved(QPointF template_point);
   void released(QPointF template_point);
   void delete_pressed();
+  // The pointer over the picture with no button down (mouse tracking on), in template units.
+  void hovered(QPointF template_point);
+  // A key the sheet does not handle itself (arrows, Enter, Ctrl+C / X / V).
+  void key_pressed(int key, int modifiers);
 
  protected:
   void paintEvent(QPaintEvent*) override;
