@@ -422,11 +422,12 @@ QWidget* MainWindow::build_editor() {
   layout->setContentsMargins(14, 12, 14, 12);
   layout->setSpacing(18);
 
-  // Tab goes as the eye does: the bars in their order, then the panel from top to bottom.
-  QWidget* order[] = {px_area_, scroll_[0], scroll_[1], scroll_[2], scroll_[3],
+  // Tab goes from the sheet to the selected area's text, then as the eye does: the bars in
+  // their order, then the panel from top to bottom.
+  QWidget* order[] = {px_area_, tx_text_, scroll_[0], scroll_[1], scroll_[2], scroll_[3],
                       side->findChild<QWidget*>("pAG_ANT"), side->findChild<QWidget*>("PAG_SEG"),
                       side->findChild<QWidget*>("PrevArea"), side->findChild<QWidget*>("NextArea"),
-                      tx_text_, tx_app_, option_txt_, option_bmp_,
+                      tx_app_, option_txt_, option_bmp_,
                       side->findChild<QWidget*>("BuscaClip"), side->findChild<QWidget*>("VeureClip"),
                       ch_repe_};
   for (std::size_t k = 1; k < std::size(order); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
