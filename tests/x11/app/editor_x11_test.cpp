@@ -265,6 +265,37 @@ TEST_F(EditorProgram, UndoRedoAcrossSavesAndSaveInPlace) {
   ASSERT_TRUE(shows("MsgArea", "----- àrees"));
 }
 
+// The fault: with the focus in the "Tecles" box (as after typing there), Ctrl+Z went to the
+// box's own undo. Now the typing is one step of the template's, undone and redone from there.
+TEST_F(EditorProgram, UndoFromTheTextBoxUndoesTheTypingAsOneStep) {
+  key(XK_d, XK_Control_L);
+  drag(10, 10, 50, 40);
+  ASSERT_TRUE(shows("MsgArea", "1/1 àrees"));
+  drag(60, 60, 100, 100);
+  ASSERT_TRUE(shows("MsgArea", "2/2 àrees"));
+  key(XK_D, XK_Control_L);
+  click(30, 25);
+  ASSERT_TRUE(shows("MsgArea", "1/2 àrees"));
+  key(XK_Tab);  // on to the area's text
+  type_ascii("hola");
+  const std::string file = padix_dir_ + "/text.pxw";
+  Template t = save("text.pxw");
+  ASSERT_EQ(t.areas.size(), 2u);
+  EXPECT_EQ(t.areas[0].text, "hola");
+  // The save dialog gives the focus back to the text box.
+  key(XK_z, XK_Control_L);
+  t = save_in_place(file);
+  ASSERT_EQ(t.areas.size(), 2u);
+  EXPECT_EQ(t.areas[0].text, "") << "the typing undone as one step";
+  key(XK_z, XK_Control_L);
+  EXPECT_EQ(save_in_place(file).areas.size(), 1u) << "then the second drawing";
+  key(XK_y, XK_Control_L);
+  key(XK_y, XK_Control_L);
+  t = save_in_place(file);
+  ASSERT_EQ(t.areas.size(), 2u);
+  EXPECT_EQ(t.areas[0].text, "hola");
+}
+
 // With the focus on the sheet after a click: Delete deletes the area (undoable), the arrows
 // nudge it, a drag moves it, Ctrl+C / Ctrl+V copy it.
 TEST_F(EditorProgram, SheetKeysAndDragsActOnTheSelectedArea) {
