@@ -37,7 +37,10 @@ void read_error(FileContext& c, const std::string& path, int code) {
 }
 
 void set_title(FileContext& c) {
-  if (c.window) c.window->set_window_title(titol_finestra(c.model.t.fileName));
+  // The file's name as it is on disk once it is known; a name from a command line or an old
+  // template may be written in another case.
+  const std::string& name = c.disk ? c.disk->path : c.model.t.fileName;
+  if (c.window) c.window->set_window_title(titol_finestra(name));
 }
 
 // Far beyond any template (32 767 areas of long texts); a bigger file is not read into memory.
@@ -116,6 +119,7 @@ bool FitxerLlegeix(FileContext& c, const std::string& path, const std::string* n
   if (!names_folder) {
     c.disk = ok ? stamp : std::nullopt;
     if (c.history) c.history->reset(c.model.t);
+    if (ok) set_title(c);
   }
   return ok;
 }

@@ -20,8 +20,8 @@ std::string text_canviat_al_disc(const std::string& file) {
 }
 
 std::vector<std::string> respostes_canviat_al_disc() {
-  if (language_is_spanish()) return {"Volver a leerlo", "Sobrescribirlo", "Guardar como…"};
-  return {"Torna a llegir-lo", "Sobreescriu-lo", "Desa com…"};
+  if (language_is_spanish()) return {"&Volver a leerlo", "&Sobrescribirlo", "&Guardar como…"};
+  return {"&Torna a llegir-lo", "&Sobreescriu-lo", "&Desa com…"};
 }
 
 std::string text_nomes_lectura(const std::string& file) {

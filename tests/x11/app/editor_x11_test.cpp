@@ -125,6 +125,20 @@ class EditorProgram : public PadixProgram {
     EXPECT_EQ(wait_for_window("Enregistrar el fitxer de plantilla", std::chrono::milliseconds(300)), 0u) << "a dialog opened";
     return read_back(file);
   }
+  // Opens a template through the open dialog, typing its path.
+  void open(const std::string& path) {
+    focus(window_);
+    key(XK_o, XK_Control_L);
+    const Window dialog = wait_for_window("Carregar el fitxer de plantilla");
+    ASSERT_NE(dialog, 0u) << "no open dialog";
+    focus(dialog);
+    type_ascii(path);
+    key(XK_Return);
+    ASSERT_TRUE(wait_until_gone(dialog));
+    window_ = wait_for_window("Padix - " + fs::path(path).filename().string());
+    ASSERT_NE(window_, 0u) << "the title names the file";
+    focus(window_);
+  }
   void click(int x, int y) {
     auto [sx, sy] = screen(x, y);
     move_pointer(sx, sy);
@@ -294,6 +308,37 @@ TEST_F(EditorProgram, UndoFromTheTextBoxUndoesTheTypingAsOneStep) {
   t = save_in_place(file);
   ASSERT_EQ(t.areas.size(), 2u);
   EXPECT_EQ(t.areas[0].text, "hola");
+}
+
+// Two editors on one file: the other one's save (written here from outside) is not overwritten
+// unasked; a template without write permission is never replaced.
+TEST_F(EditorProgram, ChangedOnDiskAsksAndAReadOnlyTemplateIsKept) {
+  const std::string file = write_template({area(10, 10, 50, 50, 1, "a")}, "Compartida.pxw");
+  open(file);
+  ASSERT_TRUE(shows("MsgArea", "1/1 àrees"));
+  key(XK_d, XK_Control_L);
+  drag(60, 60, 100, 100);
+  ASSERT_TRUE(shows("MsgArea", "2/2 àrees"));
+  write_template({area(0, 0, 5, 5, 1, "de l'altre"), area(6, 6, 9, 9, 1, "b")}, "Compartida.pxw");
+  const std::string others = read_file(file);
+  key(XK_s, XK_Control_L);
+  answer_box(XK_s);  // "&Sobreescriu-lo"
+  ASSERT_TRUE(wait_until([&] { return read_file(file) != others; }));
+  EXPECT_EQ(areas(read_back(file)),
+            (std::vector<std::vector<int>>{{10, 10, 50, 50, 1}, {60, 60, 100, 100, 1}}));
+
+  ::chmod(file.c_str(), 0444);
+  const std::string kept = read_file(file);
+  focus(window_);
+  drag(20, 70, 40, 90);
+  ASSERT_TRUE(shows("MsgArea", "3/3 àrees"));
+  key(XK_s, XK_Control_L);
+  answer_box(XK_n);  // no save-as
+  focus(window_);
+  key(XK_s, XK_Control_L);
+  answer_box(XK_n);
+  EXPECT_EQ(read_file(file), kept) << "a read-only template is not replaced";
+  ::chmod(file.c_str(), 0644);
 }
 
 // With the focus on the sheet after a click: Delete deletes the area (undoable), the arrows
