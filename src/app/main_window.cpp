@@ -189,6 +189,7 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   run_window_.set_editor(&edit_);
   connecta_editor();
   connecta_desfer();
+  connecta_rotols();
   authoring_->attach_area_editor(tx_text_, tx_app_, option_bmp_, findChild<QPushButton*>("BuscaClip"));
 
   ajusta_a_pantalla(this, kEditorSize);
@@ -891,6 +892,8 @@ void MainWindow::desa_area(bool refresh) {
     tx_app_->clear();
     view_.set_filling(false);
   }
+  // The label on the sheet follows the text as it is typed.
+  if (!refresh) e_.model.redibuixa();
 }
 
 // ---- options ----

@@ -140,6 +140,10 @@ class MainWindow : public QMainWindow, public AppHooks {
   void obre_models(UsModel us);
   void accepta_models();
   void mostra_eina(int tool);
+  // The areas' labels on the sheets, and the per-template choice for a template with a cover
+  // (main_window_labels.cpp).
+  void connecta_rotols();
+  bool rotols_sobre_caratula() const;
   // Undo and redo on the template wherever the focus is (main_window_undo.cpp).
   void connecta_desfer();
   void desfes();
@@ -172,6 +176,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   Editor edit_;
   bool tablet_before_drag_ = false;
   UndoHistory history_;
+  QAction* act_rotols_ = nullptr;
   QTimer* undo_copy_timer_ = nullptr;
   std::uint64_t undo_copy_written_ = 0;
   RunWindow run_window_;

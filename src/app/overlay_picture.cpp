@@ -43,6 +43,12 @@ void OverlayPicture::set_background(const QColor& colour) {
 
 void OverlayPicture::resizeEvent(QResizeEvent*) { layer_dirty_ = true; }
 
+void OverlayPicture::set_labels(std::vector<SheetLabel> labels) {
+  labels_.set(std::move(labels));
+  layer_dirty_ = true;
+  update();
+}
+
 void OverlayPicture::set_run_mode_look(bool on) {
   run_look_ = on;
   layer_dirty_ = true;
@@ -142,6 +148,12 @@ void OverlayPicture::paint_layer() {
   }
   QPainter p(&layer_);
   p.setRenderHint(QPainter::Antialiasing, false);
+  if (!labels_.empty()) {
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    labels_.paint(
+        p, [&](const SheetLabel& l) { return units_rect(l.x0, l.y0, l.x1, l.y1); },
+        palette().color(QPalette::Text), background_);
+  }
   // The selected area last, so its hatching lies over neighbouring outlines.
   const QColor accent = palette().color(QPalette::Highlight);
   for (const Outline& o : outlines_) {

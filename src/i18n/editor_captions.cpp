@@ -12,7 +12,7 @@ std::optional<std::string> rotol_editor_castella(std::string_view catalan) {
       {"&Retallar l'àrea", "Cor&tar el área"},
       {"Enganxar l'àre&a", "Pe&gar el área"},
       {"Obre un e&xemple…", "Abrir un e&jemplo…"},
-      {"Mostra els rètols", "Mostrar los rótulos"},
+      {"Mostra els &rètols", "Mostrar los &rótulos"},
   };
   for (const auto& [ca, es] : table)
     if (ca == catalan) return std::string(es);

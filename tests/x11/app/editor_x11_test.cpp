@@ -13,6 +13,7 @@
 #include "platform/fake/fake_services.h"
 #include "x11/app/padix_program.h"
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -194,7 +195,9 @@ TEST_F(EditorProgram, DeletePageTwoOfThreeAndUndo) {
     menu(XK_p, XK_a);  // &Pàgina / &Afegir: the panel, name "Pàgina nova"
     ASSERT_TRUE(wait_until([&] { return caption("Frame1", "frame") == "Obrir models de pàgina"; }));
     key(XK_Return);
-    ASSERT_TRUE(shows("MsgPagina", "----- pàgines"));
+    ASSERT_TRUE(shows("MsgArea", "----- àrees"));
+    ASSERT_TRUE(shows("MsgPagina", std::to_string(page) + "/" + std::to_string(page) + " pàgines"))
+        << "an empty page shows its number";
     focus(window_);
     drag(10 * page, 50, 10 * page + 40, 100);
     ASSERT_TRUE(shows("MsgPagina", std::to_string(page) + "/" + std::to_string(page) + " pàgines"));
@@ -308,6 +311,54 @@ TEST_F(EditorProgram, UndoFromTheTextBoxUndoesTheTypingAsOneStep) {
   t = save_in_place(file);
   ASSERT_EQ(t.areas.size(), 2u);
   EXPECT_EQ(t.areas[0].text, "hola");
+}
+
+// Pixels unlike the cell's background inside a square of the screen (its border left out).
+int ink_inside(const std::string& square, int x0, int y0, int x1, int y1, Window w) {
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  std::istringstream(square) >> sx >> sy >> sw >> sh;
+  const Geometry g = root_geometry(w);
+  const int left = g.x + sx + x0 * sw / 120 + 5, right = g.x + sx + x1 * sw / 120 - 5;
+  const int top = g.y + sy + y0 * sh / 120 + 5, bottom = g.y + sy + y1 * sh / 120 - 5;
+  if (right <= left || bottom <= top) return -1;
+  Display* d = session().display();
+  XImage* img = XGetImage(d, DefaultRootWindow(d), left, top, static_cast<unsigned>(right - left),
+                          static_cast<unsigned>(bottom - top), AllPlanes, ZPixmap);
+  if (!img) return -1;
+  const unsigned long background = XGetPixel(img, 0, 0);
+  int ink = 0;
+  for (int y = 0; y < bottom - top; ++y)
+    for (int x = 0; x < right - left; ++x) ink += XGetPixel(img, x, y) != background;
+  XDestroyImage(img);
+  return ink;
+}
+
+// Each area shows its label (what it types, without commands and key names) inside its cell,
+// on the editor's sheet and, with no cover picture, on the run window's sheet; an area that
+// types only keys shows none.
+TEST_F(EditorProgram, LabelsAreDrawnInsideTheirCells) {
+  const std::string file = write_template({area(110, 110, 119, 119, 1, "x"),
+                                           area(10, 10, 60, 50, 1, "{|Sona a.wav}hola{ENTER}"),
+                                           area(10, 60, 60, 100, 1, "{ENTER}{TAB}")},
+                                          "Rotols.pxw");
+  open(file);
+  ASSERT_TRUE(shows("MsgArea", "1/3 àrees"));
+  const std::string sheet = caption("PXArea", "square");
+  EXPECT_TRUE(wait_until([&] { return ink_inside(sheet, 10, 10, 60, 50, window_) > 30; }))
+      << "no label in the cell of \"hola\"";
+  // Waited for: the dialog that lay over the sheet may not be repainted away yet.
+  int keys_only = -1;
+  EXPECT_TRUE(wait_until([&] { return (keys_only = ink_inside(sheet, 10, 60, 60, 100, window_)) == 0; }))
+      << "keys only: no label, but " << keys_only << " pixels";
+
+  key(XK_F5);
+  const Captions c = wait_for_tablet();
+  const Window padix = wait_for_window(c.at({"Padix", "title"}));
+  const std::string tablet = c.at({"Tauvirt", "square"});
+  EXPECT_TRUE(wait_until([&] { return ink_inside(tablet, 10, 10, 60, 50, padix) > 30; }))
+      << "no label on the run window's sheet";
+  EXPECT_TRUE(wait_until([&] { return ink_inside(tablet, 10, 60, 60, 100, padix) == 0; }));
+  finish_run_mode(padix, c);
 }
 
 // Two editors on one file: the other one's save (written here from outside) is not overwritten
