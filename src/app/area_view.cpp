@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "actions/area_label.h"
 #include "i18n/messages.h"
 
 namespace padix::app {
@@ -63,6 +64,19 @@ void AreaView::show_area_fields(const AreaEditorFields& f) {
 void AreaView::end_outlines() {
   w_.overlay->set_outlines(outlines_);
   w_.tablet->set_outlines(outlines_);
+  std::vector<SheetLabel> labels;
+  if (tpl_) {
+    for (const AreaRecord& a : tpl_->areas) {
+      if (a.page != tpl_->currentPage) continue;
+      const std::string label = area_label(a.text);
+      if (label.empty()) continue;
+      labels.push_back({std::min(a.x0, a.x1), std::min(a.y0, a.y1), std::max(a.x0, a.x1),
+                        std::max(a.y0, a.y1), q(label)});
+    }
+  }
+  const bool tablet = labels_on_tablet_ && labels_on_tablet_();
+  w_.tablet->set_labels(tablet ? labels : std::vector<SheetLabel>{});
+  w_.overlay->set_labels(std::move(labels));
   if (filled) filled();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/overlay_picture.h"
+#include "model/template.h"
 #include "model/template_view.h"
 
 class QCheckBox;
@@ -34,6 +35,12 @@ struct AreaViewParts {
 class AreaView : public TemplateView {
  public:
   void attach(const AreaViewParts& parts) { w_ = parts; }
+  // The template whose areas' labels the sheets show; the run window's sheet shows them when
+  // this says so (no cover picture, or the template's choice).
+  void set_labels(const Template* t, std::function<bool()> on_tablet) {
+    tpl_ = t;
+    labels_on_tablet_ = std::move(on_tablet);
+  }
   // True while the controls are being filled, so their change handlers store nothing.
   bool filling() const { return filling_; }
   void set_filling(bool on) { filling_ = on; }
@@ -51,6 +58,8 @@ class AreaView : public TemplateView {
   AreaViewParts w_;
   bool filling_ = false;
   std::vector<Outline> outlines_;
+  const Template* tpl_ = nullptr;
+  std::function<bool()> labels_on_tablet_;
 };
 
 }  // namespace padix::app

@@ -190,6 +190,8 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   run_window_.temporitzadors(poller_.timer1, poller_.timer3);
   run_window_.set_editor(&edit_);
   connecta_editor();
+  connecta_desfer();
+  connecta_rotols();
   authoring_->attach_area_editor(tx_text_, tx_app_, option_bmp_, findChild<QPushButton*>("BuscaClip"));
 
   ajusta_a_pantalla(this, kEditorSize);
@@ -231,13 +233,19 @@ void MainWindow::build_menus() {
   obrir->setIcon(icona(Icona::Obrir));
   obrir->setShortcut(QKeySequence::Open);
   connect(obrir, &QAction::triggered, this, [this] { obre_fitxer(); });
-  QAction* desar = action(fitxers, "DesarFitxer", "&Desar ...");
+  QAction* desar = action(fitxers, "DesarFitxer", "&Desar");
   desar->setIcon(icona(Icona::Desar));
   desar->setShortcut(QKeySequence::Save);
   connect(desar, &QAction::triggered, this, [this] { desa_fitxer(); });
+  QAction* desar_com = action(fitxers, "DesarComFitxer", "Desar &com…");
+  desar_com->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  connect(desar_com, &QAction::triggered, this, [this] { padix::desa_com(files_); });
   QAction* desfer = action(fitxers, "mn_undo", "Des&fer");
   desfer->setShortcut(QKeySequence::Undo);
-  connect(desfer, &QAction::triggered, this, [this] { padix::desfer(files_); });
+  connect(desfer, &QAction::triggered, this, [this] { desfes(); });
+  QAction* refer = action(fitxers, "mn_redo", "&Refer");
+  refer->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(refer, &QAction::triggered, this, [this] { refes(); });
   fitxers->addSeparator();
   action(fitxers, "Desarlamima", "Desar &làmina", false);
   action(fitxers, "DesarPant", "Desar &mini-làmina", false);
@@ -393,6 +401,8 @@ QWidget* MainWindow::build_editor() {
     scroll_[i] = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, canvas);
     scroll_[i]->setObjectName(names[i]);
     scroll_[i]->setRange(0, 119);
+    // Scroll bars invert their keys by default; an x bar's Right arrow must raise its value.
+    if (horizontal) scroll_[i]->setInvertedControls(false);
     // Reached with Tab and moved with the arrows; a click leaves the focus where it was.
     scroll_[i]->setFocusPolicy(Qt::TabFocus);
     // Leaving a bar takes the undo copy, with the bar's edit in it.
@@ -415,11 +425,12 @@ QWidget* MainWindow::build_editor() {
   layout->setContentsMargins(14, 12, 14, 12);
   layout->setSpacing(18);
 
-  // Tab goes as the eye does: the bars in their order, then the panel from top to bottom.
-  QWidget* order[] = {px_area_, scroll_[0], scroll_[1], scroll_[2], scroll_[3],
+  // Tab goes from the sheet to the selected area's text, then as the eye does: the bars in
+  // their order, then the panel from top to bottom.
+  QWidget* order[] = {px_area_, tx_text_, scroll_[0], scroll_[1], scroll_[2], scroll_[3],
                       side->findChild<QWidget*>("pAG_ANT"), side->findChild<QWidget*>("PAG_SEG"),
                       side->findChild<QWidget*>("PrevArea"), side->findChild<QWidget*>("NextArea"),
-                      tx_text_, tx_app_, option_txt_, option_bmp_,
+                      tx_app_, option_txt_, option_bmp_,
                       side->findChild<QWidget*>("BuscaClip"), side->findChild<QWidget*>("VeureClip"),
                       ch_repe_};
   for (std::size_t k = 1; k < std::size(order); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
@@ -798,6 +809,8 @@ void MainWindow::nou_fitxer(bool at_start) {
   copia_seguretat(files_, 0);
   e_.model.nova_plantilla();
   e_.tpl().modified = 0;
+  files_.disk.reset();
+  history_.reset(e_.tpl());
   mostra_clip(false);
   titol(titol_finestra(e_.tpl().fileName));
   posa_caratula(nullptr);
@@ -823,7 +836,7 @@ void MainWindow::load_template(const std::string& path) {
 
 void MainWindow::obre_fitxer() { obre_plantilla(files_); }
 
-void MainWindow::desa_fitxer() { desa_com(files_); }
+void MainWindow::desa_fitxer() { desa(files_); }
 
 bool MainWindow::demana_desar() { return pregunta_desar(files_); }
 
@@ -901,6 +914,8 @@ void MainWindow::desa_area(bool refresh) {
     tx_app_->clear();
     view_.set_filling(false);
   }
+  // The label on the sheet follows the text as it is typed.
+  if (!refresh) e_.model.redibuixa();
 }
 
 // ---- options ----
@@ -933,6 +948,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (text_click || text_focus) copia_seguretat(files_, 0);
   for (QScrollBar* bar : scroll_)
     if (watched == bar && event->type() == QEvent::FocusOut) copia_seguretat(files_, 0);
+  if (filtra_desfer(watched, event)) return true;
   if (watched == tx_text_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
     if (event->type() == QEvent::FocusIn && run_window_.eina() == 1) selecciona_fletxa();
     // The panel goes with the text box's focus; its own buttons never take it.

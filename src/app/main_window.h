@@ -18,6 +18,7 @@
 #include "files/page_model.h"
 #include "files/template_file.h"
 #include "model/editor.h"
+#include "model/undo_history.h"
 #include "run/config.h"
 #include "run/devices.h"
 #include "run/poller.h"
@@ -152,6 +153,16 @@ class MainWindow : public QMainWindow, public AppHooks {
   void obre_models(UsModel us);
   void accepta_models();
   void mostra_eina(int tool);
+  // The areas' labels on the sheets, and the per-template choice for a template with a cover
+  // (main_window_labels.cpp).
+  void connecta_rotols();
+  bool rotols_sobre_caratula() const;
+  // Undo and redo on the template wherever the focus is (main_window_undo.cpp).
+  void connecta_desfer();
+  void desfes();
+  void refes();
+  // Undo and redo keys in the text fields go to the template, not to the field's own undo.
+  bool filtra_desfer(QObject* watched, QEvent* event);
   void insereix_tecla(int n);
   void aplica_model_dispositiu();
   // Devices (main_window_devices.cpp).
@@ -177,6 +188,10 @@ class MainWindow : public QMainWindow, public AppHooks {
   AreaView view_;
   Editor edit_;
   bool tablet_before_drag_ = false;
+  UndoHistory history_;
+  QAction* act_rotols_ = nullptr;
+  QTimer* undo_copy_timer_ = nullptr;
+  std::uint64_t undo_copy_written_ = 0;
   RunWindow run_window_;
   run::Poller poller_;
   run::RunMode mode_;

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "app/area_clipboard.h"
 #include "app/captions.h"
 #include "app/main_window.h"
 #include "dialogs/page_model_panel.h"
@@ -37,9 +38,45 @@ void MainWindow::connecta_editor() {
   };
   edit_.avisa = [this](const char* caption) { avisa(tradueix(caption)); };
 
+  // A click selects and keeps the focus on the sheet, where Delete, the arrows and the
+  // clipboard keys act on the area; Tab or Enter goes on to its text.
   connect(px_area_, &OverlayPicture::pressed, this, [this](QPointF pt) {
-    if (edit_.eina() == kEinaDibuix) px_area_->setFocus(Qt::MouseFocusReason);
-    if (edit_.prem(pt.x(), pt.y())) tx_text_->setFocus(Qt::MouseFocusReason);
+    px_area_->setFocus(Qt::MouseFocusReason);
+    edit_.prem(pt.x(), pt.y());
+  });
+  px_area_->setMouseTracking(true);
+  connect(px_area_, &OverlayPicture::hovered, this, [this](QPointF pt) {
+    if (edit_.eina() != kEinaSeleccio) return;
+    const int held = edit_.agafa_a(pt.x(), pt.y());
+    const bool lr = held & (kVoraEsquerra | kVoraDreta), tb = held & (kVoraDalt | kVoraBaix);
+    const bool falling = held == (kVoraEsquerra | kVoraDalt) || held == (kVoraDreta | kVoraBaix);
+    if (lr && tb) px_area_->setCursor(falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
+    else if (lr) px_area_->setCursor(Qt::SizeHorCursor);
+    else if (tb) px_area_->setCursor(Qt::SizeVerCursor);
+    else if (held == kAgafaArea) px_area_->setCursor(Qt::SizeAllCursor);
+    else px_area_->unsetCursor();
+  });
+  connect(px_area_, &OverlayPicture::key_pressed, this, [this](int key, int modifiers) {
+    const int step = (modifiers & Qt::ShiftModifier) ? 5 : 1;
+    switch (key) {
+      case Qt::Key_Left: edit_.desplaca(-step, 0); break;
+      case Qt::Key_Right: edit_.desplaca(step, 0); break;
+      case Qt::Key_Up: edit_.desplaca(0, -step); break;
+      case Qt::Key_Down: edit_.desplaca(0, step); break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (e_.tpl().valid_index(e_.tpl().selectedArea)) tx_text_->setFocus(Qt::TabFocusReason);
+        break;
+      case Qt::Key_C: copia_arees(edit_.arees_seleccionades()); break;
+      case Qt::Key_X:
+        copia_arees(edit_.arees_seleccionades());
+        edit_.retalla();
+        break;
+      case Qt::Key_V:
+        if (!edit_.enganxa(arees_copiades())) e_.p.beep.beep();
+        break;
+      default: break;
+    }
   });
   connect(px_area_, &OverlayPicture::moved, this, [this](QPointF pt) { edit_.mou(pt.x(), pt.y()); });
   connect(px_area_, &OverlayPicture::released, this,

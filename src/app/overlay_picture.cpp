@@ -43,6 +43,12 @@ void OverlayPicture::set_background(const QColor& colour) {
 
 void OverlayPicture::resizeEvent(QResizeEvent*) { layer_dirty_ = true; }
 
+void OverlayPicture::set_labels(std::vector<SheetLabel> labels) {
+  labels_.set(std::move(labels));
+  layer_dirty_ = true;
+  update();
+}
+
 void OverlayPicture::set_run_mode_look(bool on) {
   run_look_ = on;
   layer_dirty_ = true;
@@ -142,6 +148,12 @@ void OverlayPicture::paint_layer() {
   }
   QPainter p(&layer_);
   p.setRenderHint(QPainter::Antialiasing, false);
+  if (!labels_.empty()) {
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    labels_.paint(
+        p, [&](const SheetLabel& l) { return units_rect(l.x0, l.y0, l.x1, l.y1); },
+        palette().color(QPalette::Text), background_);
+  }
   // The selected area last, so its hatching lies over neighbouring outlines.
   const QColor accent = palette().color(QPalette::Highlight);
   for (const Outline& o : outlines_) {
@@ -205,6 +217,7 @@ void OverlayPicture::mousePressEvent(QMouseEvent* event) {
 
 void OverlayPicture::mouseMoveEvent(QMouseEvent* event) {
   if (button_down_ && (event->buttons() & Qt::LeftButton)) emit moved(to_template(event->position()));
+  else if (!event->buttons()) emit hovered(to_template(event->position()));
 }
 
 void OverlayPicture::mouseReleaseEvent(QMouseEvent* event) {
@@ -217,6 +230,16 @@ void OverlayPicture::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
     emit delete_pressed();
     return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_C: case Qt::Key_X: case Qt::Key_V:
+      if ((event->key() == Qt::Key_C || event->key() == Qt::Key_X || event->key() == Qt::Key_V) &&
+          event->modifiers() != Qt::ControlModifier)
+        break;
+      emit key_pressed(event->key(), static_cast<int>(event->modifiers()));
+      return;
+    default: break;
   }
   QWidget::keyPressEvent(event);
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/sheet_labels.h"
 #include "common/numbers.h"
 
 namespace padix::app {
@@ -27,6 +28,9 @@ class OverlayPicture : public QWidget {
 
   void set_outlines(std::vector<Outline> outlines);
   const std::vector<Outline>& outlines() const { return outlines_; }
+  // The areas' labels, drawn inside their cells; empty draws none.
+  void set_labels(std::vector<SheetLabel> labels);
+  const SheetLabels& labels() const { return labels_; }
   // The rubber band of an area being drawn, corners in template units; nullopt hides it.
   void set_rubber_band(std::optional<QRect> band);
   void set_cover(const QImage& cover);
@@ -62,6 +66,10 @@ class OverlayPicture : public QWidget {
   void moved(QPointF template_point);
   void released(QPointF template_point);
   void delete_pressed();
+  // The pointer over the picture with no button down (mouse tracking on), in template units.
+  void hovered(QPointF template_point);
+  // A key the sheet does not handle itself (arrows, Enter, Ctrl+C / X / V).
+  void key_pressed(int key, int modifiers);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -81,6 +89,7 @@ class OverlayPicture : public QWidget {
   std::optional<QRect> band_;
   bool button_down_ = false;
   std::vector<Outline> outlines_;
+  SheetLabels labels_;
   bool run_look_ = false;
   QRectF flash_;
   QTimer* flash_timer_ = nullptr;

@@ -148,6 +148,27 @@ platform::MessageResult QtDialogs::message_box(const std::string& text, const st
   return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::Cancel;
 }
 
+int QtDialogs::choose(const std::string& text, const std::string& title,
+                      const std::vector<std::string>& answers) {
+  AnswerBox box(parent_);
+  box.setWindowTitle(q(title));
+  box.setText(linies_escurcades(q(text)));
+  box.setIcon(QMessageBox::Question);
+  std::vector<QAbstractButton*> buttons;
+  for (const std::string& a : answers)
+    buttons.push_back(box.addButton(q(a), QMessageBox::ActionRole));
+  // Escape and the title bar's close answer nothing.
+  box.addButton(QString::fromUtf8(spanish_ && spanish_() ? "Cancelar" : "Cancel·la"),
+                QMessageBox::RejectRole);
+  // The last answer is the default: the one that loses nothing.
+  if (!buttons.empty()) box.setDefaultButton(qobject_cast<QPushButton*>(buttons.back()));
+  trace_message(title, text);
+  box.exec();
+  for (std::size_t k = 0; k < buttons.size(); ++k)
+    if (box.clickedButton() == buttons[k]) return static_cast<int>(k);
+  return -1;
+}
+
 namespace {
 
 // Folders come as templates name them (upper case, "\"): the local folder they mean.

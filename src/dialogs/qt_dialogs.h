@@ -27,6 +27,8 @@ class QtDialogs : public platform::Dialogs {
                                       platform::MessageIcon icon) override;
   std::optional<std::string> open_file(const platform::FileDialogRequest& request) override;
   std::optional<std::string> save_file(const platform::FileDialogRequest& request) override;
+  int choose(const std::string& text, const std::string& title,
+             const std::vector<std::string>& answers) override;
 
  private:
   QWidget* parent_ = nullptr;

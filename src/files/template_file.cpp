@@ -13,6 +13,7 @@
 #include "files/template_paths.h"
 #include "i18n/filters.h"
 #include "i18n/messages.h"
+#include "i18n/save_texts.h"
 #include "platform/posix/file_io.h"
 #include "platform/posix/paths.h"
 
@@ -36,7 +37,10 @@ void read_error(FileContext& c, const std::string& path, int code) {
 }
 
 void set_title(FileContext& c) {
-  if (c.window) c.window->set_window_title(titol_finestra(c.model.t.fileName));
+  // The file's name as it is on disk once it is known; a name from a command line or an old
+  // template may be written in another case.
+  const std::string& name = c.disk ? c.disk->path : c.model.t.fileName;
+  if (c.window) c.window->set_window_title(titol_finestra(name));
 }
 
 // Far beyond any template (32 767 areas of long texts); a bigger file is not read into memory.
@@ -91,7 +95,7 @@ std::string error_text(int err) { return text_errno(err); }
 
 std::string titol_finestra(const std::string& file_name) {
   // The untitled marker stays Catalan in the model; only its caption follows the language.
-  return "Padix - " + (file_name == kUntitled ? tradueix(kUntitled) : file_name);
+  return "Padix - " + (file_name == kUntitled ? tradueix(kUntitled) : platform::file_part(file_name));
 }
 
 std::optional<std::string> escriu_plantilla(const Template& t, const std::string& local_path) {
@@ -103,7 +107,27 @@ std::optional<std::string> escriu_plantilla(const Template& t, const std::string
   return std::nullopt;
 }
 
+namespace {
+bool read_template(FileContext& c, const std::string& path, const std::string* names_folder,
+                   std::optional<DiskStamp>& stamp);
+}  // namespace
+
 bool FitxerLlegeix(FileContext& c, const std::string& path, const std::string* names_folder) {
+  std::optional<DiskStamp> stamp;
+  const bool ok = read_template(c, path, names_folder, stamp);
+  // The undo reload reads a copy: the template's own file stays the one noted.
+  if (!names_folder) {
+    c.disk = ok ? stamp : std::nullopt;
+    if (c.history) c.history->reset(c.model.t);
+    if (ok) set_title(c);
+  }
+  return ok;
+}
+
+namespace {
+
+bool read_template(FileContext& c, const std::string& path, const std::string* names_folder,
+                   std::optional<DiskStamp>& stamp) {
   if (path.empty()) return false;
   Template& t = c.model.t;
   const std::string full = absolutitza(t.folder, path);
@@ -133,6 +157,8 @@ bool FitxerLlegeix(FileContext& c, const std::string& path, const std::string* n
     return false;
   }
 
+  // Only a template file in this layout is saved back in place.
+  if (pxw) stamp = stamp_of(local, *bytes);
   if (pxw) {
     const ReadOutcome r = llegeix_pxw(c.model, *bytes);
     if (r.status == ReadOutcome::Status::too_new) {
@@ -184,20 +210,57 @@ bool FitxerLlegeix(FileContext& c, const std::string& path, const std::string* n
   return true;
 }
 
+}  // namespace
+
 void obre_plantilla(FileContext& c) {
   if (c.model.t.modified) pregunta_desar(c);
   platform::FileDialogRequest req;
   req.title = tradueix("Carregar el fitxer de plantilla");
   req.filter = tradueix_filtre("Tauleta Windows (*.pxw)|*.pxw|Tauleta MS-DOS (*.pxd)|*.pxd");
-  req.initial_folder = platform::path_resolver().resolve(c.model.t.folder);
+  req.initial_folder = carpeta_dialeg(c);
   const auto chosen = c.p.dialogs.open_file(req);
   if (!chosen) return;
-  const std::string name = upper(*chosen);
+  // The name as the file has it on disk: a later save in place writes that very file.
+  const std::string name = *chosen;
   if (utf8_length(name) < 5) return;
   c.model.t.folder = platform::folder_part(*chosen);
   FitxerLlegeix(c, name);
   // The first area of page 1 selected, with counters that count that page.
   c.model.refresca_pagina();
+}
+
+std::string carpeta_dialeg(const FileContext& c) {
+  const Template& t = c.model.t;
+  if (c.disk) return platform::folder_part(c.disk->path);
+  if (!equals_ignore_case(t.fileName, kUntitled) && !t.fileName.empty()) {
+    const std::string own = platform::path_resolver().resolve(platform::folder_part(t.fileName));
+    std::error_code ec;
+    if (!own.empty() && fs::is_directory(own, ec)) return own;
+  }
+  const std::string mine = carpeta_plantilles_usuari();
+  if (!mine.empty()) return mine;
+  return platform::path_resolver().resolve(t.folder);
+}
+
+bool escriu_desat(FileContext& c, Template n, const std::string& target) {
+  Template& t = c.model.t;
+  std::string problem;
+  const auto bytes = plantilla_a_bytes(n, &problem);
+  if (!bytes) {
+    show(c, text_no_desat(target, problem), MessageIcon::Error);
+    return false;
+  }
+  if (const int err = platform::replace_file_contents(target, *bytes)) {
+    show(c, text_no_desat(target, error_text(err)), MessageIcon::Error);
+    return false;
+  }
+  n.modified = 0;
+  t = std::move(n);
+  c.disk = stamp_of(target, *bytes);
+  if (c.history) c.history->saved(t);
+  change_current_folder(t.folder);
+  set_title(c);
+  return true;
 }
 
 bool desa_com(FileContext& c) {
@@ -206,26 +269,25 @@ bool desa_com(FileContext& c) {
   platform::FileDialogRequest req;
   req.title = tradueix("Enregistrar el fitxer de plantilla");
   req.filter = tradueix_filtre("Teclat pantalla Windows (*.pxw)|*.pxw");
-  req.initial_folder = platform::path_resolver().resolve(t.folder);
+  req.initial_folder = carpeta_dialeg(c);
   if (!equals_ignore_case(t.fileName, kUntitled))
-    req.initial_name = platform::path_resolver().resolve(t.fileName);
+    req.initial_name = platform::file_part(platform::path_resolver().resolve(t.fileName));
   const auto chosen = c.p.dialogs.save_file(req);
   if (!chosen) return false;
-  std::string name = upper(*chosen);
-  if (name.empty()) return false;
-  // The dialog's default extension, for a name typed without one.
-  if (platform::file_part(name).find('.') == std::string::npos) name += ".PXW";
-  // Nothing changes, not even the folder, unless the template is saved.
-  if (!ends_with_ignore_case(name, ".PXW")) return false;
-  const std::string new_name = name.substr(0, name.size() - 4) + ".pxw";
+  // The name as typed, case and dots kept; the extension added when it is not there.
+  // Templates always carry the extension in lower case.
+  std::string new_name = *chosen;
+  if (platform::file_part(new_name).empty()) return false;
+  if (ends_with_ignore_case(new_name, ".PXW")) new_name.resize(new_name.size() - 4);
+  new_name += ".pxw";
 
   try {
     Template n = t;
     const std::string old_folder = t.folder;
-    n.folder = upper(platform::folder_part(name));
+    n.folder = platform::folder_part(new_name);
     if (!mateixa_carpeta(old_folder, n.folder)) rebasa_plantilla(n, old_folder);
 
-    if (new_name != t.fileName && !n.coverPicture.empty()) {
+    if (!equals_ignore_case(new_name, t.fileName) && !n.coverPicture.empty()) {
       const std::string old_cover = n.coverPicture;
       const std::string tail = old_cover.size() >= 3 ? old_cover.substr(old_cover.size() - 3)
                                                      : old_cover;
@@ -245,26 +307,48 @@ bool desa_com(FileContext& c) {
 
     n.fileName = new_name;
     const std::string target = platform::path_resolver().resolve(new_name);
-    if (const auto problem = escriu_plantilla(n, target)) {
-      show(c, text_no_desat(target, *problem), MessageIcon::Error);
+    if (read_only_file(target)) {
+      show(c, text_nomes_lectura(target), MessageIcon::Error);
       return false;
     }
-    n.modified = 0;
-    t = std::move(n);
-    change_current_folder(t.folder);
-    set_title(c);
-    return true;
+    return escriu_desat(c, std::move(n), target);
   } catch (const std::exception& e) {
     show(c, "6 Error " + std::string(e.what()), MessageIcon::Error);
     return false;
   }
 }
 
+bool desa(FileContext& c) {
+  Template& t = c.model.t;
+  if (!c.disk || equals_ignore_case(t.fileName, kUntitled)) return desa_com(c);
+  const std::string target = c.disk->path;
+  if (read_only_file(target)) {
+    const auto answer = c.p.dialogs.message_box(text_nomes_lectura(target), kTitle,
+                                                MessageButtons::YesNo, MessageIcon::Warning);
+    return answer == platform::MessageResult::Yes && desa_com(c);
+  }
+  if (changed_on_disk(*c.disk)) {
+    switch (c.p.dialogs.choose(text_canviat_al_disc(target), kTitle, respostes_canviat_al_disc())) {
+      case 0: {
+        // Read again: what is on disk becomes the template, this copy's changes are dropped.
+        const std::string name = t.fileName;
+        FitxerLlegeix(c, name);
+        c.model.refresca_pagina();
+        return false;
+      }
+      case 1: break;
+      case 2: return desa_com(c);
+      default: return false;
+    }
+  }
+  return escriu_desat(c, t, target);
+}
+
 bool pregunta_desar(FileContext& c) {
   const auto answer =
       c.p.dialogs.message_box(missatge(109), kTitle, MessageButtons::YesNo, MessageIcon::Question);
   if (answer != platform::MessageResult::Yes) return false;
-  return desa_com(c);
+  return desa(c);
 }
 
 bool pregunta_desar_en_sortir(FileContext& c) {
@@ -273,7 +357,7 @@ bool pregunta_desar_en_sortir(FileContext& c) {
                                               MessageIcon::Question);
   if (answer == platform::MessageResult::No) return true;
   if (answer != platform::MessageResult::Yes) return false;
-  return desa_com(c);
+  return desa(c);
 }
 
 namespace {
@@ -311,10 +395,17 @@ void write_copy(FileContext& c, const std::string& copy) {
 
 }  // namespace
 
+void escriu_copia_desfer(FileContext& c) {
+  write_copy(c, platform::join_name(c.padix_folder, kUndoCopy));
+}
+
 void copia_seguretat(FileContext& c, int mode) {
   const std::string copy = platform::join_name(c.padix_folder, kUndoCopy);
   if (mode == 0 || mode == 1) {
-    write_copy(c, copy);
+    if (c.history)
+      c.history->mark(c.model.t);
+    else
+      write_copy(c, copy);
     return;
   }
   if (mode != 2) return;
@@ -351,10 +442,40 @@ void copia_seguretat(FileContext& c, int mode) {
   set_title(c);
 }
 
+namespace {
+
+// After a step of the history: the cover, the sound check and the title as the state has them.
+void show_restored(FileContext& c, const std::string& cover_before) {
+  Template& t = c.model.t;
+  if (t.coverPicture != cover_before) load_cover(c, t.folder, false);
+  if (c.window) {
+    c.window->set_sound_check(t.so_actiu != 0);
+    c.window->set_clip_controls_visible(t.formatVersion != 2);
+  }
+  set_title(c);
+  // Back on the page and at the area of that state.
+  c.model.selecciona(t.selectedArea);
+}
+
+}  // namespace
+
 void desfer(FileContext& c) {
+  if (c.history) {
+    const std::string cover = c.model.t.coverPicture;
+    if (c.history->undo(c.model.t)) show_restored(c, cover);
+    return;
+  }
   copia_seguretat(c, 2);
   // Back on the page and at the area the copy was taken with.
   c.model.selecciona(c.model.t.selectedArea);
+}
+
+bool refer(FileContext& c) {
+  if (!c.history) return false;
+  const std::string cover = c.model.t.coverPicture;
+  if (!c.history->redo(c.model.t)) return false;
+  show_restored(c, cover);
+  return true;
 }
 
 }  // namespace padix

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "files/disk_stamp.h"
 #include "model/template_model.h"
+#include "model/undo_history.h"
 #include "platform/platform.h"
 
 namespace padix {
@@ -33,6 +35,10 @@ struct FileContext {
   platform::Platform& p;
   std::string padix_folder;  // the user's Padix folder: undo copies live there
   FileWindow* window = nullptr;
+  // The editor's undo steps; without it the undo copy on disk is the only level.
+  UndoHistory* history = nullptr;
+  // The file the template was read from or last saved to, as it was then.
+  std::optional<DiskStamp> disk = std::nullopt;
 };
 
 inline constexpr const char* kUndoCopy = "tmp.bin";
@@ -51,21 +57,37 @@ bool FitxerLlegeix(FileContext& c, const std::string& path,
 
 // The open command ("ObrirFitxer").
 void obre_plantilla(FileContext& c);
-// The save-as command ("DesarFitxer"); true when the template was written.
+// The save-as command ("Desar com…"); true when the template was written.
 bool desa_com(FileContext& c);
-// Message 109 (Yes / No); Yes runs save-as. True when the template was saved.
+// The save command ("DesarFitxer"): the opened or last saved file written in place, without a
+// dialog; save-as for a template without one (new, or imported from another format). A file
+// changed on disk since is not overwritten unasked, a read-only one not at all.
+bool desa(FileContext& c);
+// Every save ends here: writes n to `target` (local), takes n as the open template and notes
+// the file as saved. False, with the reason shown, when nothing was written.
+bool escriu_desat(FileContext& c, Template n, const std::string& target);
+// Where the open and save dialogs start: the template's own folder when it has a file, else the
+// user's template folder.
+std::string carpeta_dialeg(const FileContext& c);
+// Message 109 (Yes / No); Yes saves. True when the template was saved.
 bool pregunta_desar(FileContext& c);
 // The question when the program ends: message 109 with Yes, No and Cancel. True when the program
 // may end (nothing to save, saved, or No); Cancel, Escape, the title bar's close and a save-as
 // that writes nothing keep the program running with the template as it was.
 bool pregunta_desar_en_sortir(FileContext& c);
 
-// Modes 0 and 1 write the undo copy; mode 2 restores it. Errors are ignored.
+// Modes 0 and 1 take an undo point (with a history) or write the undo copy; mode 2 restores
+// the copy. Errors are ignored.
 void copia_seguretat(FileContext& c, int mode);
-// The undo command: restores the copy and shows no area selected.
+// Writes the undo copy on disk as the template is now (off the editing path, when it changed).
+void escriu_copia_desfer(FileContext& c);
+// The undo command: one step back (or the copy restored, without a history) and the editor
+// showing the page and area of that state.
 void desfer(FileContext& c);
+// The redo command: the step undone last, again. False when there is none.
+bool refer(FileContext& c);
 
-// The window title for a file name.
+// The window title for a file name: its file part only (the folder goes in a tooltip).
 std::string titol_finestra(const std::string& file_name);
 
 }  // namespace padix

@@ -1,5 +1,7 @@
 #include "i18n/messages.h"
 
+#include "i18n/editor_captions.h"
+
 #include <algorithm>
 #include <array>
 
@@ -421,6 +423,7 @@ std::string tradueix(std::string_view caption) {
   if (!language_is_spanish()) return std::string(caption);
   for (const auto& [catalan, spanish] : caption_table())
     if (catalan == caption) return std::string(spanish);
+  if (auto editor = rotol_editor_castella(caption)) return *editor;
   return std::string(caption);
 }
 

@@ -82,7 +82,75 @@ void Editor::dibuixa_area(i16 x, i16 y, int fase) {
   selecciona(m_.t.areaCount());
 }
 
+int Editor::agafa_a(double x, double y) const {
+  const Template& t = m_.t;
+  if (!t.valid_index(t.selectedArea)) return kAgafaRes;
+  const AreaRecord& a = t.area(t.selectedArea);
+  if (a.page != t.currentPage) return kAgafaRes;
+  const double l = std::min(a.x0, a.x1), r = std::max(a.x0, a.x1);
+  const double top = std::min(a.y0, a.y1), bottom = std::max(a.y0, a.y1);
+  // An edge is held within this many units of it; never more than a third of a small area.
+  const double grip = std::min(1.5, std::max(0.5, std::min(r - l, bottom - top) / 3));
+  if (x < l - grip || x > r + grip || y < top - grip || y > bottom + grip) return kAgafaRes;
+  int held = 0;
+  if (std::abs(x - l) <= grip) held |= kVoraEsquerra;
+  else if (std::abs(x - r) <= grip) held |= kVoraDreta;
+  if (std::abs(y - top) <= grip) held |= kVoraDalt;
+  else if (std::abs(y - bottom) <= grip) held |= kVoraBaix;
+  if (held) return held;
+  return x >= l && x <= r && y >= top && y <= bottom ? kAgafaArea : kAgafaRes;
+}
+
+bool Editor::desplaca(int dx, int dy) {
+  Template& t = m_.t;
+  if (!t.valid_index(t.selectedArea)) return false;
+  AreaRecord a = t.area(t.selectedArea);
+  const int l = std::min(a.x0, a.x1), r = std::max(a.x0, a.x1);
+  const int top = std::min(a.y0, a.y1), bottom = std::max(a.y0, a.y1);
+  dx = std::clamp(dx, -l, kMaxCoord - r);
+  dy = std::clamp(dy, -top, kMaxCoord - bottom);
+  if (dx == 0 && dy == 0) return false;
+  copia();
+  a.x0 = static_cast<i16>(a.x0 + dx), a.x1 = static_cast<i16>(a.x1 + dx);
+  a.y0 = static_cast<i16>(a.y0 + dy), a.y1 = static_cast<i16>(a.y1 + dy);
+  t.area(t.selectedArea) = a;
+  t.modified = -1;
+  selecciona(t.selectedArea);
+  return true;
+}
+
+std::vector<AreaRecord> Editor::arees_seleccionades() const {
+  const Template& t = m_.t;
+  if (!t.valid_index(t.selectedArea)) return {};
+  return {t.area(t.selectedArea)};
+}
+
+void Editor::retalla() { elimina_area(); }
+
+bool Editor::enganxa(const std::vector<AreaRecord>& areas) {
+  if (areas.empty() || !caben(areas.size())) return false;
+  copia();
+  for (AreaRecord a : areas) {
+    a.page = m_.t.currentPage;
+    a.clamp_corners();
+    m_.afegeix_area(a);
+  }
+  m_.t.modified = -1;
+  selecciona(m_.t.areaCount());
+  return true;
+}
+
 bool Editor::prem(double x, double y) {
+  if (eina_ == kEinaSeleccio) {
+    // A press on the selected area takes hold of it (or of its edges) to move or resize it.
+    agafat_ = agafa_a(x, y);
+    if (agafat_ != kAgafaRes) {
+      agafat_x_ = x, agafat_y_ = y;
+      agafat_area_ = m_.t.area(m_.t.selectedArea);
+      copia();
+      return true;
+    }
+  }
   if (eina_ == kEinaDibuix) {
     if (m_.dragging) return false;  // the tablet is drawing
     if (entrada_tauleta) entrada_tauleta(false);
@@ -97,11 +165,49 @@ bool Editor::prem(double x, double y) {
 }
 
 void Editor::mou(double x, double y) {
+  if (agafat_ != kAgafaRes) {
+    Template& t = m_.t;
+    if (!t.valid_index(t.selectedArea)) {
+      agafat_ = kAgafaRes;
+      return;
+    }
+    const int dx = static_cast<int>(rounded(x - agafat_x_));
+    const int dy = static_cast<int>(rounded(y - agafat_y_));
+    const AreaRecord& o = agafat_area_;
+    int l = std::min(o.x0, o.x1), r = std::max(o.x0, o.x1);
+    int top = std::min(o.y0, o.y1), bottom = std::max(o.y0, o.y1);
+    if (agafat_ == kAgafaArea) {
+      const int mx = std::clamp(dx, -l, kMaxCoord - r), my = std::clamp(dy, -top, kMaxCoord - bottom);
+      l += mx, r += mx, top += my, bottom += my;
+    } else {
+      // An edge never passes the opposite one: the area keeps one unit at least.
+      if (agafat_ & kVoraEsquerra) l = std::clamp(l + dx, 0, r - 1);
+      if (agafat_ & kVoraDreta) r = std::clamp(r + dx, l + 1, static_cast<int>(kMaxCoord));
+      if (agafat_ & kVoraDalt) top = std::clamp(top + dy, 0, bottom - 1);
+      if (agafat_ & kVoraBaix) bottom = std::clamp(bottom + dy, top + 1, static_cast<int>(kMaxCoord));
+    }
+    AreaRecord& a = t.area(t.selectedArea);
+    const AreaRecord before = a;
+    a.x0 = static_cast<i16>(l), a.x1 = static_cast<i16>(r);
+    a.y0 = static_cast<i16>(top), a.y1 = static_cast<i16>(bottom);
+    if (!(a == before)) {
+      t.modified = -1;
+      selecciona(t.selectedArea);
+    }
+    return;
+  }
   if (!drag_mouse_ || !m_.dragging) return;
   dibuixa_area(coordenada_plantilla(x), coordenada_plantilla(y), 1);
 }
 
 void Editor::deixa_anar(double x, double y) {
+  if (agafat_ != kAgafaRes) {
+    mou(x, y);
+    agafat_ = kAgafaRes;
+    // The move or resize is one step: the next change starts another.
+    copia();
+    return;
+  }
   if (!drag_mouse_) return;
   drag_mouse_ = false;
   if (m_.dragging) dibuixa_area(coordenada_plantilla(x), coordenada_plantilla(y), 2);
@@ -116,6 +222,14 @@ bool Editor::desa_area(const ControlsArea& c, bool refresh) {
     return false;
   }
   AreaRecord a = t.area(t.selectedArea);
+  // One undo step per burst: typing in the text, moving the bars, the other controls.
+  const bool corners = a.x0 != clamp_coord(c.x0) || a.x1 != clamp_coord(c.x1) ||
+                       a.y0 != clamp_coord(c.y0) || a.y1 != clamp_coord(c.y1);
+  const int burst = t.selectedArea * 4 + (corners ? 1 : a.text != c.text ? 2 : 3);
+  if (burst != rafega_) {
+    copia();
+    rafega_ = burst;
+  }
   const bool clear_clip = c.clipKind != a.clipKind;
   const bool moved = a.page != t.currentPage;
   a.x0 = clamp_coord(c.x0);
@@ -144,6 +258,7 @@ bool Editor::desa_area(const ControlsArea& c, bool refresh) {
 void Editor::elimina_area() {
   Template& t = m_.t;
   if (!t.valid_index(t.selectedArea)) return;
+  copia();
   m_.elimina_area(t.selectedArea);
   t.selectedArea = 0;
   selecciona_primera();
@@ -154,6 +269,7 @@ void Editor::afegeix_area() {
     if (avisa) avisa(kTextMassaArees);
     return;
   }
+  copia();
   AreaRecord a;
   a.x0 = 1, a.y0 = 1, a.x1 = 20, a.y1 = 20;
   a.page = m_.t.currentPage;

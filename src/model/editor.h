@@ -35,6 +35,17 @@ struct ControlsArea {
 
 enum class ResultatSubdivisio { fet, sense_area, massa_petita, massa_arees };
 
+// What a press on the selected area takes hold of: the whole area, or edges of it (the pointer
+// shape shows which). Edges combine: left | top is the top-left corner.
+enum Agafa : int {
+  kAgafaRes = 0,
+  kAgafaArea = 1,
+  kVoraEsquerra = 2,
+  kVoraDreta = 4,
+  kVoraDalt = 8,
+  kVoraBaix = 16,
+};
+
 inline constexpr int kEinaSeleccio = 0;
 inline constexpr int kEinaDibuix = 1;
 inline constexpr int kEinaTest = 3;
@@ -93,6 +104,19 @@ class Editor {
   // Deletes the current page and its areas (the question is the window's).
   void elimina_pagina();
 
+  // What a press at (x, y), in template units, would take hold of on the selected area.
+  int agafa_a(double x, double y) const;
+  // The selected area moved by (dx, dy) units, kept whole inside the grid: one undo step.
+  // False (nothing changed) without a selected area or when it cannot move that way.
+  bool desplaca(int dx, int dy);
+  // The selected area (copy and cut); empty without one.
+  std::vector<AreaRecord> arees_seleccionades() const;
+  // Cut: the selected area deleted, as one undo step.
+  void retalla();
+  // Pasted areas onto the current page, one undo step; the last one selected. False (with a
+  // warning) when they would not fit.
+  bool enganxa(const std::vector<AreaRecord>& areas);
+
   // Selects area k and shows it with its place among the current page's areas.
   void selecciona(int k);
   // The first area of the current page, or none.
@@ -100,6 +124,7 @@ class Editor {
 
  private:
   void copia() {
+    rafega_ = 0;
     if (copia_seguretat) copia_seguretat();
   }
   void set_dragging(bool on);
@@ -111,6 +136,12 @@ class Editor {
   int eina_ = kEinaSeleccio;
   Punt drag_start_, drag_end_;
   bool drag_mouse_ = false;  // the drag was started by the mouse, not the tablet
+  // A move or resize by the mouse: what is held, where the press was, the area as it was.
+  int agafat_ = kAgafaRes;
+  double agafat_x_ = 0, agafat_y_ = 0;
+  AreaRecord agafat_area_;
+  // The edit burst the area controls are in (area and what changed): a new one is a new step.
+  int rafega_ = 0;
 };
 
 }  // namespace padix

@@ -77,7 +77,9 @@ void TemplateModel::mostra_area(int k) {
       t.pageAreaOrdinal = 0;
       t.areasOnPage = 0;
       f.areaCounter = "----- àrees";
-      f.pageCounter = "----- pàgines";
+      // An empty page still has its number.
+      f.pageCounter =
+          std::to_string(t.currentPage) + "/" + std::to_string(t.pageCount) + " pàgines";
     } else {
       t.selectedArea = static_cast<i16>(k);
       const AreaRecord& a = t.area(k);

@@ -15,7 +15,7 @@ struct AreaEditorFields {
   std::string text;
   i16 repeat = 0;
   std::string areaCounter;  // "3/5 àrees" or "----- àrees"
-  std::string pageCounter;  // "1/2 pàgines" or "----- pàgines"
+  std::string pageCounter;  // "1/2 pàgines", also for a page without areas
 };
 
 class TemplateView {

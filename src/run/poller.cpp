@@ -176,20 +176,28 @@ void Poller::run_clicks() {
 }
 
 void Poller::branch_drawing() {
+  // A band ended elsewhere (a tool change, the mouse) is no longer the tablet's.
+  if (!w_.dibuixant()) tauleta_dibuixa = false;
   const Lectura l = llegeix_posicio();
   if (l.resultat == 0) {
+    if (!tauleta_dibuixa) return;
     comptador_repos = bump(comptador_repos);
     if (comptador_repos == 1) e_.p.beep.beep();  // the pen was lifted
-    if (comptador_repos >= 12 && w_.dibuixant()) {
+    if (comptador_repos >= 12) {
       e_.p.beep.beep();
+      tauleta_dibuixa = false;
       w_.dibuixa_area(darrer_punt_dibuix.x, darrer_punt_dibuix.y, 2);
     }
     return;
   }
   comptador_repos = 0;
   if (l.punt.x == 0 || l.punt.y == 0) return;
+  // The mouse is drawing: the tablet waits for its band to end.
+  if (w_.dibuixant() && !tauleta_dibuixa) return;
   darrer_punt_dibuix = l.punt;
-  w_.dibuixa_area(l.punt.x, l.punt.y, w_.dibuixant() ? 1 : 0);
+  const int fase = tauleta_dibuixa ? 1 : 0;
+  tauleta_dibuixa = true;
+  w_.dibuixa_area(l.punt.x, l.punt.y, fase);
 }
 
 void Poller::branch_presses() {

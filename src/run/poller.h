@@ -44,6 +44,9 @@ class Poller {
   }
   i16 web_inv_h = 0, web_inv_v = 0;
   Posicio darrer_punt_dibuix;  // last point handed to the drawing step
+  // True while the rubber band is the tablet's own: only then do its lifts end it. A band the
+  // mouse draws, or none, is never touched by the tablet branch.
+  bool tauleta_dibuixa = false;
 
   Temporitzador timer1{false, 100};
   Temporitzador timer3{true, 100};

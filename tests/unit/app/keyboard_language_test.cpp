@@ -212,7 +212,7 @@ TEST_F(KeyboardAndLanguage, TheSpanishInterfaceLeavesNoCatalanCaptionInAnyWindow
   start_in(true);
   EXPECT_EQ(window->windowTitle(), "Padix - (Sin nombre)");
   EXPECT_EQ(find<QLabel>("MsgArea")->text(), "----- áreas");
-  EXPECT_EQ(find<QLabel>("MsgPagina")->text(), "----- páginas");
+  EXPECT_EQ(find<QLabel>("MsgPagina")->text(), "1/1 páginas");
   EXPECT_EQ(find<QLabel>("EstatTauleta")->text(), "Tableta activa en USB");
   expect_spanish(window.get());
   std::set<std::string> dialogs;

@@ -276,12 +276,12 @@ TEST_F(MainWindowTest, TheOverlayGrowsSquareWithItsBarsAndThePanelTakesTheRestOf
   }
 }
 
-TEST_F(MainWindowTest, TabGoesThroughTheBarsThenThePanelFromTopToBottom) {
+TEST_F(MainWindowTest, TabGoesFromTheSheetToTheTextThenThroughTheBarsAndThePanel) {
   start();
-  const char* const order[] = {"ScrollX0", "scrollx1", "ScrollY0", "ScrollY1", "pAG_ANT",
-                               "PAG_SEG", "PrevArea", "NextArea", "TxText", "ChRepe"};
+  const char* const order[] = {"PXArea", "TxText", "ScrollX0", "scrollx1", "ScrollY0", "ScrollY1",
+                               "pAG_ANT", "PAG_SEG", "PrevArea", "NextArea", "ChRepe"};
   std::vector<std::string> seen;
-  QWidget* first = find<QWidget>("ScrollX0");
+  QWidget* first = find<QWidget>("PXArea");
   QWidget* w = first;
   do {
     if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(window.get()))

@@ -3,6 +3,9 @@
 // insertion buttons and the clip-file button, and the media file picker; in both languages.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -149,7 +152,12 @@ TEST_F(AuthoringTest, PropertiesDialogShowsEveryFieldAndOkKeepsThemAll) {
   EXPECT_TRUE(ok);
   expect_same_properties(model.t, before);
   EXPECT_EQ(model.t.modified, -1);
-  EXPECT_TRUE(fs::exists(folder + "/tmp.bin"));  // the undo copy holds the new properties
+  // The undo copy on disk follows the change once the window is back in its loop.
+  QElapsedTimer waited;
+  waited.start();
+  while (!fs::exists(folder + "/tmp.bin") && waited.elapsed() < 10000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_TRUE(fs::exists(folder + "/tmp.bin"));
 }
 
 TEST_F(AuthoringTest, CancelLeavesTheTemplateExactlyAsItWas) {

@@ -80,7 +80,7 @@ TEST(PxwReader, VersionOneClipFileBecomesAPasteCommand) {
   EXPECT_EQ(t.voiceSpeed, 77);
   EXPECT_EQ(t.modified, -1) << "a version-1 load is offered for saving";
   EXPECT_TRUE(f.window.sound);
-  EXPECT_EQ(f.window.titles.back(), "Padix - " + fixture("pxw/version1_clip.pxw"));
+  EXPECT_EQ(f.window.titles.back(), "Padix - version1_clip.pxw") << "the file name, not its folder";
 }
 
 TEST(PxwReader, CornersOffTheGridAreKeptOnIt) {

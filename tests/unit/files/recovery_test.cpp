@@ -52,7 +52,7 @@ TEST_F(Recovery, YesBringsTheWorkBackUnderItsOwnNameStillToBeSaved) {
   EXPECT_EQ(t.areas[0].text, "hola{|Sona fotos/BIP.WAV}");
   EXPECT_NE(t.modified, 0);
   EXPECT_EQ(t.selectedArea, 1);
-  EXPECT_EQ(f.window.titles.back(), "Padix - " + t.fileName);
+  EXPECT_EQ(f.window.titles.back(), "Padix - JOC.pxw");
   EXPECT_FALSE(hi_ha_recuperacio(f.padix.str()));
 }
 

@@ -15,6 +15,7 @@
 #include "files/pxw_format.h"
 #include "i18n/messages.h"
 #include "platform/posix/file_io.h"
+#include "platform/fake/fake_services.h"
 #include "platform/posix/paths.h"
 #include "unit/files/file_fixture.h"
 
@@ -28,6 +29,8 @@ using testing::write_all;
 class SaveAs : public ::testing::Test {
  protected:
   void SetUp() override {
+    docs_ = drive.path() / "Documents";
+    ::setenv("XDG_DOCUMENTS_DIR", docs_.c_str(), 1);
     platform::path_resolver() = platform::PathResolver();
     platform::path_resolver().set_drive('C', drive.str());
     set_language("CATALA");
@@ -39,21 +42,28 @@ class SaveAs : public ::testing::Test {
     return desa_com(f.ctx);
   }
   std::string on_c(const std::string& rel) const { return drive / rel; }
+  void nova_plantilla_per_prova() {
+    f.model.nova_plantilla();
+    f.ctx.disk.reset();
+  }
+  fs::path docs_;
 
   testing::TempDir drive;
   testing::FileFixture f;
 };
 
-TEST_F(SaveAs, WritesTheExtensionInLowerCaseInTheFolderAsOnDisk) {
+// The name as the teacher typed it, case and dots kept, with the extension in lower case; the
+// title shows the file, not its folder.
+TEST_F(SaveAs, KeepsTheTypedNameWithTheExtensionInLowerCase) {
   fs::create_directories(on_c("Plantilles"));
   f.model.t.areas.resize(1);
   f.model.t.modified = -1;
-  ASSERT_TRUE(save_as("C:\\plantilles\\joc.pxw"));
-  EXPECT_TRUE(fs::exists(on_c("Plantilles/JOC.pxw")));
-  EXPECT_EQ(f.model.t.fileName, "C:\\PLANTILLES\\JOC.pxw");
-  EXPECT_EQ(f.model.t.folder, "C:\\PLANTILLES");
+  ASSERT_TRUE(save_as("C:\\plantilles\\Joc.PXW"));
+  EXPECT_TRUE(fs::exists(on_c("Plantilles/Joc.pxw")));
+  EXPECT_EQ(f.model.t.fileName, "C:\\plantilles\\Joc.pxw");
+  EXPECT_EQ(f.model.t.folder, "C:\\plantilles");
   EXPECT_EQ(f.model.t.modified, 0);
-  EXPECT_EQ(f.window.titles.back(), "Padix - C:\\PLANTILLES\\JOC.pxw");
+  EXPECT_EQ(f.window.titles.back(), "Padix - Joc.pxw");
   EXPECT_EQ(f.window.aux_hidden, 1);
   const auto& req = f.fp.dialogs.file_requests.back();
   EXPECT_EQ(req.title, "Enregistrar el fitxer de plantilla");
@@ -66,6 +76,11 @@ TEST_F(SaveAs, FolderWithADotKeepsItsName) {
   ASSERT_TRUE(save_as("C:\\MEUS.DOCS\\JOC.PXW"));
   EXPECT_TRUE(fs::exists(on_c("MEUS.DOCS/JOC.pxw")));
   EXPECT_EQ(f.model.t.fileName, "C:\\MEUS.DOCS\\JOC.pxw");
+  // A dot in the name itself is part of the name.
+  ASSERT_TRUE(save_as("C:\\MEUS.DOCS\\tema 1.2"));
+  EXPECT_TRUE(fs::exists(on_c("MEUS.DOCS/tema 1.2.pxw")));
+  ASSERT_TRUE(save_as("C:\\MEUS.DOCS\\notes.txt"));
+  EXPECT_TRUE(fs::exists(on_c("MEUS.DOCS/notes.txt.pxw")));
 }
 
 TEST_F(SaveAs, CoverIsCopiedUnderTheTemplatesName) {
@@ -138,17 +153,18 @@ TEST_F(SaveAs, WindowsTemplateSavedBesideItselfKeepsRelativeNames) {
   EXPECT_EQ(f.model.t.area(2).text, "{|Enganxa sons/TEXT.TXT}^v");
 }
 
-TEST_F(SaveAs, CancelOtherExtensionAndNoNameSaveNothing) {
+TEST_F(SaveAs, CancelAndNoNameSaveNothing) {
   f.model.t.folder = "C:\\A";
   f.model.t.modified = -1;
   f.fp.dialogs.file_answers.push_back(std::nullopt);
   EXPECT_FALSE(desa_com(f.ctx));
-  EXPECT_FALSE(save_as("C:\\A\\JOC.TXT"));
   EXPECT_FALSE(save_as(""));
+  EXPECT_FALSE(save_as("C:\\A\\"));
   EXPECT_TRUE(f.fp.dialogs.boxes.empty());
   EXPECT_EQ(f.model.t.folder, "C:\\A") << "a refused name leaves the folder as it was";
   EXPECT_EQ(f.model.t.modified, -1);
-  EXPECT_TRUE(fs::is_empty(drive.path()));
+  for (const auto& e : fs::recursive_directory_iterator(drive.path()))
+    EXPECT_TRUE(e.is_directory()) << e.path() << " was written";
 }
 
 TEST_F(SaveAs, NameTypedWithoutExtensionGetsPxw) {
@@ -276,12 +292,83 @@ TEST_F(SaveAs, SaveChangesPromptRunsSaveAsOnYes) {
   EXPECT_TRUE(fs::exists(on_c("A/DESAT.pxw")));
 }
 
-TEST_F(SaveAs, OpenCommandReadsTheChosenFileUpperCased) {
+// "Desar" writes the file that was opened, or last saved, in place: no dialog, no copy elsewhere,
+// names inside left as they were.
+TEST_F(SaveAs, SaveWritesTheOpenedFileInPlace) {
+  write_all(on_c("Escola/so.wav"), "RIFF");
+  Template orig;
+  AreaRecord a;
+  a.text = "{|Sona so.wav}hola";
+  orig.areas.push_back(a);
+  write_all(on_c("Escola/Tema 1.2.pxw"), *plantilla_a_bytes(orig));
+  f.fp.dialogs.file_answers.push_back(on_c("Escola/Tema 1.2.pxw"));
+  obre_plantilla(f.ctx);
+  f.model.t.area(1).x1 = 30;
+  f.model.t.modified = -1;
+  const std::size_t dialogs = f.fp.dialogs.file_requests.size();
+  ASSERT_TRUE(desa(f.ctx));
+  EXPECT_EQ(f.fp.dialogs.file_requests.size(), dialogs) << "no dialog";
+  Template back;
+  platform::fake::FakeBeep beep;
+  TemplateModel m(beep);
+  ASSERT_EQ(llegeix_pxw(m, read_all(on_c("Escola/Tema 1.2.pxw"))).version, 2);
+  EXPECT_EQ(m.t.area(1).x1, 30);
+  EXPECT_EQ(m.t.area(1).text, "{|Sona so.wav}hola") << "relative names stay relative";
+  EXPECT_EQ(f.model.t.modified, 0);
+  // After a save-as, the next save goes to the new file.
+  ASSERT_TRUE(save_as(on_c("Escola/Còpia")));
+  f.model.t.area(1).x1 = 40;
+  ASSERT_TRUE(desa(f.ctx));
+  m.nova_plantilla();
+  ASSERT_EQ(llegeix_pxw(m, read_all(on_c("Escola/Còpia.pxw"))).version, 2);
+  EXPECT_EQ(m.t.area(1).x1, 40);
+  // A new template has no file: save asks, starting in the user's template folder.
+  nova_plantilla_per_prova();
+  f.fp.dialogs.file_answers.push_back(std::nullopt);
+  EXPECT_FALSE(desa(f.ctx));
+  EXPECT_EQ(f.fp.dialogs.file_requests.back().initial_folder, docs_ / "Plantilles Padix");
+  EXPECT_TRUE(fs::is_directory(docs_ / "Plantilles Padix"));
+}
+
+// Two editors on one file: the second save sees the first one's and asks; a read-only file is
+// never replaced.
+TEST_F(SaveAs, ChangedOnDiskAsksAndReadOnlyIsNotReplaced) {
+  write_all(on_c("A/Joc.pxw"), *plantilla_a_bytes(Template{}));
+  f.fp.dialogs.file_answers.push_back(on_c("A/Joc.pxw"));
+  obre_plantilla(f.ctx);
+  f.model.t.areas.resize(1);
+  const std::string other = "someone else's save";
+  write_all(on_c("A/Joc.pxw"), other);
+  f.fp.dialogs.answers.push_back(platform::MessageResult::Cancel);  // third answer: save as
+  f.fp.dialogs.file_answers.push_back(std::nullopt);
+  EXPECT_FALSE(desa(f.ctx));
+  EXPECT_EQ(read_all(on_c("A/Joc.pxw")), other);
+  EXPECT_NE(f.box_texts().back().find("ha canviat al disc"), std::string::npos);
+  f.fp.dialogs.answers.push_back(platform::MessageResult::No);  // second: overwrite
+  EXPECT_TRUE(desa(f.ctx));
+  EXPECT_NE(read_all(on_c("A/Joc.pxw")), other);
+  const std::size_t boxes = f.fp.dialogs.boxes.size();
+  EXPECT_TRUE(desa(f.ctx)) << "our own save is no change on disk";
+  EXPECT_EQ(f.fp.dialogs.boxes.size(), boxes);
+
+  ::chmod(on_c("A/Joc.pxw").c_str(), 0444);
+  const std::string before = read_all(on_c("A/Joc.pxw"));
+  f.model.t.areas.resize(2);
+  f.fp.dialogs.answers.push_back(platform::MessageResult::No);
+  EXPECT_FALSE(desa(f.ctx));
+  EXPECT_EQ(read_all(on_c("A/Joc.pxw")), before);
+  EXPECT_NE(f.box_texts().back().find("permís d'escriptura"), std::string::npos);
+  EXPECT_FALSE(save_as(on_c("A/Joc.pxw"))) << "nor through save-as";
+  EXPECT_EQ(read_all(on_c("A/Joc.pxw")), before);
+  ::chmod(on_c("A/Joc.pxw").c_str(), 0644);
+}
+
+TEST_F(SaveAs, OpenCommandReadsTheChosenFileUnderItsOwnName) {
   write_all(on_c("Plant/Joc.pxw"), *plantilla_a_bytes(Template{}));
   f.fp.dialogs.file_answers.push_back(on_c("Plant/Joc.pxw"));
   obre_plantilla(f.ctx);
   EXPECT_TRUE(f.fp.dialogs.boxes.empty());
-  EXPECT_EQ(f.model.t.fileName, upper(on_c("Plant/Joc.pxw")));
+  EXPECT_EQ(f.model.t.fileName, on_c("Plant/Joc.pxw"));
   EXPECT_EQ(f.model.t.folder, on_c("Plant"));
   const auto& req = f.fp.dialogs.file_requests.back();
   EXPECT_EQ(req.title, "Carregar el fitxer de plantilla");

@@ -45,7 +45,7 @@ TEST_F(Undo, RestoresTheStateBeforeTheLastEdit) {
   EXPECT_EQ(t.folder, plant.str());
   EXPECT_EQ(t.fileName, plant / "JOC.PXW");
   EXPECT_EQ(t.selectedArea, 0);
-  EXPECT_EQ(f.window.titles.back(), "Padix - " + (plant / "JOC.PXW"));
+  EXPECT_EQ(f.window.titles.back(), "Padix - JOC.PXW");
   // The cover lies in the template's folder, not in the Padix folder.
   EXPECT_TRUE(f.fp.dialogs.boxes.empty());
   ASSERT_NE(f.window.cover, nullptr);

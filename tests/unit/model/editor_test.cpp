@@ -252,7 +252,8 @@ TEST_F(EditorTest, DeletingTheSelectedAreaSelectsTheFirstOfThisPage) {
   e.elimina_area();
   EXPECT_EQ(m.t.areaCount(), 2);
   EXPECT_EQ(m.t.selectedArea, 2);
-  EXPECT_TRUE(copies.empty());
+  ASSERT_EQ(copies.size(), 1u) << "deleting is a step of its own";
+  EXPECT_EQ(copies[0].areaCount(), 3);
   m.mostra_area(0);
   e.elimina_area();  // nothing selected: nothing happens
   EXPECT_EQ(m.t.areaCount(), 2);
@@ -271,7 +272,8 @@ TEST_F(EditorTest, MaximumAreaOnlyOnAnEmptyPageAndAddPutsASmallSquareHere) {
   EXPECT_EQ(pages().back(), 2);
   EXPECT_EQ(m.t.selectedArea, 2);
   EXPECT_EQ(view.last.areaCounter, "2/2 àrees");
-  EXPECT_EQ(copies.size(), 1u) << "adding takes no copy";
+  ASSERT_EQ(copies.size(), 2u) << "adding is a step of its own";
+  EXPECT_EQ(copies[1].areaCount(), 1);
 }
 
 TEST_F(EditorTest, AFullTableRefusesNewAreasWithAWarning) {
@@ -283,6 +285,70 @@ TEST_F(EditorTest, AFullTableRefusesNewAreasWithAWarning) {
   drag(10, 10, 50, 50);
   EXPECT_EQ(m.t.areaCount(), 32767);
   EXPECT_EQ(warnings.size(), 2u);
+}
+
+}  // namespace
+}  // namespace padix
+
+namespace padix {
+namespace {
+
+// Direct editing of the selected area: a drag on it moves it, a drag on an edge or corner
+// resizes it, the arrows nudge it; each is one undo point, and the grid is never left.
+TEST_F(EditorTest, DragMovesOrResizesTheSelectedAreaAndArrowsNudgeIt) {
+  add(20, 20, 40, 30);
+  m.selecciona(1);
+  struct Case {
+    double px, py, qx, qy;
+    Rect after;
+  } cases[] = {
+      {30, 25, 40, 35, {30, 30, 50, 40}},   // inside: moved
+      {20, 25, 10, 25, {10, 20, 40, 30}},   // left edge
+      {40, 30, 50, 35, {20, 20, 50, 35}},   // bottom-right corner
+      {30, 20, 30, 60, {20, 29, 40, 30}},   // top edge stops a unit short of the bottom
+      {30, 25, 200, 25, {99, 20, 119, 30}}, // moved as far as the grid goes
+  };
+  for (const Case& c : cases) {
+    m.t.area(1).x0 = 20, m.t.area(1).y0 = 20, m.t.area(1).x1 = 40, m.t.area(1).y1 = 30;
+    copies.clear();
+    EXPECT_TRUE(e.prem(c.px, c.py));
+    e.mou((c.px + c.qx) / 2, (c.py + c.qy) / 2);
+    e.deixa_anar(c.qx, c.qy);
+    EXPECT_EQ(rects(), (std::vector<Rect>{c.after})) << c.px << "," << c.py;
+    ASSERT_FALSE(copies.empty());
+    EXPECT_EQ(copies.front().area(1).x0, 20) << "the undo point holds the area as it was";
+  }
+  m.t.area(1).x0 = 20, m.t.area(1).y0 = 20, m.t.area(1).x1 = 40, m.t.area(1).y1 = 30;
+  EXPECT_EQ(e.agafa_a(20, 25), kVoraEsquerra);
+  EXPECT_EQ(e.agafa_a(40, 30), kVoraDreta | kVoraBaix);
+  EXPECT_EQ(e.agafa_a(30, 25), kAgafaArea);
+  EXPECT_EQ(e.agafa_a(80, 80), kAgafaRes);
+
+  m.t.area(1).x0 = 20, m.t.area(1).y0 = 20, m.t.area(1).x1 = 40, m.t.area(1).y1 = 30;
+  EXPECT_TRUE(e.desplaca(1, 0));
+  EXPECT_TRUE(e.desplaca(0, -5));
+  EXPECT_EQ(rects(), (std::vector<Rect>{{21, 15, 41, 25}}));
+  EXPECT_TRUE(e.desplaca(-500, 0));
+  EXPECT_EQ(rects(), (std::vector<Rect>{{0, 15, 20, 25}}));
+  EXPECT_FALSE(e.desplaca(-1, 0)) << "already at the edge";
+}
+
+TEST_F(EditorTest, PasteAddsCopiesOnTheCurrentPageAndSelectsThem) {
+  m.t.pageCount = 2;
+  add(5, 5, 15, 15, 1, "hola");
+  m.selecciona(1);
+  const std::vector<AreaRecord> copied = e.arees_seleccionades();
+  ASSERT_EQ(copied.size(), 1u);
+  m.t.currentPage = 2;
+  copies.clear();
+  EXPECT_TRUE(e.enganxa(copied));
+  EXPECT_EQ(pages(), (std::vector<i16>{1, 2}));
+  EXPECT_EQ(m.t.area(2).text, "hola");
+  EXPECT_EQ(m.t.selectedArea, 2);
+  EXPECT_EQ(copies.size(), 1u);
+  e.retalla();
+  EXPECT_EQ(m.t.areaCount(), 1);
+  EXPECT_FALSE(e.enganxa({}));
 }
 
 }  // namespace

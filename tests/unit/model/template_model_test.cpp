@@ -136,7 +136,7 @@ TEST_F(Model, InsertAfterMovesLaterPagesAndShowsTheEmptyPage) {
   EXPECT_EQ(m.t.modified, 0);
   ASSERT_FALSE(view.fields.empty());
   EXPECT_EQ(view.fields.back().areaCounter, "----- àrees");
-  EXPECT_EQ(view.fields.back().pageCounter, "----- pàgines");
+  EXPECT_EQ(view.fields.back().pageCounter, "3/5 pàgines") << "an empty page shows its number";
 }
 
 TEST_F(Model, InsertBeforeTakesTheCurrentPageNumber) {

@@ -109,6 +109,27 @@ TEST_F(PollerTest, DrawingToolFinishesTheAreaAfterTwelveIdleTicks) {
   }
 }
 
+// A band the mouse draws (here: the window says a band is open that no tablet press began)
+// belongs to the mouse: idle ticks without a tablet never end it, and tablet presses wait.
+TEST_F(PollerTest, DrawingBranchLeavesTheMouseBandAlone) {
+  RunFixture f;
+  f.window.tool = 1;
+  f.window.drawing = true;
+  f.device.release();
+  f.ticks(40);
+  EXPECT_TRUE(f.window.steps.empty());
+  f.device.press(50, 60);
+  f.ticks(3);
+  EXPECT_TRUE(f.window.steps.empty()) << "the tablet waits while the mouse draws";
+  // Once the mouse band is over, the tablet draws its own from its first press.
+  f.window.drawing = false;
+  f.ticks(1);
+  f.device.release();
+  f.ticks(12);
+  using S = RecordingWindow::Step;
+  EXPECT_EQ(f.window.steps, (std::vector<S>{{50, 60, 0}, {50, 60, 2}}));
+}
+
 TEST_F(PollerTest, OnScreenClicksRunTheSameAreaEveryTime) {
   engine.state.dispositiu_present = 0;
   window.run_panel = true;

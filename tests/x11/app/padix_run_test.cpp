@@ -26,7 +26,7 @@ TEST_F(PadixProgram, ClicksOnTheOnScreenTabletTypeIntoTheStartProgram) {
   ASSERT_TRUE(wait_until([&] { return fs::exists(out_); }));
   const Captions c = wait_for_tablet();
   const std::string title = c.at({"Padix", "title"});
-  EXPECT_EQ(title, "Padix - " + upper(tpl));
+  EXPECT_EQ(title, "Padix - T.pxw") << "the file's name as on disk, without its folder";
   const Window padix = wait_for_window(title);
   ASSERT_NE(padix, 0u);
   const std::string square = c.at({"Tauvirt", "square"});

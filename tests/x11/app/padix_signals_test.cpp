@@ -78,7 +78,7 @@ TEST_F(PadixProgram, SigtermInTheEditorKeepsARecoveryCopyAndGivesTheKeymapBack) 
   const Captions back = wait_for_captions([&](const Captions& k) {
     return k.count({"MsgArea", "label"}) && k.at({"MsgArea", "label"}) == "1/1 àrees";
   });
-  EXPECT_EQ(back.at({"Padix", "title"}), "Padix - " + upper(tpl));
+  EXPECT_EQ(back.at({"Padix", "title"}), "Padix - " + upper(fs::path(tpl).filename().string()));
   EXPECT_EQ(back.at({"MsgArea", "label"}), "1/1 àrees");
   EXPECT_TRUE(wait_until([&] { return !fs::exists(copy); })) << "the copy is offered again";
 }

@@ -26,7 +26,7 @@ TEST_F(PadixProgram, ARelativeTemplatePathIsFoundFromTheCurrentFolder) {
   dismiss_device_message();
   ASSERT_NE(wait_for_window(target_title_), 0u) << "the template's start program did not start";
   const Captions c = wait_for_tablet();
-  EXPECT_EQ(c.at({"Padix", "title"}), "Padix - " + upper(tpl));
+  EXPECT_EQ(c.at({"Padix", "title"}), "Padix - joc.pxw");
 }
 
 TEST_F(PadixProgram, ATemplateThatCannotBeReadSaysSoAndLeavesTheEditor) {

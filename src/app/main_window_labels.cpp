@@ -1,0 +1,52 @@
+// The areas' labels on the editor's sheet and on the run window's sheet. Over a cover picture
+// the run window shows them only when the template's choice says so; the choice is kept per
+// template file in the Padix folder, since the template file has no place for it.
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+
+#include "app/main_window.h"
+
+namespace padix::app {
+
+namespace {
+
+constexpr const char* kLabelChoices = "rotols-plantilles.ini";
+
+QString template_key(const FileContext& files) {
+  const std::string& name = files.disk ? files.disk->path : files.model.t.fileName;
+  // QSettings keys may not hold "/" or "\": the path is the value's name inside a group.
+  return QString::fromStdString(name).toUtf8().toBase64(QByteArray::Base64UrlEncoding);
+}
+
+}  // namespace
+
+bool MainWindow::rotols_sobre_caratula() const {
+  if (e_.tpl().fileName == kUntitled) return act_rotols_ && act_rotols_->isChecked();
+  QSettings s(QString::fromStdString(folders_.padix + "/" + kLabelChoices), QSettings::IniFormat);
+  return s.value("rotols/" + template_key(files_), false).toBool();
+}
+
+void MainWindow::connecta_rotols() {
+  view_.set_labels(&e_.tpl(), [this] { return e_.tpl().coverPicture.empty() || rotols_sobre_caratula(); });
+  if (auto* opcions = findChild<QMenu*>("mnOpcions")) {
+    act_rotols_ = new QAction(QString::fromUtf8("Mostra els &rètols"), this);
+    act_rotols_->setObjectName("mn_rotols");
+    act_rotols_->setCheckable(true);
+    opcions->insertAction(findChild<QAction*>("mn_avis_tauleta"), act_rotols_);
+    // Shown ticked as the open template has it each time the menu opens.
+    connect(opcions, &QMenu::aboutToShow, this, [this] {
+      act_rotols_->setEnabled(!e_.tpl().coverPicture.empty());
+      act_rotols_->setChecked(rotols_sobre_caratula());
+    });
+    connect(act_rotols_, &QAction::triggered, this, [this](bool on) {
+      if (e_.tpl().fileName != kUntitled) {
+        QSettings s(QString::fromStdString(folders_.padix + "/" + kLabelChoices), QSettings::IniFormat);
+        s.setValue("rotols/" + template_key(files_), on);
+      }
+      e_.model.redibuixa();
+    });
+  }
+}
+
+}  // namespace padix::app

@@ -1,0 +1,19 @@
+#pragma once
+// Texts of saving a template in place and of the file changed on disk, in the current language.
+#include <string>
+#include <vector>
+
+namespace padix {
+
+// The file was changed by someone else since it was opened or saved here.
+std::string text_canviat_al_disc(const std::string& file);
+// Its answers: read it again, write over it, save under another name.
+std::vector<std::string> respostes_canviat_al_disc();
+// The file may not be written (no write permission); offers save-as (Yes / No).
+std::string text_nomes_lectura(const std::string& file);
+// The caption of "Desar com…" (save under a new name).
+std::string text_desar_com();
+// The user's template folder's name inside the documents folder.
+std::string nom_carpeta_plantilles();
+
+}  // namespace padix
