@@ -2,22 +2,6 @@
 
 namespace padix::devices {
 
-std::optional<PuntNova> ReceptorPaquets::rep(const std::string& bytes) {
-  std::string s = partial_ + bytes;
-  partial_.clear();
-  const auto start = s.find('^');
-  if (start == std::string::npos) return std::nullopt;
-  if (s.size() - start < 4) {
-    // "^" with fewer than three bytes after it: wait for the rest of this packet.
-    partial_ = s.substr(start);
-    return std::nullopt;
-  }
-  const int x = static_cast<unsigned char>(s[start + 1]);
-  const int y = static_cast<unsigned char>(s[start + 2]);
-  if (x >= 120 || y >= 120) return PuntNova{};
-  return PuntNova{static_cast<i16>(x), static_cast<i16>(y)};
-}
-
 TauletaNova::TauletaNova(platform::SerialPort& port, platform::Clock& clock,
                          platform::Dialogs& dialogs, platform::Beep& beep)
     : port_(port), clock_(clock), dialogs_(dialogs), beep_(beep) {
@@ -86,14 +70,17 @@ bool TauletaNova::inicialitza(const std::string& path) {
 
 void TauletaNova::rep(const std::string& bytes) {
   if (mode_serie == 0) {
+    mode_paquets_ = 0;
     // Kept until the reply reader takes it: two arrivals within one event pass both count.
     resposta_serie += bytes;
     constexpr std::size_t kMax = 4096;  // a chattering line with no reader must not grow it
     if (resposta_serie.size() > kMax) resposta_serie.erase(0, resposta_serie.size() - kMax);
     return;
   }
+  if (mode_paquets_ != mode_serie) receptor_.buida();  // packets start with the switch
+  mode_paquets_ = mode_serie;
   if (auto p = receptor_.rep(bytes)) {
-    ++paquets;
+    paquets += receptor_.decodificats();
     darrer_paquet = *p;
     if (en_posicio) en_posicio(*p);
   }

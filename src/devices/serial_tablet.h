@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "devices/packet_stream.h"
 #include "platform/beep.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -16,23 +17,6 @@ namespace padix::devices {
 
 // What the tablet's answer to "@I" must contain when PADIX.INI names nothing else.
 inline constexpr const char* kIdentificacioNova = "NOVA TOUCH V1.0";
-
-struct PuntNova {
-  i16 x = 0, y = 0;
-  friend bool operator==(const PuntNova&, const PuntNova&) = default;
-};
-
-// Position packets: "^", X, Y and at least one more byte; bytes before the "^" are ignored and
-// only the first packet of a text counts. A coordinate of 120 or more gives (0, 0). A packet
-// cut short by the line is completed by the next arrival instead of being lost.
-class ReceptorPaquets {
- public:
-  std::optional<PuntNova> rep(const std::string& bytes);
-  void buida() { partial_.clear(); }
-
- private:
-  std::string partial_;
-};
 
 class TauletaNova {
  public:
@@ -76,6 +60,7 @@ class TauletaNova {
   platform::Dialogs& dialogs_;
   platform::Beep& beep_;
   ReceptorPaquets receptor_;
+  i16 mode_paquets_ = 0;  // the mode of the previous arrival
 };
 
 }  // namespace padix::devices
