@@ -84,7 +84,12 @@ void MainWindow::configura_tauletes() {
         e_.p.dialogs.message_box(missatge(n), "Padix", platform::MessageButtons::Ok,
                                  platform::MessageIcon::None);
       },
-      config_.retard_port};
+      config_.retard_port,
+      [this] {
+        if (e_.state.dispositiu_present != -1 || config_.model != "NOVA") return;
+        equip_->nova().retard_port = config_.retard_port;
+        equip_->nova().inicialitza(equip_->cami_port(config_.port));
+      }};
   dialogs::EstatTauletes state{config_.model, config_.port, config_.retard_port,
                                e_.state.dispositiu_present == -1};
   dialogs::TabletConfigDialog dialog(env, state, this);

@@ -175,9 +175,18 @@ void Calibracio::allibera_nova() {
   env_.mostreig(true);
 }
 
+// Every way out but success: the port the procedure took is given back to the tablet as it
+// was, so presses keep typing while the status line still says the tablet is active.
+void Calibracio::restaura_nova() {
+  env_.nova.tanca();
+  env_.buida_nova();
+  if (env_.restaura) env_.restaura();
+  env_.mostreig(true);
+}
+
 void Calibracio::repos() {
   view_.programa(-1);
-  if (nova_tocada_) allibera_nova();
+  if (nova_tocada_) restaura_nova();
   nova_tocada_ = false;
   estat_ = Estat::Idle;
   view_.barres_visibles(false, barra1_, false);
@@ -187,10 +196,7 @@ void Calibracio::repos() {
 
 void Calibracio::atura() {
   if (estat_ == Estat::Idle) return;
-  if (nova_tocada_ || estat_ == Estat::Encallat) {
-    env_.nova.tanca();
-    allibera_nova();
-  }
+  if (nova_tocada_ || estat_ == Estat::Encallat) restaura_nova();
   nova_tocada_ = false;
   repos();
 }

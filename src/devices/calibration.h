@@ -32,6 +32,9 @@ struct EntornCalibracio {
   std::function<void(i16 port, std::int32_t retard)> desa;  // a tablet answered: keep it
   std::function<void(int)> missatge;                   // a numbered message in a box
   std::int32_t retard_port = 0;                        // the configured delay
+  // The serial tablet as it was before the dialog took its port: started again with the
+  // saved settings (nothing when it was not running).
+  std::function<void()> restaura;
 };
 
 class VistaCalibracio {
@@ -73,6 +76,7 @@ class Calibracio {
   void acaba(bool ok, std::int32_t retard);
   void repos();
   void allibera_nova();
+  void restaura_nova();
 
   EntornCalibracio& env_;
   VistaCalibracio& view_;

@@ -21,6 +21,7 @@ bool TauletaNova::obre(const std::string& path) {
                          platform::MessageIcon::Warning);
     return false;
   }
+  port_.flush_input();
   return true;
 }
 
@@ -59,7 +60,21 @@ bool TauletaNova::ordre_tauleta(const std::string& ordre, const std::string& esp
 
 bool TauletaNova::inicialitza(const std::string& path) {
   if (!obre(path)) return false;
-  if (!ordre_tauleta("@Z0", "#0")) return false;
+  // A tablet left streaming (a hand on it at start, or Padix ended while it sent packets)
+  // answers the reset among packets: once reset it is quiet, so the reset is sent again.
+  // A tablet that answers nothing is not asked again.
+  bool reset = false;
+  for (int attempt = 0; attempt < kIntentsReset && !reset; ++attempt) {
+    if (attempt > 0) {
+      port_.flush_input();
+      resposta_serie.clear();
+    }
+    envia_ordre("@Z0");
+    const std::string reply = llegeix_resposta();
+    reset = reply == "#0\r";
+    if (reply.empty() || !port_.is_open()) break;
+  }
+  if (!reset) return false;
   envia_ordre("@I");
   if (llegeix_resposta().find(identificacio) == std::string::npos) return false;
   for (const char* ordre : {"@S5=0", "@S6=1", "@S8=1", "@S9=0"}) ordre_tauleta(ordre, "#0");

@@ -49,6 +49,7 @@ class TauletaNova {
   bool ordre_tauleta(const std::string& ordre, const std::string& esperat);
 
   // The start-up sequence: reset, identification, settings, then packets.
+  static constexpr int kIntentsReset = 4;
   bool inicialitza(const std::string& path);
 
  private:

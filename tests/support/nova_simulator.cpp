@@ -10,6 +10,9 @@
 //   release        lift it
 //   raw HEX...     write these bytes once, as they stand (garbage, truncated packets)
 //   mute           stop answering commands
+//   unmute         answer them again
+//   stream         stream as after "@X" (a tablet Padix left in packet mode)
+//   badid N        answer the next N "@I" with another tablet's text
 //   vanish         close the terminal and remove LINK: the port goes away
 //   quit
 // A line "ready" in LOG tells that LINK exists.
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
 
   std::string line_in, ctl_in;
   bool streaming = false, pressed = false, mute = false;
+  int bad_ids = 0;
   int px = 0, py = 0;
   long long next_packet = 0;
   for (;;) {
@@ -98,7 +102,8 @@ int main(int argc, char** argv) {
         if (cmd == "@X") {
           streaming = true;
         } else if (cmd == "@I") {
-          write_all(master, id + "\r");
+          write_all(master, (bad_ids > 0 ? std::string("OTHER TABLET 2.0") : id) + "\r");
+          if (bad_ids > 0) --bad_ids;
         } else if (cmd == "@Z0") {
           streaming = false;
           write_all(master, "#0\r");
@@ -128,6 +133,12 @@ int main(int argc, char** argv) {
           write_all(master, bytes);
         } else if (word == "mute") {
           mute = true;
+        } else if (word == "unmute") {
+          mute = false;
+        } else if (word == "stream") {
+          streaming = true;
+        } else if (word == "badid") {
+          in >> bad_ids;
         } else if (word == "vanish") {
           ::unlink(link.c_str());
           if (slave >= 0) ::close(slave);

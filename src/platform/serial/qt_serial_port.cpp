@@ -53,6 +53,12 @@ bool QtSerialPort::write(const std::string& bytes) {
          static_cast<qint64>(bytes.size());
 }
 
+void QtSerialPort::flush_input() {
+  if (!port_->isOpen()) return;
+  port_->clear(QSerialPort::Input);
+  port_->readAll();
+}
+
 void QtSerialPort::on_receive(std::function<void(const std::string&)> handler) {
   receive_ = std::move(handler);
 }

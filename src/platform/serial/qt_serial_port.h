@@ -20,6 +20,7 @@ class QtSerialPort final : public SerialPort {
   void close() override;
   bool is_open() const override;
   bool write(const std::string& bytes) override;
+  void flush_input() override;
   void on_receive(std::function<void(const std::string&)> handler) override;
   void on_error(std::function<void(const std::string&, bool)> handler) override;
   std::string error_text() const override { return error_; }

@@ -77,7 +77,9 @@ class CalibrationTest : public ::testing::Test {
                        [this] { ++cleared; },
                        [this](i16 port, std::int32_t retard) { saved.emplace_back(port, retard); },
                        [this](int n) { messages.push_back(n); },
-                       0};
+                       0,
+                       [this] { ++restored; }};
+  int restored = 0;
   RecordingView view;
   Calibracio calib{env, view};
 };

@@ -2,6 +2,7 @@
 // that goes away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,13 @@ struct ScriptedTablet {
     seen_ = cr + 1;
     commands.push_back(cmd);
     if (silent) return;
+    if (cmd == "@Z0" && streaming) {
+      // Packets already on their way come before the answer; the reset stops them.
+      fp_.serial.receive(bytes({'^', 30, 30, 13, '^', 30}));
+      fp_.serial.receive(bytes({30, 13}) + "#0\r");
+      streaming = false;
+      return;
+    }
     if (cmd == "@I")
       fp_.serial.receive(identification + "\r");
     else if (cmd != "@X")
@@ -104,6 +112,7 @@ struct ScriptedTablet {
   std::size_t seen_ = 0;
   std::vector<std::string> commands;
   bool silent = false;
+  bool streaming = false;
   std::string reset_reply = "#0\r";
   std::string identification = std::string("V2 ") + kIdentificacioNova + " 1998";
 };
@@ -153,6 +162,14 @@ TEST_F(NovaTest, ASilentTabletFailsAfterTheReplyLimit) {
   EXPECT_GE(fp.clock.now - start, 3000);
   EXPECT_LE(fp.clock.now - start, 3100);
   EXPECT_FALSE(nova.inicialitza("/dev/ttyS0"));
+}
+
+TEST_F(NovaTest, StartUpWhileTheTabletStreamsResetsAgain) {
+  nova.retard_port = 1;
+  tablet.streaming = true;
+  ASSERT_TRUE(nova.inicialitza("/dev/ttyS0"));
+  EXPECT_EQ(std::count(tablet.commands.begin(), tablet.commands.end(), "@Z0"), 2);
+  EXPECT_EQ(nova.mode_serie, 1);
 }
 
 TEST_F(NovaTest, WrongIdentificationFails) {

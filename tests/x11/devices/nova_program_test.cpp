@@ -56,6 +56,27 @@ TEST_F(NovaProgram, PressesOnTheSerialTabletTypeIntoTheStartProgram) {
   EXPECT_EQ(read_file(out_), after) << "a press stayed held after the port vanished";
 }
 
+// The tablet still streams from a previous run and a hand rests on it while Padix starts: the
+// reset's answer comes among packets, and the tablet is found all the same.
+TEST_F(NovaProgram, StartsWhileTheTabletStreams) {
+  NovaSimulator tablet(dir_);
+  tablet.send("stream");
+  tablet.send("press 30 30");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  write_ini(tablet.link());
+  start(write_template());
+  ASSERT_NE(wait_for_window(title_), 0u) << "the start program did not open";
+  ASSERT_TRUE(wait_until([&] { return tablet.log().find("@X") != std::string::npos; }))
+      << tablet.log();
+  EXPECT_EQ(find_window("Padix"), 0u) << "a message box came up: the tablet was not found";
+  tablet.send("release");
+  ASSERT_TRUE(wait_until([&] { return fs::exists(out_); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::string before = read_file(out_);
+  tablet.tap(80, 30, 300);
+  EXPECT_EQ(typed_after(before.size() + 4), before + "món");
+}
+
 TEST_F(NovaProgram, ATabletThatDoesNotIdentifyItselfIsNotFound) {
   NovaSimulator tablet(dir_);
   tablet.send("mute");
