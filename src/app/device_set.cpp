@@ -31,6 +31,7 @@ std::string EquipDispositius::cami_port(int port_code) const {
 }
 
 std::string EquipDispositius::motiu_no_trobat(const std::string& model) {
+  if (model == "NOVA") return nova_.motiu;
   if (model != "ZETA" && model != "GENIUS") return {};
   const std::string node = access_.blocked_tablet(model == "GENIUS");
   if (node.empty()) return {};

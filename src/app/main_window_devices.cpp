@@ -7,24 +7,26 @@
 
 #include "app/device_set.h"
 #include "app/main_window.h"
+#include "app/serial_reconnect.h"
 #include "dialogs/tablet_config_dialog.h"
 #include "i18n/messages.h"
 
 namespace padix::app {
-
-namespace {
-
-QString u(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 void MainWindow::set_equip(EquipDispositius* equip) {
   equip_ = equip;
   if (!equip_) return;
   // The serial tablet's packets are its readings; a lost port leaves nothing pressed.
   equip_->nova().en_posicio = [this](devices::PuntNova p) { poller_.paquet_nova({p.x, p.y}); };
-  equip_->nova().en_estat = [this](const std::string& text) {
-    if (auto* label = findChild<QLabel*>("LblX0")) label->setText(u(text));
+  reconnect_ = new SerialReconnect(
+      equip_->nova(),
+      {[this] { return equip_->cami_port(config_.port); }, [this] { return poller_.nom_port; },
+       [this](const std::string& text) { run_window_.estat_tauleta(poller_.tauleta_activa != 0, text); },
+       [this] { poller_.activa_tauleta(poller_.tauleta_activa); }},
+      this);
+  equip_->nova().en_connexio = [this](bool connected) {
+    if (!connected && config_.model == "NOVA" && e_.state.dispositiu_present == -1)
+      reconnect_->lost();
   };
 }
 

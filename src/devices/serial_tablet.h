@@ -29,8 +29,10 @@ class TauletaNova {
 
   // A decoded packet (packet mode).
   std::function<void(PuntNova)> en_posicio;
-  // A line event to show in the coordinate panel's status label.
-  std::function<void(const std::string&)> en_estat;
+  // The port went away (false) mid-run; the owner looks for it again.
+  std::function<void(bool)> en_connexio;
+  // Why the last start-up failed, for the user; empty when it did not fail or said so itself.
+  std::string motiu;
 
   i16 mode_serie = 0;  // 0 replies, 1 packets
   std::string resposta_serie;
@@ -39,8 +41,8 @@ class TauletaNova {
   PuntNova darrer_paquet;
 
   // Closes the port if open and opens path at 9600,N,8,1 in reply mode. A failure shows the
-  // system's text in an exclamation box.
-  bool obre(const std::string& path);
+  // system's text in an exclamation box, unless quiet (looking for a port that went away).
+  bool obre(const std::string& path, bool quiet = false);
   void tanca();
   bool obert() const { return port_.is_open(); }
 
@@ -50,7 +52,7 @@ class TauletaNova {
 
   // The start-up sequence: reset, identification, settings, then packets.
   static constexpr int kIntentsReset = 4;
-  bool inicialitza(const std::string& path);
+  bool inicialitza(const std::string& path, bool quiet = false);
 
  private:
   void rep(const std::string& bytes);

@@ -31,6 +31,8 @@ class SerialPort {
   }
   // The system's text for the last failure (open, write).
   virtual std::string error_text() const { return {}; }
+  // The last open failed for lack of rights on the device.
+  virtual bool permission_denied() const { return false; }
 };
 
 }  // namespace padix::platform

@@ -14,6 +14,7 @@
 //   stream         stream as after "@X" (a tablet Padix left in packet mode)
 //   badid N        answer the next N "@I" with another tablet's text
 //   vanish         close the terminal and remove LINK: the port goes away
+//   appear         a new terminal behind LINK: the port is back (as a USB adapter plugged in)
 //   quit
 // A line "ready" in LOG tells that LINK exists.
 #include <fcntl.h>
@@ -63,18 +64,22 @@ int main(int argc, char** argv) {
   const std::string link = argv[1], control = argv[2], log = argv[3];
   const std::string id = argc > 4 ? argv[4] : "V2 NOVA TOUCH V1.0 1998";
 
-  int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return 1;
-  const std::string slave_name = ::ptsname(master);
+  int master = -1, slave = -1;
   // Holding the other end open keeps the line up while Padix closes and reopens it.
-  int slave = ::open(slave_name.c_str(), O_RDWR | O_NOCTTY);
-  termios t{};
-  if (slave >= 0 && ::tcgetattr(slave, &t) == 0) {
-    ::cfmakeraw(&t);
-    ::tcsetattr(slave, TCSANOW, &t);
-  }
-  ::unlink(link.c_str());
-  if (::symlink(slave_name.c_str(), link.c_str()) != 0) return 1;
+  auto make_line = [&]() -> bool {
+    master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return false;
+    const std::string slave_name = ::ptsname(master);
+    slave = ::open(slave_name.c_str(), O_RDWR | O_NOCTTY);
+    termios t{};
+    if (slave >= 0 && ::tcgetattr(slave, &t) == 0) {
+      ::cfmakeraw(&t);
+      ::tcsetattr(slave, TCSANOW, &t);
+    }
+    ::unlink(link.c_str());
+    return ::symlink(slave_name.c_str(), link.c_str()) == 0;
+  };
+  if (!make_line()) return 1;
   const int ctl = ::open(control.c_str(), O_RDWR | O_NONBLOCK);
   if (ctl < 0) return 1;
   log_line(log, "ready");
@@ -144,6 +149,9 @@ int main(int argc, char** argv) {
           if (slave >= 0) ::close(slave);
           if (master >= 0) ::close(master);
           slave = master = -1;
+        } else if (word == "appear") {
+          if (master < 0) make_line();
+          streaming = false;
         } else if (word == "quit") {
           ::unlink(link.c_str());
           return 0;

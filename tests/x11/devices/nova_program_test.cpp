@@ -54,6 +54,14 @@ TEST_F(NovaProgram, PressesOnTheSerialTabletTypeIntoTheStartProgram) {
   const std::string after = read_file(out_);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(read_file(out_), after) << "a press stayed held after the port vanished";
+
+  // Plugged in again: looked for once a second, started again, and typing.
+  const std::size_t commands = tablet.log().size();
+  tablet.send("appear");
+  ASSERT_TRUE(wait_until([&] { return tablet.log().find("@X", commands) != std::string::npos; }))
+      << tablet.log().substr(commands);
+  tablet.tap(80, 30, 300);
+  EXPECT_EQ(typed_after(after.size() + 4), after + "món");
 }
 
 // The tablet still streams from a previous run and a hand rests on it while Padix starts: the
