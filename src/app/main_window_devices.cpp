@@ -20,7 +20,7 @@ void MainWindow::set_equip(EquipDispositius* equip) {
   equip_->nova().en_posicio = [this](devices::PuntNova p) { poller_.paquet_nova({p.x, p.y}); };
   reconnect_ = new SerialReconnect(
       equip_->nova(),
-      {[this] { return equip_->cami_port(config_.port); }, [this] { return poller_.nom_port; },
+      {[this] { return equip_->nova().cami; }, [this] { return poller_.nom_port; },
        [this](const std::string& text) { run_window_.estat_tauleta(poller_.tauleta_activa != 0, text); },
        [this] { poller_.activa_tauleta(poller_.tauleta_activa); }},
       this);
@@ -90,7 +90,8 @@ void MainWindow::configura_tauletes() {
       [this] {
         if (e_.state.dispositiu_present != -1 || config_.model != "NOVA") return;
         equip_->nova().retard_port = config_.retard_port;
-        equip_->nova().inicialitza(equip_->cami_port(config_.port));
+        const std::string saved = equip_->nova().cami;
+        equip_->nova().inicialitza(saved.empty() ? equip_->cami_port(config_.port) : saved);
       }};
   dialogs::EstatTauletes state{config_.model, config_.port, config_.retard_port,
                                e_.state.dispositiu_present == -1};

@@ -94,6 +94,7 @@ bool TauletaNova::inicialitza(const std::string& path, bool quiet) {
   for (const char* ordre : {"@S5=0", "@S6=1", "@S8=1", "@S9=0"}) ordre_tauleta(ordre, "#0");
   envia_ordre("@X");
   mode_serie = 1;
+  cami = path;
   return true;
 }
 

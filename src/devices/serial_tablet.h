@@ -31,6 +31,8 @@ class TauletaNova {
   std::function<void(PuntNova)> en_posicio;
   // The port went away (false) mid-run; the owner looks for it again.
   std::function<void(bool)> en_connexio;
+  // The device of the last successful start-up: where to look when it goes away.
+  std::string cami;
   // Why the last start-up failed, for the user; empty when it did not fail or said so itself.
   std::string motiu;
 

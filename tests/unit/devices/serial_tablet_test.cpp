@@ -176,6 +176,10 @@ TEST_F(NovaTest, WrongIdentificationFails) {
   nova.retard_port = 1;
   tablet.identification = "SOME OTHER TABLET";
   EXPECT_FALSE(nova.inicialitza("/dev/ttyS0"));
+  // The user learns what it said and where to write it.
+  EXPECT_NE(nova.motiu.find("\"SOME OTHER TABLET\""), std::string::npos) << nova.motiu;
+  EXPECT_NE(nova.motiu.find("Identificacio"), std::string::npos) << nova.motiu;
+  EXPECT_NE(nova.motiu.find("[NOVA]"), std::string::npos) << nova.motiu;
   tablet.identification = std::string(kIdentificacioNova);
   nova.identificacio = "nova touch v1.0";  // exact case
   EXPECT_FALSE(nova.inicialitza("/dev/ttyS0"));

@@ -85,6 +85,21 @@ TEST_F(NovaProgram, StartsWhileTheTabletStreams) {
   EXPECT_EQ(typed_after(before.size() + 4), before + "món");
 }
 
+// Port=AUTODETECT: every serial port is tried, the tablet is found on the third, quietly.
+TEST_F(NovaProgram, AutodetectFindsTheTabletOnAnySerialPort) {
+  NovaSimulator tablet(dir_);
+  DeviceProgram::write_ini("[Padix]\r\nModel=NOVA\r\nPort=AUTODETECT\r\nRetardPort=1\r\nInterval=50\r\n"
+                           "[Ports]\r\nCOM1=" + dir_ + "/none1\r\nCOM2=" + dir_ + "/none2\r\nCOM3=" +
+                           tablet.link() + "\r\n");
+  start(write_template());
+  ASSERT_NE(wait_for_window(title_), 0u) << "the start program did not open";
+  ASSERT_TRUE(wait_until([&] { return tablet.streaming(); })) << tablet.log();
+  EXPECT_EQ(find_window("Padix"), 0u) << "a message box came up";
+  ASSERT_TRUE(wait_until([&] { return fs::exists(out_); }));
+  tablet.tap(30, 30, 400);
+  EXPECT_EQ(typed_after(5), "hola ");
+}
+
 TEST_F(NovaProgram, ATabletThatDoesNotIdentifyItselfIsNotFound) {
   NovaSimulator tablet(dir_);
   tablet.send("mute");
