@@ -46,7 +46,10 @@ bool has_xy(libevdev* dev) {
 }
 
 bool is_kind(libevdev* dev, Kind kind) {
-  if (!has_xy(dev) || !libevdev_has_event_code(dev, EV_KEY, BTN_TOUCH)) return false;
+  // Multi-touch-only devices tell a touch by their finger numbers, not by a touch button.
+  const bool touches = libevdev_has_event_code(dev, EV_KEY, BTN_TOUCH) ||
+                       libevdev_has_event_code(dev, EV_ABS, ABS_MT_TRACKING_ID);
+  if (!has_xy(dev) || !touches) return false;
   const bool pen = libevdev_has_event_code(dev, EV_KEY, BTN_TOOL_PEN);
   if (kind == Kind::Pen) return pen;
   // A laptop's touchpad (a finger tool on a surface that is not the screen) is the user's
