@@ -283,7 +283,7 @@ void MainWindow::build_menus() {
   connect(ini, &QAction::triggered, this, [this] { edita_ini(); });
   opcions->addSeparator();
   action(opcions, "mn_config_auto", "&Configuració automàtica");
-  action(opcions, "mn_config_test", "Con&figuracio i test");
+  action(opcions, "mn_config_test", "Con&figuració i test");
   act_test_ = action(opcions, "mn_test", "&Test de la tauleta");
   build_device_commands();
   QAction* calibrar = action(opcions, "mn_calibrar", "Calibrar &Marcam", false);

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/serial_reconnect.h"
 #include "dialogs/tablet_config_dialog.h"
+#include "i18n/device_texts.h"
 #include "i18n/messages.h"
 
 namespace padix::app {
@@ -55,6 +56,20 @@ void MainWindow::configuracio_automatica() {
     if (n != 0) {
       config_.port = static_cast<i16>(n + 2);
       run::desa_configuracio(e_.p.profiles, ini_path(), config_);
+      // Started now, not only at the next start.
+      bool started = e_.state.dispositiu_present == -1;
+      if (!started && run::inicia_dispositiu(devices_, m, config_.port, config_.retard_port)) {
+        e_.state.dispositiu_present = -1;
+        poller_.nom_port = run::nom_port(config_.port);
+        poller_.set_timer3(true, poller_.timer3.interval_ms);
+        poller_.activa_tauleta(-1);
+        started = true;
+      }
+      e_.p.dialogs.message_box(text_genius_trobada(run::nom_port(config_.port), started), "Padix",
+                               platform::MessageButtons::Ok, platform::MessageIcon::None);
+    } else {
+      e_.p.dialogs.message_box(text_genius_no_trobada(), "Padix", platform::MessageButtons::Ok,
+                               platform::MessageIcon::None);
     }
   }
   if (m == "MARCAM") return calibra_marcam();
@@ -74,7 +89,13 @@ void MainWindow::configura_tauletes() {
         poller_.posicio_nova = {};
         poller_.nova_fresca = false;
       },
-      [this](i16 port, std::int32_t retard) {
+      [this](const std::string& model, i16 port, std::int32_t retard) {
+        if (model != config_.model) {
+          // The tablet calibrated is the one in use from now on, and at the next start.
+          e_.p.profiles.write_string(ini_path(), "Padix", "Model", model);
+          config_.model = model;
+          poller_.model = model;
+        }
         e_.state.dispositiu_present = -1;
         config_.port = port;
         config_.retard_port = retard;

@@ -29,7 +29,8 @@ struct EntornCalibracio {
   std::function<std::string(int)> cami_port;          // port code -> serial device
   std::function<void(bool)> mostreig;                  // the main window's sampler off / on
   std::function<void()> buida_nova;                    // no NOVA position left pressed
-  std::function<void(i16 port, std::int32_t retard)> desa;  // a tablet answered: keep it
+  // A tablet answered: keep it, with the model that was calibrated ("ZETA", "NOVA").
+  std::function<void(const std::string& model, i16 port, std::int32_t retard)> desa;
   std::function<void(int)> missatge;                   // a numbered message in a box
   std::int32_t retard_port = 0;                        // the configured delay
   // The serial tablet as it was before the dialog took its port: started again with the
@@ -67,7 +68,7 @@ class Calibracio {
   bool en_marxa() const { return estat_ != Estat::Idle; }
 
  private:
-  enum class Estat { Idle, Zeta, Nova, Encallat };
+  enum class Estat { Idle, Zeta, Nova };
   void comenca_zeta(const std::string& v_ini);
   void comenca_nova();
   void pas_zeta();
@@ -82,6 +83,7 @@ class Calibracio {
   VistaCalibracio& view_;
   Estat estat_ = Estat::Idle;
   i16 port_ = 0;
+  int model_ = 0;
   bool nova_tocada_ = false;  // the serial port and sampler were taken over
   bool barra1_ = false;       // bar 1 keeps showing the last reading once shown
 

@@ -40,4 +40,18 @@ std::string text_nova_no_trobada(const std::string& ports) {
              : "No respon cap tauleta als ports sèrie " + ports + ".";
 }
 
+std::string text_genius_trobada(const std::string& port, bool started) {
+  if (language_is_spanish())
+    return "Se ha encontrado la tableta gráfica; su puerto, " + port + ", queda guardado." +
+           (started ? " Ya se puede usar." : " Se usará al volver a abrir Padix.");
+  return "S'ha trobat la tauleta gràfica; el seu port, " + port + ", queda desat." +
+         (started ? " Ja es pot fer servir." : " Es farà servir en tornar a obrir el Padix.");
+}
+
+std::string text_genius_no_trobada() {
+  return language_is_spanish()
+             ? "No se ha encontrado ninguna tableta gráfica. Compruebe que está conectada."
+             : "No s'ha trobat cap tauleta gràfica. Comproveu que és connectada.";
+}
+
 }  // namespace padix

@@ -15,4 +15,8 @@ std::string text_permis_serie(const std::string& path);
 // Model NOVA with Port AUTODETECT: the serial ports that were tried, none answering.
 std::string text_nova_no_trobada(const std::string& ports);
 
+// "Configuració automàtica" of the graphics tablet: found as port, started now or not.
+std::string text_genius_trobada(const std::string& port, bool started);
+std::string text_genius_no_trobada();
+
 }  // namespace padix

@@ -72,6 +72,7 @@ class ConfigDialog : public ::testing::Test {
   devices::TauletaNova nova{serial, clock, fp.dialogs, fp.beep};
   std::vector<int> messages;
   std::vector<std::pair<i16, std::int32_t>> saved;
+  std::string saved_model;
   std::vector<bool> sampler;
   devices::EntornCalibracio env_{
       fp_tablet_,
@@ -80,12 +81,17 @@ class ConfigDialog : public ::testing::Test {
       [this](int code) { return code == 3 ? sim_->link() : std::string("/nonexistent"); },
       [this](bool on) { sampler.push_back(on); },
       [] {},
-      [this](i16 port, std::int32_t retard) { saved.emplace_back(port, retard); },
+      [this](const std::string& m, i16 port, std::int32_t retard) {
+        saved.emplace_back(port, retard);
+        saved_model = m;
+      },
       [this](int m) { messages.push_back(m); },
       2,
       [this] {
         ++restored;
         if (!running_before) return;
+        sim_->send("unmute");  // the silent case: the saved port's tablet answers
+        pump_until([] { return false; }, 50);
         nova.retard_port = 2;
         nova.inicialitza(sim_->link());
       }};
@@ -109,6 +115,7 @@ TEST_F(ConfigDialog, NovaCalibrationOnTheSimulatedTablet) {
   sim_->send("release");
   ASSERT_EQ(saved.size(), 1u) << "messages: " << messages.size();
   EXPECT_EQ(saved[0], (std::pair<i16, std::int32_t>{3, 2}));
+  EXPECT_EQ(saved_model, "NOVA");
   EXPECT_EQ(messages, (std::vector<int>{115, 112}));
   EXPECT_EQ(button(0)->text().toStdString(), "Test connexió");
   EXPECT_TRUE(button(1)->isVisibleTo(&d));
@@ -170,12 +177,12 @@ TEST_F(ConfigDialog, EveryWayOutButSuccessLeavesTheTabletRunning) {
          ASSERT_TRUE(pump_until([&] { return t.messages.size() >= 2; }, 8000));
          EXPECT_EQ(t.messages.back(), 114);
        }},
-      {"a silent tablet, then Aturar", "mute",
+      {"a silent tablet", "mute",
        [](ConfigDialog& t) {
-         // No reply within the 2 s limit: the dialog waits for "Aturar".
-         pump_until([&] { return false; }, 2600);
-         t.sim_->send("unmute");
-         t.button(0)->click();
+         // No reply within the 2 s limit: said, and the dialog is idle again.
+         ASSERT_TRUE(pump_until([&] { return t.messages.size() >= 2; }, 8000));
+         EXPECT_EQ(t.messages.back(), 114);
+         EXPECT_EQ(t.button(0)->text().toStdString(), "Test connexió");
        }},
   };
   for (const Case& c : cases) {
