@@ -46,7 +46,10 @@ bool has_xy(libevdev* dev) {
 }
 
 bool is_kind(libevdev* dev, Kind kind) {
-  if (!has_xy(dev) || !libevdev_has_event_code(dev, EV_KEY, BTN_TOUCH)) return false;
+  // Multi-touch-only devices tell a touch by their finger numbers, not by a touch button.
+  const bool touches = libevdev_has_event_code(dev, EV_KEY, BTN_TOUCH) ||
+                       libevdev_has_event_code(dev, EV_ABS, ABS_MT_TRACKING_ID);
+  if (!has_xy(dev) || !touches) return false;
   const bool pen = libevdev_has_event_code(dev, EV_KEY, BTN_TOOL_PEN);
   if (kind == Kind::Pen) return pen;
   // A laptop's touchpad (a finger tool on a surface that is not the screen) is the user's
@@ -76,26 +79,65 @@ std::int64_t now_ms() {
       .count();
 }
 
+// Calls f with the device at node opened for reading; false when it cannot be.
+template <typename F>
+bool with_device(const std::string& node, F f) {
+  const int fd = ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;  // no right to read it: the program says so itself
+  libevdev* dev = nullptr;
+  const bool ok = libevdev_new_from_fd(fd, &dev) == 0;
+  if (ok) {
+    f(dev);
+    libevdev_free(dev);
+  }
+  ::close(fd);
+  return ok;
+}
+
+Identity identity(libevdev* dev) {
+  const char* name = libevdev_get_name(dev);
+  return {name ? name : "", libevdev_get_id_bustype(dev), libevdev_get_id_vendor(dev),
+          libevdev_get_id_product(dev)};
+}
+
+// A touch screen drives the display under it: taking it would take the desktop's touch.
+bool is_screen(libevdev* dev) { return libevdev_has_property(dev, INPUT_PROP_DIRECT); }
+
+std::string real_path(const std::string& path) {
+  char real[PATH_MAX];
+  return ::realpath(path.c_str(), real) ? std::string(real) : path;
+}
+
 }  // namespace
 
-std::vector<std::string> find_devices(Kind kind, const std::string& tty_name) {
+std::vector<std::string> find_devices(Kind kind, const std::string& tty_name, bool screens) {
   std::vector<std::string> out;
   for (const std::string& name : event_nodes()) {
     if (!tty_name.empty() && !on_tty(name, tty_name)) continue;
     const std::string node = input_dir() + "/" + name;
-    const int fd = ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;  // no right to read it: the program says so itself
-    libevdev* dev = nullptr;
-    if (libevdev_new_from_fd(fd, &dev) == 0) {
-      if (is_kind(dev, kind)) out.push_back(node);
-      libevdev_free(dev);
-    }
-    ::close(fd);
+    with_device(node, [&](libevdev* dev) {
+      if (is_kind(dev, kind) && (screens || !is_screen(dev))) out.push_back(node);
+    });
   }
   return out;
 }
 
-bool InputDevice::open(const std::string& node, Kind kind) {
+Identity identity_of(const std::string& node) {
+  Identity id;
+  with_device(node, [&](libevdev* dev) { id = identity(dev); });
+  return id;
+}
+
+std::string find_chosen(Kind kind, const std::string& chosen) {
+  if (chosen.empty()) return {};
+  const std::string wanted = real_path(chosen);
+  for (const std::string& node : find_devices(kind, {}, true)) {
+    if (real_path(node) == wanted || identity_of(node).name == chosen) return node;
+  }
+  return {};
+}
+
+bool InputDevice::open(const std::string& node, Kind kind, bool chosen) {
   close();
   const int fd = ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
@@ -112,7 +154,7 @@ bool InputDevice::open(const std::string& node, Kind kind) {
     ::close(fd);
     return false;
   }
-  if (!libevdev_has_property(dev, INPUT_PROP_DIRECT)) libevdev_grab(dev, LIBEVDEV_GRAB);
+  if (chosen || !is_screen(dev)) libevdev_grab(dev, LIBEVDEV_GRAB);
   dev_ = dev;
   fd_ = fd;
   node_ = node;
@@ -172,19 +214,36 @@ bool InputDevice::take(std::int32_t span, std::int32_t& x, std::int32_t& y) {
   return r.pressed;
 }
 
-bool DeviceSlot::find(Kind kind, const std::string& tty_name, int index) {
+bool DeviceSlot::find(Kind kind, const std::string& tty_name, int index, const std::string& chosen) {
   wanted_ = true;
   kind_ = kind;
   tty_ = tty_name;
   index_ = index;
+  chosen_ = chosen;
+  followed_ = {};
   last_try_ms_ = now_ms();
   return reopen();
 }
 
 bool DeviceSlot::reopen() {
-  const auto nodes = find_devices(kind_, tty_);
-  if (index_ < 1 || static_cast<std::size_t>(index_) > nodes.size()) return false;
-  return device_.open(nodes[static_cast<std::size_t>(index_ - 1)], kind_);
+  std::string node;
+  if (!followed_.name.empty()) {
+    // The device opened before, wherever it comes back; never another one in its place.
+    for (const std::string& n : find_devices(kind_, tty_, !chosen_.empty()))
+      if (identity_of(n) == followed_) {
+        node = n;
+        break;
+      }
+  } else if (!chosen_.empty()) {
+    node = find_chosen(kind_, chosen_);
+  } else {
+    const auto nodes = find_devices(kind_, tty_);
+    if (index_ >= 1 && static_cast<std::size_t>(index_) <= nodes.size())
+      node = nodes[static_cast<std::size_t>(index_ - 1)];
+  }
+  if (node.empty() || !device_.open(node, kind_, !chosen_.empty())) return false;
+  followed_ = identity_of(node);
+  return true;
 }
 
 bool DeviceSlot::read(std::int32_t span, std::int32_t& x, std::int32_t& y) {

@@ -15,8 +15,23 @@ enum class Kind { Touch, Pen };
 
 // Event nodes of the devices of a kind, in number order (event2 before event10). When
 // tty_name is given, only devices attached to that serial line (serial touch controllers
-// reach the kernel through inputattach) are listed.
-std::vector<std::string> find_devices(Kind kind, const std::string& tty_name = {});
+// reach the kernel through inputattach) are listed. Touch screens (devices that drive the
+// display: INPUT_PROP_DIRECT) are listed only when asked for.
+std::vector<std::string> find_devices(Kind kind, const std::string& tty_name = {},
+                                      bool screens = false);
+
+// What tells one device from another across unplugging: its name and USB (or other bus) ID.
+struct Identity {
+  std::string name;
+  int bus = 0, vendor = 0, product = 0;
+  friend bool operator==(const Identity&, const Identity&) = default;
+};
+// The identity of the device at node; empty name when it cannot be read.
+Identity identity_of(const std::string& node);
+
+// The device the user chose (PADIX.INI, [Padix] Dispositiu): its name, or a node path such as
+// /dev/input/by-id/usb-...-event-if00. Matched among the devices of a kind, screens included.
+std::string find_chosen(Kind kind, const std::string& chosen);
 
 class InputDevice {
  public:
@@ -26,8 +41,9 @@ class InputDevice {
   InputDevice& operator=(const InputDevice&) = delete;
 
   // Opens node when it is a device of this kind with usable axes. A tablet that is not the
-  // screen itself is grabbed, so its presses do not also move the desktop pointer.
-  bool open(const std::string& node, Kind kind);
+  // screen itself, or any device the user chose, is grabbed, so its presses do not also move
+  // the desktop pointer.
+  bool open(const std::string& node, Kind kind, bool chosen = false);
   void close();
   bool is_open() const { return dev_ != nullptr; }
   const std::string& node() const { return node_; }
@@ -48,8 +64,10 @@ class InputDevice {
 // back, looked for at most once a second.
 class DeviceSlot {
  public:
-  // Which device to look for: the index-th of the list (1-based).
-  bool find(Kind kind, const std::string& tty_name, int index);
+  // Which device to look for: the one chosen by name or path when given, else the index-th
+  // of the list (1-based). The device opened is followed by its identity: unplugged, it is
+  // waited for, and no other device takes its place.
+  bool find(Kind kind, const std::string& tty_name, int index, const std::string& chosen = {});
   // Reads the current press; retries a lost device.
   bool read(std::int32_t span, std::int32_t& x, std::int32_t& y);
   bool is_open() const { return device_.is_open(); }
@@ -63,6 +81,8 @@ class DeviceSlot {
   Kind kind_ = Kind::Touch;
   std::string tty_;
   int index_ = 1;
+  std::string chosen_;
+  Identity followed_;  // the device opened, once one was
   std::int64_t last_try_ms_ = 0;
 };
 

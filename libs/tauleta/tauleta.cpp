@@ -41,7 +41,10 @@ int16_t TestTauleta(int16_t port, int32_t /*delay*/) {
   if (tablet().is_open() && open_port == port) return 1;
   open_port = -1;
   tablet().close();
-  if (!tablet().find(Kind::Touch, serial ? tty_of(port - 2) : std::string(), 1)) {
+  // The device the user chose in PADIX.INI ([Padix] Dispositiu), handed over by the program.
+  const char* chosen = std::getenv("PADIX_DISPOSITIU");
+  if (!tablet().find(Kind::Touch, serial ? tty_of(port - 2) : std::string(), 1,
+                     chosen && !serial ? chosen : "")) {
     tablet().close();
     return 0;
   }

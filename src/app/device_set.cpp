@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/text.h"
 #include "devices/ports.h"
 #include "i18n/messages.h"
 
@@ -22,6 +23,12 @@ void EquipDispositius::registra(run::Dispositius& d) {
 void EquipDispositius::prepara(const std::string& ini_path) {
   ini_ = ini_path;
   nova_.identificacio = devices::identificacio_nova(p_.profiles, ini_path);
+  // The touch device to use, by name or node path: the tablet library reads it from here.
+  const std::string chosen = trim(p_.profiles.read_string(ini_path, "Padix", "Dispositiu", "", 260));
+  if (chosen.empty())
+    ::unsetenv("PADIX_DISPOSITIU");
+  else
+    ::setenv("PADIX_DISPOSITIU", chosen.c_str(), 1);
   for (int n = 1; n <= 4; ++n)
     ::setenv(("PADIX_COM" + std::to_string(n)).c_str(), cami_port(n + 2).c_str(), 1);
 }
@@ -31,6 +38,7 @@ std::string EquipDispositius::cami_port(int port_code) const {
 }
 
 std::string EquipDispositius::motiu_no_trobat(const std::string& model) {
+  if (model == "NOVA") return nova_.motiu;
   if (model != "ZETA" && model != "GENIUS") return {};
   const std::string node = access_.blocked_tablet(model == "GENIUS");
   if (node.empty()) return {};

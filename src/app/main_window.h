@@ -242,6 +242,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   dialogs::PageModelPanel* page_panel_ = nullptr;
   QAction* act_idioma_[2] = {};
   EquipDispositius* equip_ = nullptr;
+  class SerialReconnect* reconnect_ = nullptr;
   QAction* act_test_ = nullptr;
   QTimer* test_timer_ = nullptr;
   NoticeBoard* notices_ = nullptr;

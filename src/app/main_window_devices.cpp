@@ -7,24 +7,27 @@
 
 #include "app/device_set.h"
 #include "app/main_window.h"
+#include "app/serial_reconnect.h"
 #include "dialogs/tablet_config_dialog.h"
+#include "i18n/device_texts.h"
 #include "i18n/messages.h"
 
 namespace padix::app {
-
-namespace {
-
-QString u(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 void MainWindow::set_equip(EquipDispositius* equip) {
   equip_ = equip;
   if (!equip_) return;
   // The serial tablet's packets are its readings; a lost port leaves nothing pressed.
   equip_->nova().en_posicio = [this](devices::PuntNova p) { poller_.paquet_nova({p.x, p.y}); };
-  equip_->nova().en_estat = [this](const std::string& text) {
-    if (auto* label = findChild<QLabel*>("LblX0")) label->setText(u(text));
+  reconnect_ = new SerialReconnect(
+      equip_->nova(),
+      {[this] { return equip_->nova().cami; }, [this] { return poller_.nom_port; },
+       [this](const std::string& text) { run_window_.estat_tauleta(poller_.tauleta_activa != 0, text); },
+       [this] { poller_.activa_tauleta(poller_.tauleta_activa); }},
+      this);
+  equip_->nova().en_connexio = [this](bool connected) {
+    if (!connected && config_.model == "NOVA" && e_.state.dispositiu_present == -1)
+      reconnect_->lost();
   };
 }
 
@@ -53,6 +56,20 @@ void MainWindow::configuracio_automatica() {
     if (n != 0) {
       config_.port = static_cast<i16>(n + 2);
       run::desa_configuracio(e_.p.profiles, ini_path(), config_);
+      // Started now, not only at the next start.
+      bool started = e_.state.dispositiu_present == -1;
+      if (!started && run::inicia_dispositiu(devices_, m, config_.port, config_.retard_port)) {
+        e_.state.dispositiu_present = -1;
+        poller_.nom_port = run::nom_port(config_.port);
+        poller_.set_timer3(true, poller_.timer3.interval_ms);
+        poller_.activa_tauleta(-1);
+        started = true;
+      }
+      e_.p.dialogs.message_box(text_genius_trobada(run::nom_port(config_.port), started), "Padix",
+                               platform::MessageButtons::Ok, platform::MessageIcon::None);
+    } else {
+      e_.p.dialogs.message_box(text_genius_no_trobada(), "Padix", platform::MessageButtons::Ok,
+                               platform::MessageIcon::None);
     }
   }
   if (m == "MARCAM") return calibra_marcam();
@@ -72,7 +89,13 @@ void MainWindow::configura_tauletes() {
         poller_.posicio_nova = {};
         poller_.nova_fresca = false;
       },
-      [this](i16 port, std::int32_t retard) {
+      [this](const std::string& model, i16 port, std::int32_t retard) {
+        if (model != config_.model) {
+          // The tablet calibrated is the one in use from now on, and at the next start.
+          e_.p.profiles.write_string(ini_path(), "Padix", "Model", model);
+          config_.model = model;
+          poller_.model = model;
+        }
         e_.state.dispositiu_present = -1;
         config_.port = port;
         config_.retard_port = retard;
@@ -84,7 +107,13 @@ void MainWindow::configura_tauletes() {
         e_.p.dialogs.message_box(missatge(n), "Padix", platform::MessageButtons::Ok,
                                  platform::MessageIcon::None);
       },
-      config_.retard_port};
+      config_.retard_port,
+      [this] {
+        if (e_.state.dispositiu_present != -1 || config_.model != "NOVA") return;
+        equip_->nova().retard_port = config_.retard_port;
+        const std::string saved = equip_->nova().cami;
+        equip_->nova().inicialitza(saved.empty() ? equip_->cami_port(config_.port) : saved);
+      }};
   dialogs::EstatTauletes state{config_.model, config_.port, config_.retard_port,
                                e_.state.dispositiu_present == -1};
   dialogs::TabletConfigDialog dialog(env, state, this);

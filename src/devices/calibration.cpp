@@ -35,6 +35,7 @@ int tipus_per_retard(std::int32_t retard) {
 void Calibracio::comenca(int model, int port, const std::string& v_ini) {
   if (en_marxa()) return;
   port_ = static_cast<i16>(port);
+  model_ = model;
   view_.en_marxa(true);
   if (model == 0)
     comenca_zeta(v_ini);
@@ -113,11 +114,9 @@ void Calibracio::comenca_nova() {
   const bool reset = env_.nova.ordre_tauleta("@Z0", "#0");
   if (estat_ != Estat::Nova) return;
   if (!reset) {
-    // No reply: the dialog waits for "Aturar", with the sampler back.
-    allibera_nova();
-    estat_ = Estat::Encallat;
-    view_.cursor_espera(false);
-    return;
+    // No reply within the reply limit: said, rather than a dialog left waiting for "Aturar".
+    env_.missatge(114);
+    return repos();
   }
   env_.nova.envia_ordre("@I");
   const std::string id = env_.nova.llegeix_resposta();
@@ -161,7 +160,7 @@ void Calibracio::acaba(bool ok, std::int32_t retard) {
   view_.cursor_espera(false);
   if (estat_ == Estat::Nova) env_.buida_nova();
   if (ok) {
-    env_.desa(port_, retard);
+    env_.desa(model_ == 0 ? "ZETA" : "NOVA", port_, retard);
     env_.missatge(112);
   } else {
     env_.missatge(114);
@@ -175,9 +174,18 @@ void Calibracio::allibera_nova() {
   env_.mostreig(true);
 }
 
+// Every way out but success: the port the procedure took is given back to the tablet as it
+// was, so presses keep typing while the status line still says the tablet is active.
+void Calibracio::restaura_nova() {
+  env_.nova.tanca();
+  env_.buida_nova();
+  if (env_.restaura) env_.restaura();
+  env_.mostreig(true);
+}
+
 void Calibracio::repos() {
   view_.programa(-1);
-  if (nova_tocada_) allibera_nova();
+  if (nova_tocada_) restaura_nova();
   nova_tocada_ = false;
   estat_ = Estat::Idle;
   view_.barres_visibles(false, barra1_, false);
@@ -187,10 +195,7 @@ void Calibracio::repos() {
 
 void Calibracio::atura() {
   if (estat_ == Estat::Idle) return;
-  if (nova_tocada_ || estat_ == Estat::Encallat) {
-    env_.nova.tanca();
-    allibera_nova();
-  }
+  if (nova_tocada_) restaura_nova();
   nova_tocada_ = false;
   repos();
 }

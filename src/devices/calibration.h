@@ -29,9 +29,13 @@ struct EntornCalibracio {
   std::function<std::string(int)> cami_port;          // port code -> serial device
   std::function<void(bool)> mostreig;                  // the main window's sampler off / on
   std::function<void()> buida_nova;                    // no NOVA position left pressed
-  std::function<void(i16 port, std::int32_t retard)> desa;  // a tablet answered: keep it
+  // A tablet answered: keep it, with the model that was calibrated ("ZETA", "NOVA").
+  std::function<void(const std::string& model, i16 port, std::int32_t retard)> desa;
   std::function<void(int)> missatge;                   // a numbered message in a box
   std::int32_t retard_port = 0;                        // the configured delay
+  // The serial tablet as it was before the dialog took its port: started again with the
+  // saved settings (nothing when it was not running).
+  std::function<void()> restaura;
 };
 
 class VistaCalibracio {
@@ -64,7 +68,7 @@ class Calibracio {
   bool en_marxa() const { return estat_ != Estat::Idle; }
 
  private:
-  enum class Estat { Idle, Zeta, Nova, Encallat };
+  enum class Estat { Idle, Zeta, Nova };
   void comenca_zeta(const std::string& v_ini);
   void comenca_nova();
   void pas_zeta();
@@ -73,11 +77,13 @@ class Calibracio {
   void acaba(bool ok, std::int32_t retard);
   void repos();
   void allibera_nova();
+  void restaura_nova();
 
   EntornCalibracio& env_;
   VistaCalibracio& view_;
   Estat estat_ = Estat::Idle;
   i16 port_ = 0;
+  int model_ = 0;
   bool nova_tocada_ = false;  // the serial port and sampler were taken over
   bool barra1_ = false;       // bar 1 keeps showing the last reading once shown
 

@@ -1,5 +1,10 @@
 #include "devices/drivers.h"
 
+#include <utility>
+#include <vector>
+
+#include "i18n/device_texts.h"
+
 namespace padix::devices {
 
 bool DriverZeta::inicia(i16 port, std::int32_t retard_port) {
@@ -26,7 +31,29 @@ std::int32_t DriverGenius::lee_tabla(std::int32_t& x, std::int32_t& y) {
 
 bool DriverNova::inicia(i16 port, std::int32_t retard_port) {
   nova_.retard_port = retard_port;
-  return nova_.inicialitza(port_path_(port));
+  found_port_ = 0;
+  if (port >= 3 && port <= 6) {
+    if (!nova_.inicialitza(port_path_(port))) return false;
+    found_port_ = port;
+    return true;
+  }
+  std::vector<std::pair<i16, std::string>> candidates;
+  for (i16 code = 3; code <= 6; ++code) candidates.emplace_back(code, port_path_(code));
+  for (const char* kind : {"/dev/ttyUSB", "/dev/ttyACM"})
+    for (int n = 0; n < 4; ++n) candidates.emplace_back(i16{0}, kind + std::to_string(n));
+  std::string tried;
+  for (const auto& [code, path] : candidates) {
+    if (path.empty()) continue;
+    // Quiet: a port with nothing behind it is no news while the others are tried.
+    if (nova_.inicialitza(path, true)) {
+      found_port_ = code;
+      return true;
+    }
+    if (nova_.obert()) tried += (tried.empty() ? "" : ", ") + path;
+    nova_.tanca();
+  }
+  nova_.motiu = text_nova_no_trobada(tried.empty() ? "-" : tried);
+  return false;
 }
 
 }  // namespace padix::devices

@@ -40,12 +40,17 @@ class DriverNova final : public run::Dispositiu {
   // port_path maps a port code to the serial device.
   DriverNova(TauletaNova& nova, std::function<std::string(int)> port_path)
       : nova_(nova), port_path_(std::move(port_path)) {}
+  // Port codes 3..6 open COM1..COM4; any other code looks for the tablet on every serial
+  // port (COM1..COM4 as mapped, then USB serial adapters) and keeps the first that answers.
   bool inicia(i16 port, std::int32_t retard_port) override;
   void finalitza() override { nova_.tanca(); }
+  // The port code where the tablet answered (3..6), 0 for an adapter outside COM1..COM4.
+  std::int32_t port_tauleta() override { return found_port_; }
 
  private:
   TauletaNova& nova_;
   std::function<std::string(int)> port_path_;
+  i16 found_port_ = 0;
 };
 
 class DriverBall final : public run::Dispositiu {

@@ -1,22 +1,8 @@
 #include "devices/serial_tablet.h"
 
-namespace padix::devices {
+#include "i18n/device_texts.h"
 
-std::optional<PuntNova> ReceptorPaquets::rep(const std::string& bytes) {
-  std::string s = partial_ + bytes;
-  partial_.clear();
-  const auto start = s.find('^');
-  if (start == std::string::npos) return std::nullopt;
-  if (s.size() - start < 4) {
-    // "^" with fewer than three bytes after it: wait for the rest of this packet.
-    partial_ = s.substr(start);
-    return std::nullopt;
-  }
-  const int x = static_cast<unsigned char>(s[start + 1]);
-  const int y = static_cast<unsigned char>(s[start + 2]);
-  if (x >= 120 || y >= 120) return PuntNova{};
-  return PuntNova{static_cast<i16>(x), static_cast<i16>(y)};
-}
+namespace padix::devices {
 
 TauletaNova::TauletaNova(platform::SerialPort& port, platform::Clock& clock,
                          platform::Dialogs& dialogs, platform::Beep& beep)
@@ -25,18 +11,21 @@ TauletaNova::TauletaNova(platform::SerialPort& port, platform::Clock& clock,
   port_.on_error([this](const std::string& text, bool lost) { error(text, lost); });
 }
 
-bool TauletaNova::obre(const std::string& path) {
+bool TauletaNova::obre(const std::string& path, bool quiet) {
   if (port_.is_open()) port_.close();
   mode_serie = 0;
   resposta_serie.clear();
   receptor_.buida();
   if (!port_.open(path, platform::SerialSettings{9600, 8, 'N', 1})) {
+    if (quiet) return false;
     std::string text = port_.error_text();
     if (text.empty()) text = "No es pot obrir " + path;
-    dialogs_.message_box(path + ": " + text, "Padix", platform::MessageButtons::Ok,
-                         platform::MessageIcon::Warning);
+    // A missing right has a fix the user can make; the system's words do not say it.
+    dialogs_.message_box(port_.permission_denied() ? text_permis_serie(path) : path + ": " + text,
+                         "Padix", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     return false;
   }
+  port_.flush_input();
   return true;
 }
 
@@ -73,27 +62,55 @@ bool TauletaNova::ordre_tauleta(const std::string& ordre, const std::string& esp
   return llegeix_resposta() == esperat + "\r";
 }
 
-bool TauletaNova::inicialitza(const std::string& path) {
-  if (!obre(path)) return false;
-  if (!ordre_tauleta("@Z0", "#0")) return false;
+bool TauletaNova::inicialitza(const std::string& path, bool quiet) {
+  motiu.clear();
+  if (!obre(path, quiet)) return false;
+  // A tablet left streaming (a hand on it at start, or Padix ended while it sent packets)
+  // answers the reset among packets: once reset it is quiet, so the reset is sent again.
+  // A tablet that answers nothing is not asked again.
+  bool reset = false;
+  for (int attempt = 0; attempt < kIntentsReset && !reset; ++attempt) {
+    if (attempt > 0) {
+      port_.flush_input();
+      resposta_serie.clear();
+    }
+    envia_ordre("@Z0");
+    const std::string reply = llegeix_resposta();
+    reset = reply == "#0\r";
+    if (reply.empty() || !port_.is_open()) break;
+  }
+  if (!reset) return false;
   envia_ordre("@I");
-  if (llegeix_resposta().find(identificacio) == std::string::npos) return false;
+  std::string id = llegeix_resposta();
+  if (id.find(identificacio) == std::string::npos) {
+    while (!id.empty() && (id.back() == '\r' || id.back() == '\n')) id.pop_back();
+    // Shown in a box: line noise becomes "?".
+    for (char& c : id)
+      if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) c = '?';
+    if (id.size() > 40) id.resize(40);
+    motiu = text_identificacio_erronia(path, id, identificacio);
+    return false;
+  }
   for (const char* ordre : {"@S5=0", "@S6=1", "@S8=1", "@S9=0"}) ordre_tauleta(ordre, "#0");
   envia_ordre("@X");
   mode_serie = 1;
+  cami = path;
   return true;
 }
 
 void TauletaNova::rep(const std::string& bytes) {
   if (mode_serie == 0) {
+    mode_paquets_ = 0;
     // Kept until the reply reader takes it: two arrivals within one event pass both count.
     resposta_serie += bytes;
     constexpr std::size_t kMax = 4096;  // a chattering line with no reader must not grow it
     if (resposta_serie.size() > kMax) resposta_serie.erase(0, resposta_serie.size() - kMax);
     return;
   }
+  if (mode_paquets_ != mode_serie) receptor_.buida();  // packets start with the switch
+  mode_paquets_ = mode_serie;
   if (auto p = receptor_.rep(bytes)) {
-    ++paquets;
+    paquets += receptor_.decodificats();
     darrer_paquet = *p;
     if (en_posicio) en_posicio(*p);
   }
@@ -105,8 +122,9 @@ void TauletaNova::error(const std::string& text, bool lost) {
     // The adapter is gone: no packet can arrive, and none may stay pressed.
     receptor_.buida();
     if (en_posicio) en_posicio({});
+    if (en_connexio) en_connexio(false);
   }
-  if (lost && en_estat) en_estat(text);
+  (void)text;  // the system's words, in English, are no help to the user
 }
 
 }  // namespace padix::devices

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "devices/packet_stream.h"
 #include "platform/beep.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -16,23 +17,6 @@ namespace padix::devices {
 
 // What the tablet's answer to "@I" must contain when PADIX.INI names nothing else.
 inline constexpr const char* kIdentificacioNova = "NOVA TOUCH V1.0";
-
-struct PuntNova {
-  i16 x = 0, y = 0;
-  friend bool operator==(const PuntNova&, const PuntNova&) = default;
-};
-
-// Position packets: "^", X, Y and at least one more byte; bytes before the "^" are ignored and
-// only the first packet of a text counts. A coordinate of 120 or more gives (0, 0). A packet
-// cut short by the line is completed by the next arrival instead of being lost.
-class ReceptorPaquets {
- public:
-  std::optional<PuntNova> rep(const std::string& bytes);
-  void buida() { partial_.clear(); }
-
- private:
-  std::string partial_;
-};
 
 class TauletaNova {
  public:
@@ -45,8 +29,12 @@ class TauletaNova {
 
   // A decoded packet (packet mode).
   std::function<void(PuntNova)> en_posicio;
-  // A line event to show in the coordinate panel's status label.
-  std::function<void(const std::string&)> en_estat;
+  // The port went away (false) mid-run; the owner looks for it again.
+  std::function<void(bool)> en_connexio;
+  // The device of the last successful start-up: where to look when it goes away.
+  std::string cami;
+  // Why the last start-up failed, for the user; empty when it did not fail or said so itself.
+  std::string motiu;
 
   i16 mode_serie = 0;  // 0 replies, 1 packets
   std::string resposta_serie;
@@ -55,8 +43,8 @@ class TauletaNova {
   PuntNova darrer_paquet;
 
   // Closes the port if open and opens path at 9600,N,8,1 in reply mode. A failure shows the
-  // system's text in an exclamation box.
-  bool obre(const std::string& path);
+  // system's text in an exclamation box, unless quiet (looking for a port that went away).
+  bool obre(const std::string& path, bool quiet = false);
   void tanca();
   bool obert() const { return port_.is_open(); }
 
@@ -65,7 +53,8 @@ class TauletaNova {
   bool ordre_tauleta(const std::string& ordre, const std::string& esperat);
 
   // The start-up sequence: reset, identification, settings, then packets.
-  bool inicialitza(const std::string& path);
+  static constexpr int kIntentsReset = 4;
+  bool inicialitza(const std::string& path, bool quiet = false);
 
  private:
   void rep(const std::string& bytes);
@@ -76,6 +65,7 @@ class TauletaNova {
   platform::Dialogs& dialogs_;
   platform::Beep& beep_;
   ReceptorPaquets receptor_;
+  i16 mode_paquets_ = 0;  // the mode of the previous arrival
 };
 
 }  // namespace padix::devices

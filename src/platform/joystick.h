@@ -2,6 +2,7 @@
 // Joystick position query, axes 0..65535 and the button mask.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace padix::platform {
 
@@ -15,6 +16,17 @@ class Joystick {
   virtual ~Joystick() = default;
   // nullopt when joystick `index` is not connected.
   virtual std::optional<JoystickState> read(int index) = 0;
+
+  // A handle that stays with joystick `index` (the index-th plugged in now) while it is plugged
+  // in, whatever else is plugged or pulled out; -1 when there is no such joystick.
+  virtual int handle(int index) { return read(index) ? index : -1; }
+  // Every reading of the joystick `handle` since the previous call, oldest first, the reading
+  // as of now last: a step shorter than the time between two calls is still seen. Empty while
+  // the joystick is not connected.
+  virtual std::vector<JoystickState> readings(int handle) {
+    const auto r = read(handle);
+    return r ? std::vector<JoystickState>{*r} : std::vector<JoystickState>{};
+  }
 };
 
 }  // namespace padix::platform

@@ -20,6 +20,8 @@ class SerialPort {
   virtual void close() = 0;
   virtual bool is_open() const = 0;
   virtual bool write(const std::string& bytes) = 0;
+  // Drops what the line delivered and nobody read yet (replies and packets left from before).
+  virtual void flush_input() {}
   // Called on the UI thread with the bytes that arrived.
   virtual void on_receive(std::function<void(const std::string&)> handler) = 0;
   // Called on the UI thread when the line reports a problem; lost is true when the port has
@@ -29,6 +31,8 @@ class SerialPort {
   }
   // The system's text for the last failure (open, write).
   virtual std::string error_text() const { return {}; }
+  // The last open failed for lack of rights on the device.
+  virtual bool permission_denied() const { return false; }
 };
 
 }  // namespace padix::platform

@@ -22,8 +22,7 @@ std::string where(const std::string& model, i16 port, const std::string& path) {
   }
   if (model == "NOVA") {
     if (com) return pick("el port sèrie ", "el puerto serie ") + com_name;
-    return pick("cap port: a PADIX.INI, Port ha de ser COM1 a COM4",
-                "ningún puerto: en PADIX.INI, Port debe ser COM1 a COM4");
+    return pick("tots els ports sèrie", "todos los puertos serie");
   }
   if (model == "GENIUS") {
     if (com) return pick("la tauleta gràfica número ", "la tableta gráfica número ") + std::to_string(port - 2) +

@@ -37,7 +37,13 @@ std::optional<i16> consulta_port(Dispositius& d, const std::string& model, i16 c
     Dispositiu* drv = d.driver(model);
     return drv ? static_cast<i16>(drv->port_tauleta()) : i16{0};
   }
-  if (model == "NOVA" || model == "GENIUS") return configured_port;
+  if (model == "NOVA") {
+    // Searched for: the port where it answered.
+    Dispositiu* drv = d.driver(model);
+    const std::int32_t found = drv ? drv->port_tauleta() : 0;
+    return found >= 3 && found <= 6 ? static_cast<i16>(found) : configured_port;
+  }
+  if (model == "GENIUS") return configured_port;
   if (model == "TRUSTMASTER" || model == "DANCEPAD" || model == "MARCAM") return i16{7};
   return std::nullopt;
 }

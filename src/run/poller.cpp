@@ -43,6 +43,16 @@ Posicio pad_square(const std::string& text) {
   }
 }
 
+// A new sample: a press replaces what is held; no press clears it only once it was read.
+void latch(Posicio& held, bool& pending, Posicio sample) {
+  if (sample.x * sample.y != 0) {
+    held = sample;
+    pending = true;
+  } else if (!pending) {
+    held = sample;
+  }
+}
+
 Lectura pressed_if_product(Posicio p) {
   return {static_cast<i16>(p.x * p.y != 0 ? -1 : 0), p};
 }
@@ -80,8 +90,14 @@ Lectura Poller::llegeix_posicio() {
     return {clamp_i16(r), {clamp_i16(x), clamp_i16(y)}};
   }
   if (model == "NOVA") return pressed_if_product(posicio_nova);
-  if (model == "GENIUS") return pressed_if_product(posicio_genius);
-  if (model == "TRUSTMASTER" || model == "DANCEPAD") return pressed_if_product(posicio_ball);
+  if (model == "GENIUS") {
+    genius_pendent = false;
+    return pressed_if_product(posicio_genius);
+  }
+  if (model == "TRUSTMASTER" || model == "DANCEPAD") {
+    ball_pendent = false;
+    return pressed_if_product(posicio_ball);
+  }
   if (model == "MARCAM") {
     const Posicio p = posicio_marcam;
     return {static_cast<i16>(p.x != 0 && p.y != 0 ? 1 : 0), p};
@@ -91,16 +107,16 @@ Lectura Poller::llegeix_posicio() {
 
 void Poller::tick_timer3() {
   if (model == "TRUSTMASTER" || model == "DANCEPAD") {
-    posicio_ball = pad_square(driver().direccions_ball());
+    latch(posicio_ball, ball_pendent, pad_square(driver().direccions_ball()));
   } else if (model == "GENIUS") {
     std::int32_t x = 0, y = 0;
     if (driver().lee_tabla(x, y) > 0) {
       // 64-bit products: a wild reading must not overflow before it is clamped.
       const double gx = round_half_even(static_cast<double>(std::int64_t{x} * 120) / 3050.0);
       const double gy = 120.0 - round_half_even(static_cast<double>(std::int64_t{y} * 120) / 3050.0);
-      posicio_genius = {clamp_template(gx), clamp_template(gy)};
+      latch(posicio_genius, genius_pendent, {clamp_template(gx), clamp_template(gy)});
     } else {
-      posicio_genius = {};
+      latch(posicio_genius, genius_pendent, {});
     }
   } else if (model == "MARCAM") {
     i16 cy = 0, cx = 0;

@@ -42,6 +42,9 @@ class Poller {
     posicio_nova = p;
     nova_fresca = true;
   }
+  // A sampled press not yet read by the poller: kept over samples without a press, so a tap
+  // seen by one sample is pressed once even when the sampler ticks twice between two polls.
+  bool genius_pendent = false, ball_pendent = false;
   i16 web_inv_h = 0, web_inv_v = 0;
   Posicio darrer_punt_dibuix;  // last point handed to the drawing step
   // True while the rubber band is the tablet's own: only then do its lifts end it. A band the

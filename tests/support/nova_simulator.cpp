@@ -10,7 +10,11 @@
 //   release        lift it
 //   raw HEX...     write these bytes once, as they stand (garbage, truncated packets)
 //   mute           stop answering commands
+//   unmute         answer them again
+//   stream         stream as after "@X" (a tablet Padix left in packet mode)
+//   badid N        answer the next N "@I" with another tablet's text
 //   vanish         close the terminal and remove LINK: the port goes away
+//   appear         a new terminal behind LINK: the port is back (as a USB adapter plugged in)
 //   quit
 // A line "ready" in LOG tells that LINK exists.
 #include <fcntl.h>
@@ -60,24 +64,29 @@ int main(int argc, char** argv) {
   const std::string link = argv[1], control = argv[2], log = argv[3];
   const std::string id = argc > 4 ? argv[4] : "V2 NOVA TOUCH V1.0 1998";
 
-  int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return 1;
-  const std::string slave_name = ::ptsname(master);
+  int master = -1, slave = -1;
   // Holding the other end open keeps the line up while Padix closes and reopens it.
-  int slave = ::open(slave_name.c_str(), O_RDWR | O_NOCTTY);
-  termios t{};
-  if (slave >= 0 && ::tcgetattr(slave, &t) == 0) {
-    ::cfmakeraw(&t);
-    ::tcsetattr(slave, TCSANOW, &t);
-  }
-  ::unlink(link.c_str());
-  if (::symlink(slave_name.c_str(), link.c_str()) != 0) return 1;
+  auto make_line = [&]() -> bool {
+    master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return false;
+    const std::string slave_name = ::ptsname(master);
+    slave = ::open(slave_name.c_str(), O_RDWR | O_NOCTTY);
+    termios t{};
+    if (slave >= 0 && ::tcgetattr(slave, &t) == 0) {
+      ::cfmakeraw(&t);
+      ::tcsetattr(slave, TCSANOW, &t);
+    }
+    ::unlink(link.c_str());
+    return ::symlink(slave_name.c_str(), link.c_str()) == 0;
+  };
+  if (!make_line()) return 1;
   const int ctl = ::open(control.c_str(), O_RDWR | O_NONBLOCK);
   if (ctl < 0) return 1;
   log_line(log, "ready");
 
   std::string line_in, ctl_in;
   bool streaming = false, pressed = false, mute = false;
+  int bad_ids = 0;
   int px = 0, py = 0;
   long long next_packet = 0;
   for (;;) {
@@ -98,7 +107,8 @@ int main(int argc, char** argv) {
         if (cmd == "@X") {
           streaming = true;
         } else if (cmd == "@I") {
-          write_all(master, id + "\r");
+          write_all(master, (bad_ids > 0 ? std::string("OTHER TABLET 2.0") : id) + "\r");
+          if (bad_ids > 0) --bad_ids;
         } else if (cmd == "@Z0") {
           streaming = false;
           write_all(master, "#0\r");
@@ -128,11 +138,20 @@ int main(int argc, char** argv) {
           write_all(master, bytes);
         } else if (word == "mute") {
           mute = true;
+        } else if (word == "unmute") {
+          mute = false;
+        } else if (word == "stream") {
+          streaming = true;
+        } else if (word == "badid") {
+          in >> bad_ids;
         } else if (word == "vanish") {
           ::unlink(link.c_str());
           if (slave >= 0) ::close(slave);
           if (master >= 0) ::close(master);
           slave = master = -1;
+        } else if (word == "appear") {
+          if (master < 0) make_line();
+          streaming = false;
         } else if (word == "quit") {
           ::unlink(link.c_str());
           return 0;

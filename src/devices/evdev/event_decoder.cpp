@@ -30,15 +30,27 @@ void EventDecoder::feed(const InputEvent& e) {
     return;
   }
   if (dropping_) return;
+  // A multi-touch-only stream: the followed finger's slot gives the point and the press.
+  const bool by_finger = tracking_ && !has_xy_;
+  const std::int32_t slot_read = tracking_ ? followed_ : 0;
   if (e.type == EV_KEY && e.code == BTN_TOUCH) {
-    pending_.pressed = e.value != 0;
+    if (!by_finger) pending_.pressed = e.value != 0;
   } else if (e.type == EV_ABS) {
     switch (e.code) {
       case ABS_X: has_xy_ = true; pending_.x = e.value; break;
       case ABS_Y: has_xy_ = true; pending_.y = e.value; break;
       case ABS_MT_SLOT: slot_ = e.value; break;
-      case ABS_MT_POSITION_X: if (!has_xy_ && slot_ == 0) pending_.x = e.value; break;
-      case ABS_MT_POSITION_Y: if (!has_xy_ && slot_ == 0) pending_.y = e.value; break;
+      case ABS_MT_TRACKING_ID:
+        tracking_ = true;
+        if (e.value >= 0 && followed_ < 0) {
+          followed_ = slot_;
+        } else if (e.value < 0 && slot_ == followed_) {
+          followed_ = -1;  // its lift is the release, whatever other fingers still touch
+        }
+        if (!has_xy_) pending_.pressed = followed_ >= 0;
+        break;
+      case ABS_MT_POSITION_X: if (!has_xy_ && slot_ == slot_read) pending_.x = e.value; break;
+      case ABS_MT_POSITION_Y: if (!has_xy_ && slot_ == slot_read) pending_.y = e.value; break;
       default: break;
     }
   }
@@ -67,6 +79,7 @@ Reading EventDecoder::take() {
 
 void EventDecoder::reset() {
   pending_ = committed_ = latch_ = {};
+  followed_ = -1;
   latched_ = false;
   dropping_ = false;
 }

@@ -56,8 +56,11 @@ class EventDecoder {
   AxisRange x_range_, y_range_;
   Reading pending_, committed_;
   bool dropping_ = false;
-  bool has_xy_ = false;       // the stream carries ABS_X / ABS_Y (else the multi-touch slot 0)
+  bool has_xy_ = false;       // the stream carries ABS_X / ABS_Y (else the multi-touch slots)
   std::int32_t slot_ = 0;
+  // Multi-touch slots: the first finger down is followed until it lifts.
+  bool tracking_ = false;     // the stream numbers its fingers (ABS_MT_TRACKING_ID)
+  std::int32_t followed_ = -1;  // the followed finger's slot, -1 while none is down
   bool latched_ = false;
   Reading latch_;
 };

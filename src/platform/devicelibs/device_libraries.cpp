@@ -100,8 +100,8 @@ SysfsInputAccess::SysfsInputAccess(std::string sys_input, std::string dev_input,
 }
 
 std::string SysfsInputAccess::blocked_tablet(bool pen) {
-  constexpr int kAbsX = 0x00, kAbsY = 0x01, kBtnToolPen = 0x140, kBtnToolFinger = 0x145,
-                kBtnTouch = 0x14a, kPropDirect = 0x01;
+  constexpr int kAbsX = 0x00, kAbsY = 0x01, kAbsMtX = 0x35, kAbsMtY = 0x36, kAbsMtTracking = 0x39,
+                kBtnToolPen = 0x140, kBtnToolFinger = 0x145, kBtnTouch = 0x14a, kPropDirect = 0x01;
   std::string blocked;
   DIR* d = ::opendir(sys_.c_str());
   if (!d) return {};
@@ -110,7 +110,11 @@ std::string SysfsInputAccess::blocked_tablet(bool pen) {
     const std::string sys = sys_ + "/" + e->d_name + "/device/";
     const std::string abs = read_line(sys + "capabilities/abs");
     const std::string key = read_line(sys + "capabilities/key");
-    if (!has_bit(abs, kAbsX) || !has_bit(abs, kAbsY) || !has_bit(key, kBtnTouch)) continue;
+    // As the tablet library tells a tablet: X and Y, or multi-touch X and Y; a touch button, or
+    // the finger numbers of a multi-touch-only device.
+    const bool xy = (has_bit(abs, kAbsX) && has_bit(abs, kAbsY)) ||
+                    (has_bit(abs, kAbsMtX) && has_bit(abs, kAbsMtY));
+    if (!xy || !(has_bit(key, kBtnTouch) || has_bit(abs, kAbsMtTracking))) continue;
     if (has_bit(key, kBtnToolPen) != pen) continue;
     // Touchpads are not tablets (the tablet library never takes them either).
     if (!pen && has_bit(key, kBtnToolFinger) && !has_bit(read_line(sys + "properties"), kPropDirect))

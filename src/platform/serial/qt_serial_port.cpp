@@ -24,6 +24,7 @@ QtSerialPort::~QtSerialPort() { close(); }
 bool QtSerialPort::open(const std::string& port, const SerialSettings& s) {
   close();
   error_.clear();
+  denied_ = false;
   port_->setPortName(QString::fromStdString(port));
   port_->setBaudRate(s.baud);
   port_->setDataBits(static_cast<QSerialPort::DataBits>(s.data_bits));
@@ -35,6 +36,7 @@ bool QtSerialPort::open(const std::string& port, const SerialSettings& s) {
   if (port.empty() || !port_->open(QIODevice::ReadWrite)) {
     error_ = port.empty() ? std::string("no serial device for this port")
                           : port_->errorString().toStdString();
+    denied_ = port_->error() == QSerialPort::PermissionError;
     port_->clearError();
     return false;
   }
@@ -51,6 +53,12 @@ bool QtSerialPort::write(const std::string& bytes) {
   if (!port_->isOpen()) return false;
   return port_->write(bytes.data(), static_cast<qint64>(bytes.size())) ==
          static_cast<qint64>(bytes.size());
+}
+
+void QtSerialPort::flush_input() {
+  if (!port_->isOpen()) return;
+  port_->clear(QSerialPort::Input);
+  port_->readAll();
 }
 
 void QtSerialPort::on_receive(std::function<void(const std::string&)> handler) {

@@ -20,15 +20,18 @@ class QtSerialPort final : public SerialPort {
   void close() override;
   bool is_open() const override;
   bool write(const std::string& bytes) override;
+  void flush_input() override;
   void on_receive(std::function<void(const std::string&)> handler) override;
   void on_error(std::function<void(const std::string&, bool)> handler) override;
   std::string error_text() const override { return error_; }
+  bool permission_denied() const override { return denied_; }
 
  private:
   std::unique_ptr<QSerialPort> port_;
   std::function<void(const std::string&)> receive_;
   std::function<void(const std::string&, bool)> error_handler_;
   std::string error_;
+  bool denied_ = false;
 };
 
 }  // namespace padix::platform

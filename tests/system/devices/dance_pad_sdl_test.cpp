@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "actions/engine.h"
 #include "devices/dance_pad.h"
 #include "devices/drivers.h"
@@ -126,6 +128,58 @@ TEST_F(DancePadSdl, PulledOutMidPressReleasesAndPluggedBackIsReadAgain) {
   EXPECT_EQ(square(), (run::Posicio{0, 0}));
   again.button(1, true);
   EXPECT_EQ(square(), (run::Posicio{100, 100}));
+}
+
+// A step that SDL took in and that ended before the next sample still presses once.
+TEST_F(DancePadSdl, AStepShorterThanASampleIsSeenOnce) {
+  struct Case {
+    const char* what;
+    std::function<void(bool)> step;
+    run::Posicio expected;
+  };
+  const Case cases[] = {
+      {"button 1", [this](bool down) { pad.button(0, down); }, {20, 100}},
+      {"axis right", [this](bool down) { pad.axes(down ? 32767 : 0, 0); }, {100, 60}},
+      {"hat up", [this](bool down) { pad.hat(down ? SDL_HAT_UP : SDL_HAT_CENTERED); }, {60, 20}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(square(), (run::Posicio{0, 0})) << c.what;
+    c.step(true);
+    SDL_JoystickUpdate();  // the pad's events reach SDL between two samples
+    c.step(false);
+    SDL_JoystickUpdate();
+    EXPECT_EQ(square(), c.expected) << c.what;
+    EXPECT_EQ(square(), (run::Posicio{0, 0})) << c.what << ": reported once";
+  }
+}
+
+// Unplugging the pad in use never makes the other pad (now the first joystick) read against
+// the old pad's rest.
+TEST_F(DancePadSdl, UnpluggingOneOfTwoPadsNeverReadsTheOther) {
+  VirtualPad other;
+  ASSERT_TRUE(other.ok());
+  other.rest();
+  other.axes(32767, 0);  // held to the right
+  EXPECT_EQ(square(), (run::Posicio{0, 0}));
+  pad.unplug();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(square(), (run::Posicio{0, 0}));
+}
+
+// A pad whose axes rest at their minimum: rest is no press and each step one direction.
+TEST_F(DancePadSdl, AxesRestingAtTheirMinimum) {
+  pad.unplug();
+  VirtualPad low;
+  ASSERT_TRUE(low.ok());
+  low.rest();
+  low.axes(-32768, -32768);
+  ASSERT_TRUE(run::inicia_dispositiu(devices, "DANCEPAD", 7, 0));
+  EXPECT_EQ(square(), (run::Posicio{0, 0}));
+  low.axes(32767, -32768);
+  EXPECT_EQ(square(), (run::Posicio{100, 60}));
+  low.axes(-32768, 32767);
+  EXPECT_EQ(square(), (run::Posicio{60, 100}));
+  low.axes(-32768, -32768);
+  EXPECT_EQ(square(), (run::Posicio{0, 0}));
 }
 
 TEST(SdlJoystickRecord, AxesHatAndButtonsAsTheWindowsRecord) {

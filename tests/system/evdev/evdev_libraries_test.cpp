@@ -127,21 +127,80 @@ TEST_F(EvdevLibraries, TouchTabletPressesTapsAndUnplugging) {
   read();
 }
 
-TEST_F(EvdevLibraries, ATouchpadIsNotATabletButATouchScreenIs) {
+TEST_F(EvdevLibraries, NeitherATouchpadNorATouchScreenIsTakenUnlessChosen) {
+  using E = EvdevNodes;
   EvdevSpec touchpad = touch_tablet();
+  touchpad.name = "Padix Test Touchpad";
   touchpad.keys.insert(BTN_TOOL_FINGER);
   touchpad.props = {INPUT_PROP_POINTER};
   nodes().add(1, touchpad);
   EXPECT_EQ(tauleta.test_tauleta(0, 0), 0);
-  EvdevSpec screen = touchpad;
+  EvdevSpec screen = touch_tablet();
+  screen.name = "Padix Test Touchscreen";
   screen.props = {INPUT_PROP_DIRECT};
   nodes().add(2, screen);
+  EXPECT_EQ(tauleta.test_tauleta(0, 0), 0) << "the screen drives the display";
+
+  // Chosen by name ([Padix] Dispositiu), it is taken.
+  ::setenv("PADIX_DISPOSITIU", "Padix Test Touchscreen", 1);
   EXPECT_NE(tauleta.test_tauleta(0, 0), 0);
-  using E = EvdevNodes;
   nodes().push(2, frame({E::ev(EV_ABS, ABS_X, 4095), E::ev(EV_ABS, ABS_Y, 0), E::ev(EV_KEY, BTN_TOUCH, 1)}));
   EXPECT_EQ(read().r, 1);
+  ::unsetenv("PADIX_DISPOSITIU");
   nodes().remove(1);
   nodes().remove(2);
+  read();
+}
+
+// A touch screen and an overlay tablet: the overlay is used; unplugged, nothing takes its
+// place; plugged back, it is read again. A device chosen by its node path is followed too.
+TEST_F(EvdevLibraries, TheOverlayIsFollowedAcrossUnpluggingNeverTheScreen) {
+  using E = EvdevNodes;
+  EvdevSpec screen = touch_tablet();
+  screen.name = "Padix Test Touchscreen";
+  screen.props = {INPUT_PROP_DIRECT};
+  nodes().add(1, screen);
+  EvdevSpec other = touch_tablet();
+  other.name = "Padix Test Second Overlay";
+  nodes().add(2, other);
+  nodes().add(6, touch_tablet());
+  struct Case {
+    const char* what;
+    const char* chosen;  // empty: the first overlay
+    int node;
+    std::int16_t port;  // another port each time, so the library looks again
+  };
+  const std::string by_path = nodes().folder() + "/event6";
+  const Case cases[] = {{"the first overlay", "", 2, 0}, {"chosen by path", by_path.c_str(), 6, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (*c.chosen) ::setenv("PADIX_DISPOSITIU", c.chosen, 1);
+    ASSERT_NE(tauleta.test_tauleta(c.port, 0), 0);
+    nodes().push(c.node, frame({E::ev(EV_ABS, ABS_X, 2048), E::ev(EV_ABS, ABS_Y, 2048), E::ev(EV_KEY, BTN_TOUCH, 1)}));
+    EXPECT_EQ(read().r, 1);
+    const EvdevSpec spec = c.node == 2 ? other : touch_tablet();
+    nodes().remove(c.node);
+    EXPECT_EQ(read().r, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    // The screen and the other overlay are pressed meanwhile: neither takes the tablet's place.
+    for (int n : {1, c.node == 2 ? 6 : 2})
+      nodes().push(n, frame({E::ev(EV_ABS, ABS_X, 100), E::ev(EV_ABS, ABS_Y, 100), E::ev(EV_KEY, BTN_TOUCH, 1)}));
+    EXPECT_EQ(read().r, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(read().r, 0);
+    for (int n : {1, c.node == 2 ? 6 : 2}) nodes().push(n, frame({E::ev(EV_KEY, BTN_TOUCH, 0)}));
+    nodes().add(c.node, spec);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(read().r, 0);  // reopened here
+    nodes().push(c.node, frame({E::ev(EV_ABS, ABS_X, 4095), E::ev(EV_ABS, ABS_Y, 4095), E::ev(EV_KEY, BTN_TOUCH, 1)}));
+    const Read v = read();
+    EXPECT_EQ(v.r, 1);
+    EXPECT_EQ(v.x, 120);
+    nodes().push(c.node, frame({E::ev(EV_KEY, BTN_TOUCH, 0)}));
+    read();
+    ::unsetenv("PADIX_DISPOSITIU");
+  }
+  for (int n : {1, 2, 6}) nodes().remove(n);
   read();
 }
 

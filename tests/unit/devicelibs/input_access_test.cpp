@@ -58,6 +58,15 @@ TEST_F(InputAccessTest, NamesTheTabletThatCannotBeRead) {
   EXPECT_EQ(blocked(true), "/dev/input/event6 (Wacom Pen)");
 }
 
+// A multi-touch-only overlay: multi-touch X, Y and finger numbers (abs bits 0x35, 0x36, 0x39),
+// no X, Y or touch button.
+TEST_F(InputAccessTest, AMultiTouchOnlyOverlayIsATablet) {
+  device("event9", "MT Overlay", "260000000000000", "0");
+  EXPECT_EQ(blocked(false), "");
+  unreadable_ = {"/dev/input/event9"};
+  EXPECT_EQ(blocked(false), "/dev/input/event9 (MT Overlay)");
+}
+
 TEST_F(InputAccessTest, DevicesWithoutBothAxesOrATouchAreNotTablets) {
   device("event1", "Mouse", "0", kTouchKeys);
   // A touchpad: finger tool (0x145), not a direct device.

@@ -67,6 +67,7 @@ class CalibrationTest : public ::testing::Test {
   TauletaNova nova{fp.serial, fp.clock, fp.dialogs, fp.beep};
   std::vector<int> messages;
   std::vector<std::pair<i16, std::int32_t>> saved;
+  std::string saved_model;
   std::vector<bool> sampler;
   int cleared = 0;
   EntornCalibracio env{tablet,
@@ -75,9 +76,14 @@ class CalibrationTest : public ::testing::Test {
                        [](int code) { return "/dev/ttyS" + std::to_string(code - 3); },
                        [this](bool on) { sampler.push_back(on); },
                        [this] { ++cleared; },
-                       [this](i16 port, std::int32_t retard) { saved.emplace_back(port, retard); },
+                       [this](const std::string& m, i16 port, std::int32_t retard) {
+        saved.emplace_back(port, retard);
+        saved_model = m;
+      },
                        [this](int n) { messages.push_back(n); },
-                       0};
+                       0,
+                       [this] { ++restored; }};
+  int restored = 0;
   RecordingView view;
   Calibracio calib{env, view};
 };
@@ -106,6 +112,7 @@ TEST_F(CalibrationTest, ZetaSavesTheDelayThatAnswered) {
   EXPECT_EQ(messages, (std::vector<int>{111, 112}));
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0], (std::pair<i16, std::int32_t>{3, 240}));
+  EXPECT_EQ(saved_model, "ZETA");
   EXPECT_EQ(tablet.probes.front(), 200);  // the start delay is probed, not the configured one
   EXPECT_EQ(tablet.last_port, 3);
   EXPECT_FALSE(view.running);
@@ -199,6 +206,7 @@ TEST_F(CalibrationTest, NovaCountsOnlyNewCornerPacketsAndSavesItsReplyLimit) {
   EXPECT_EQ(messages.back(), 112);
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0], (std::pair<i16, std::int32_t>{4, 2}));
+  EXPECT_EQ(saved_model, "NOVA");
   EXPECT_GE(cleared, 1);
 }
 
@@ -224,14 +232,13 @@ TEST_F(CalibrationTest, NovaStopRestoresTheSamplerAndClearsThePress) {
   EXPECT_TRUE(saved.empty());
 }
 
-TEST_F(CalibrationTest, NovaWithoutResetReplyWaitsForStopWithTheSamplerBack) {
+TEST_F(CalibrationTest, NovaWithoutResetReplyEndsWithAMessageAndTheTabletBack) {
   NovaLine line(fp, false);
   calib.comenca(1, 3, "");
-  EXPECT_TRUE(calib.en_marxa());
-  EXPECT_EQ(sampler.back(), true);
-  EXPECT_TRUE(messages == std::vector<int>{115});  // silent
-  calib.atura();
   EXPECT_FALSE(calib.en_marxa());
+  EXPECT_EQ(sampler.back(), true);
+  EXPECT_TRUE(messages == (std::vector<int>{115, 114}));
+  EXPECT_EQ(restored, 1);
 }
 
 TEST(Ports, SerialDevicesOfThePortCodes) {

@@ -72,5 +72,45 @@ TEST(BallJoystick, ACentreAtTheEdgeDoesNotHoldADirection) {
   EXPECT_EQ(pad.llegeix_joystick(), "D");
 }
 
+// A pad whose axes rest at their minimum (digital arrows wired as axes): the rest is learned,
+// so a step is one direction and rest is no press.
+TEST(BallJoystick, AxesRestingAtTheirMinimum) {
+  platform::fake::FakeJoystick js;
+  js.sticks[0] = {0, 0, 0, 0};
+  BallJoystick pad(js);
+  ASSERT_TRUE(pad.inicia());
+  EXPECT_EQ(pad.llegeix_joystick(), "");
+  js.sticks[0] = {65535, 0, 0, 0};
+  EXPECT_EQ(pad.llegeix_joystick(), "D");
+  js.sticks[0] = {0, 65535, 0, 0};
+  EXPECT_EQ(pad.llegeix_joystick(), "R");
+  js.sticks[0] = {0, 0, 0, 0};
+  EXPECT_EQ(pad.llegeix_joystick(), "");
+}
+
+// Readings that came between two samples: a step that came and went is reported once.
+struct SteppingJoystick : platform::Joystick {
+  std::optional<JoystickState> read(int) override { return now; }
+  std::vector<JoystickState> readings(int) override {
+    auto out = between;
+    between.clear();
+    out.push_back(now);
+    return out;
+  }
+  JoystickState now{32767, 32767, 32767, 0};
+  std::vector<JoystickState> between;
+};
+
+TEST(BallJoystick, AStepBetweenTwoSamplesIsReportedOnce) {
+  SteppingJoystick js;
+  BallJoystick pad(js);
+  ASSERT_TRUE(pad.inicia());
+  js.between = {{65535, 32767, 32767, 0}, {32767, 32767, 32767, 0}};
+  EXPECT_EQ(pad.llegeix_joystick(), "D");
+  EXPECT_EQ(pad.llegeix_joystick(), "");
+  js.between = {{32767, 32767, 32767, 2}, {32767, 32767, 32767, 0}};
+  EXPECT_EQ(pad.llegeix_joystick(), "2");
+}
+
 }  // namespace
 }  // namespace padix::devices

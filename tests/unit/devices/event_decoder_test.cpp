@@ -61,6 +61,14 @@ TEST(EventDecoder, MultiTouchOnlyScreenFollowsTheFirstFinger) {
   replay("mt_only_two_fingers.evemu", 120, {{0.12, true, 60, 60}, {0.17, true, 60, 60}, {0.25, false}});
 }
 
+// The first finger's lift is the release, though a second finger still touches; the next
+// finger down, in whichever slot, is followed then.
+TEST(EventDecoder, MultiTouchOnlyReleasesOnTheFirstFingersLift) {
+  replay("mt_first_finger_lifts.evemu", 120,
+         {{0.12, true, 30, 30}, {0.17, true, 30, 30}, {0.22, false}, {0.27, false}, {0.35, false},
+          {0.45, true, 60, 120}});
+}
+
 TEST(EventDecoder, AnAxisOfZeroWidthNeverGivesAPoint) {
   const auto rec = testing::read_evemu(std::string(PADIX_FIXTURES) + "/evdev/zero_width_axis.evemu");
   const AxisRange x = rec.axes.at(ABS_X);

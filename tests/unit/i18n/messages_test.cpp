@@ -34,7 +34,7 @@ TEST_F(Messages, BothLanguages) {
       {3, "Error en llegir el fitxer ", "Error en leer el archivo "},
       {8, "Merda ", "Merda "},
       {20, "ACCEPTAR", "ACCEPTAR"},
-      {72, "No s'ha pogut  iniciar l'Marcam", "No se pudo iniciar el  Marcam"},
+      {72, "No s'ha pogut iniciar el Marcam", "No se pudo iniciar el Marcam"},
       {74, "Calibrat acabat?", "¿Calibrado finalizado?"},
       {101, "ACCEPTAR", "ACEPTAR"},
       {105, "Calibrat acabat?", "Calibrado correcto?"},

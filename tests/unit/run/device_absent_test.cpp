@@ -23,7 +23,7 @@ TEST(DeviceAbsent, NamesTheModelWhereItLookedAndWhatToCheck) {
       {"ZETA", 3, "/dev/ttyS0", "", "No es localitza la tauleta", {"port COM1 (/dev/ttyS0)"}},
       {"ZETA", 1, "", "", "No es localitza la tauleta", {"paral·lel LPT1"}},
       {"NOVA", 4, "/dev/ttyUSB0", "", "No es localitza la tauleta", {"Model NOVA", "sèrie COM2 (/dev/ttyUSB0)", "secció Ports"}},
-      {"NOVA", 0, "", "", "No es localitza la tauleta", {"COM1 a COM4"}},
+      {"NOVA", 0, "", "", "No es localitza la tauleta", {"tots els ports sèrie"}},
       {"GENIUS", 4, "", "", "No es localitza la tauleta", {"tauleta gràfica número 2"}},
       {"GENIUS", 0, "", "No es pot llegir /dev/input/event5.", "No es localitza la tauleta",
        {"/dev/input/event5"}},

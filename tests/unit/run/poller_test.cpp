@@ -253,11 +253,32 @@ TEST_F(PollerTest, GeniusReadingsBecomeTemplateCoordinates) {
     g.px = c.x, g.py = c.y, g.result = c.result;
     poller.tick_timer3();
     EXPECT_EQ(poller.posicio_genius, c.expected) << c.x << "," << c.y;
+    poller.llegeix_posicio();
   }
   g.px = 1525, g.py = 1525, g.result = 1;
   poller.tick_timer3();
   const Lectura l = poller.llegeix_posicio();
   EXPECT_EQ(l.resultat, -1);
+}
+
+// The sampler ticks more often than the poller: a tap one sample saw is still pressed at the
+// next poll, once.
+TEST_F(PollerTest, ASampledTapIsHeldUntilThePollerReadsIt) {
+  for (const char* name : {"GENIUS", "DANCEPAD"}) {
+    poller.model = name;
+    devices.registra(name, std::make_unique<ScriptedDevice>());
+    auto& d = static_cast<ScriptedDevice&>(*devices.driver(name));
+    d.press(1525, 1525);
+    d.pad = "D";
+    poller.tick_timer3();
+    d.release();
+    d.pad.clear();
+    poller.tick_timer3();
+    poller.tick_timer3();
+    EXPECT_EQ(poller.llegeix_posicio().resultat, -1) << name;
+    poller.tick_timer3();
+    EXPECT_EQ(poller.llegeix_posicio().resultat, 0) << name << ": once";
+  }
 }
 
 TEST_F(PollerTest, DancePadDirectionsPressTheirSquares) {

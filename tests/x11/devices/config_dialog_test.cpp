@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -17,6 +18,9 @@
 #include "platform/serial/qt_serial_port.h"
 #include "unit/app/app_fixture.h"
 #include "x11/devices/nova_simulator.h"
+
+// X11's headers name an event type KeyPress too.
+#undef KeyPress
 
 namespace padix {
 namespace {
@@ -38,7 +42,7 @@ bool pump_until(const std::function<bool()>& cond, int ms) {
 
 // The real serial port and Qt clock; the fake platform only for message boxes and beeps.
 class ConfigDialog : public ::testing::Test {
- protected:
+ public:
   ConfigDialog() {
     qt();
     set_language(kLanguageCatalan);
@@ -60,6 +64,7 @@ class ConfigDialog : public ::testing::Test {
   }
 
   std::string dir_;
+  std::size_t mark_ = 0;
   std::unique_ptr<NovaSimulator> sim_;
   platform::fake::FakePlatform fp;
   platform::QtSerialPort serial;
@@ -67,6 +72,7 @@ class ConfigDialog : public ::testing::Test {
   devices::TauletaNova nova{serial, clock, fp.dialogs, fp.beep};
   std::vector<int> messages;
   std::vector<std::pair<i16, std::int32_t>> saved;
+  std::string saved_model;
   std::vector<bool> sampler;
   devices::EntornCalibracio env_{
       fp_tablet_,
@@ -75,9 +81,22 @@ class ConfigDialog : public ::testing::Test {
       [this](int code) { return code == 3 ? sim_->link() : std::string("/nonexistent"); },
       [this](bool on) { sampler.push_back(on); },
       [] {},
-      [this](i16 port, std::int32_t retard) { saved.emplace_back(port, retard); },
+      [this](const std::string& m, i16 port, std::int32_t retard) {
+        saved.emplace_back(port, retard);
+        saved_model = m;
+      },
       [this](int m) { messages.push_back(m); },
-      2};
+      2,
+      [this] {
+        ++restored;
+        if (!running_before) return;
+        sim_->send("unmute");  // the silent case: the saved port's tablet answers
+        pump_until([] { return false; }, 50);
+        nova.retard_port = 2;
+        nova.inicialitza(sim_->link());
+      }};
+  bool running_before = false;
+  int restored = 0;
   struct NoTablet : platform::TabletLibrary {
     std::int16_t test_tauleta(std::int16_t, std::int32_t) override { return 0; }
     std::int16_t get_port_tauleta() override { return 0; }
@@ -96,6 +115,7 @@ TEST_F(ConfigDialog, NovaCalibrationOnTheSimulatedTablet) {
   sim_->send("release");
   ASSERT_EQ(saved.size(), 1u) << "messages: " << messages.size();
   EXPECT_EQ(saved[0], (std::pair<i16, std::int32_t>{3, 2}));
+  EXPECT_EQ(saved_model, "NOVA");
   EXPECT_EQ(messages, (std::vector<int>{115, 112}));
   EXPECT_EQ(button(0)->text().toStdString(), "Test connexió");
   EXPECT_TRUE(button(1)->isVisibleTo(&d));
@@ -130,6 +150,69 @@ TEST_F(ConfigDialog, ClosingDuringTheSearchEndsIt) {
   pump_until([] { return false; }, 300);
   EXPECT_TRUE(saved.empty());
   EXPECT_EQ(messages, std::vector<int>{111});
+}
+
+// The tablet runs as start-up left it; every way out of the dialog but success leaves it
+// running again on the saved port, so presses keep arriving.
+TEST_F(ConfigDialog, EveryWayOutButSuccessLeavesTheTabletRunning) {
+  struct Case {
+    const char* what;
+    const char* before;  // simulator command before "Test connexió"
+    std::function<void(ConfigDialog&)> leave;
+  };
+  const Case cases[] = {
+      {"Aturar while streaming", "",
+       [](ConfigDialog& t) {
+         ASSERT_TRUE(pump_until([&] { return t.sim_->log().rfind("@X") > t.mark_; }, 5000));
+         t.button(0)->click();
+       }},
+      {"Escape while streaming", "",
+       [](ConfigDialog& t) {
+         ASSERT_TRUE(pump_until([&] { return t.sim_->log().rfind("@X") > t.mark_; }, 5000));
+         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QApplication::sendEvent(t.dialog_.get(), &esc);
+       }},
+      {"a wrong identification", "badid 1",
+       [](ConfigDialog& t) {
+         ASSERT_TRUE(pump_until([&] { return t.messages.size() >= 2; }, 8000));
+         EXPECT_EQ(t.messages.back(), 114);
+       }},
+      {"a silent tablet", "mute",
+       [](ConfigDialog& t) {
+         // No reply within the 2 s limit: said, and the dialog is idle again.
+         ASSERT_TRUE(pump_until([&] { return t.messages.size() >= 2; }, 8000));
+         EXPECT_EQ(t.messages.back(), 114);
+         EXPECT_EQ(t.button(0)->text().toStdString(), "Test connexió");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    nova.retard_port = 2;
+    ASSERT_TRUE(nova.inicialitza(sim_->link())) << sim_->log();
+    running_before = true;
+    messages.clear();
+    restored = 0;
+    auto& d = open_dialog();
+    d.findChild<QComboBox*>("model_tau")->setCurrentIndex(1);
+    mark_ = sim_->log().size();
+    if (*c.before) sim_->send(c.before);
+    pump_until([] { return false; }, 100);
+    button(0)->click();
+    c.leave(*this);
+    pump_until([&] { return restored > 0; }, 6000);
+    EXPECT_EQ(restored, 1);
+    EXPECT_TRUE(saved.empty());
+    ASSERT_TRUE(nova.obert());
+    EXPECT_EQ(nova.mode_serie, 1) << sim_->log().substr(mark_);
+    const long before = nova.paquets;
+    sim_->send("press 40 50");
+    EXPECT_TRUE(pump_until([&] { return nova.paquets > before + 3; }, 5000)) << sim_->log();
+    sim_->send("release");
+    EXPECT_EQ(nova.darrer_paquet, (devices::PuntNova{40, 50}));
+    dialog_.reset();
+    nova.tanca();
+    pump_until([] { return false; }, 100);
+  }
 }
 
 TEST_F(ConfigDialog, SpanishCaptions) {

@@ -54,6 +54,50 @@ TEST_F(NovaProgram, PressesOnTheSerialTabletTypeIntoTheStartProgram) {
   const std::string after = read_file(out_);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(read_file(out_), after) << "a press stayed held after the port vanished";
+
+  // Plugged in again: looked for once a second, started again, and typing.
+  const std::size_t commands = tablet.log().size();
+  tablet.send("appear");
+  ASSERT_TRUE(wait_until([&] { return tablet.log().find("@X", commands) != std::string::npos; }))
+      << tablet.log().substr(commands);
+  tablet.tap(80, 30, 300);
+  EXPECT_EQ(typed_after(after.size() + 4), after + "món");
+}
+
+// The tablet still streams from a previous run and a hand rests on it while Padix starts: the
+// reset's answer comes among packets, and the tablet is found all the same.
+TEST_F(NovaProgram, StartsWhileTheTabletStreams) {
+  NovaSimulator tablet(dir_);
+  tablet.send("stream");
+  tablet.send("press 30 30");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  write_ini(tablet.link());
+  start(write_template());
+  ASSERT_NE(wait_for_window(title_), 0u) << "the start program did not open";
+  ASSERT_TRUE(wait_until([&] { return tablet.log().find("@X") != std::string::npos; }))
+      << tablet.log();
+  EXPECT_EQ(find_window("Padix"), 0u) << "a message box came up: the tablet was not found";
+  tablet.send("release");
+  ASSERT_TRUE(wait_until([&] { return fs::exists(out_); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::string before = read_file(out_);
+  tablet.tap(80, 30, 300);
+  EXPECT_EQ(typed_after(before.size() + 4), before + "món");
+}
+
+// Port=AUTODETECT: every serial port is tried, the tablet is found on the third, quietly.
+TEST_F(NovaProgram, AutodetectFindsTheTabletOnAnySerialPort) {
+  NovaSimulator tablet(dir_);
+  DeviceProgram::write_ini("[Padix]\r\nModel=NOVA\r\nPort=AUTODETECT\r\nRetardPort=1\r\nInterval=50\r\n"
+                           "[Ports]\r\nCOM1=" + dir_ + "/none1\r\nCOM2=" + dir_ + "/none2\r\nCOM3=" +
+                           tablet.link() + "\r\n");
+  start(write_template());
+  ASSERT_NE(wait_for_window(title_), 0u) << "the start program did not open";
+  ASSERT_TRUE(wait_until([&] { return tablet.streaming(); })) << tablet.log();
+  EXPECT_EQ(find_window("Padix"), 0u) << "a message box came up";
+  ASSERT_TRUE(wait_until([&] { return fs::exists(out_); }));
+  tablet.tap(30, 30, 400);
+  EXPECT_EQ(typed_after(5), "hola ");
 }
 
 TEST_F(NovaProgram, ATabletThatDoesNotIdentifyItselfIsNotFound) {

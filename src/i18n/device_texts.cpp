@@ -1,0 +1,57 @@
+#include "i18n/device_texts.h"
+
+#include "i18n/messages.h"
+
+namespace padix {
+
+std::string text_tauleta_desconnectada(const std::string& port) {
+  return language_is_spanish()
+             ? "Tableta desconectada de " + port + ": se busca de nuevo cada segundo"
+             : "Tauleta desconnectada del " + port + ": es torna a cercar cada segon";
+}
+
+std::string text_identificacio_erronia(const std::string& port, const std::string& reply,
+                                       const std::string& expected) {
+  const std::string said = reply.empty() ? std::string("-") : reply;
+  return language_is_spanish()
+             ? "La tableta del " + port + " ha respondido \"" + said + "\" y se esperaba \"" +
+                   expected +
+                   "\". Si es su tableta, escriba su respuesta en la clave Identificacio de la "
+                   "sección [NOVA] del PADIX.INI."
+             : "La tauleta del " + port + " ha respost \"" + said + "\" i s'esperava \"" +
+                   expected +
+                   "\". Si és la vostra tauleta, escriviu-ne la resposta a la clau "
+                   "Identificacio de la secció [NOVA] del PADIX.INI.";
+}
+
+std::string text_permis_serie(const std::string& path) {
+  return language_is_spanish()
+             ? "No se puede abrir " + path +
+                   ": el usuario no pertenece al grupo \"dialout\". Añádalo (sudo adduser "
+                   "$USER dialout) y vuelva a iniciar la sesión."
+             : "No es pot obrir " + path +
+                   ": l'usuari no és del grup \"dialout\". Afegiu-l'hi (sudo adduser $USER "
+                   "dialout) i torneu a iniciar la sessió.";
+}
+
+std::string text_nova_no_trobada(const std::string& ports) {
+  return language_is_spanish()
+             ? "No responde ninguna tableta en los puertos serie " + ports + "."
+             : "No respon cap tauleta als ports sèrie " + ports + ".";
+}
+
+std::string text_genius_trobada(const std::string& port, bool started) {
+  if (language_is_spanish())
+    return "Se ha encontrado la tableta gráfica; su puerto, " + port + ", queda guardado." +
+           (started ? " Ya se puede usar." : " Se usará al volver a abrir Padix.");
+  return "S'ha trobat la tauleta gràfica; el seu port, " + port + ", queda desat." +
+         (started ? " Ja es pot fer servir." : " Es farà servir en tornar a obrir el Padix.");
+}
+
+std::string text_genius_no_trobada() {
+  return language_is_spanish()
+             ? "No se ha encontrado ninguna tableta gráfica. Compruebe que está conectada."
+             : "No s'ha trobat cap tauleta gràfica. Comproveu que és connectada.";
+}
+
+}  // namespace padix

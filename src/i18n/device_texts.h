@@ -1,0 +1,22 @@
+#pragma once
+// Texts about the input devices' state and faults that have no number in the message table,
+// in the current language.
+#include <string>
+
+namespace padix {
+
+// The serial tablet's port went away; it is looked for again every second.
+std::string text_tauleta_desconnectada(const std::string& port);
+// The tablet on port answered "@I" with reply instead of a text containing expected.
+std::string text_identificacio_erronia(const std::string& port, const std::string& reply,
+                                       const std::string& expected);
+// The serial device cannot be opened for lack of rights (not in the group dialout).
+std::string text_permis_serie(const std::string& path);
+// Model NOVA with Port AUTODETECT: the serial ports that were tried, none answering.
+std::string text_nova_no_trobada(const std::string& ports);
+
+// "Configuració automàtica" of the graphics tablet: found as port, started now or not.
+std::string text_genius_trobada(const std::string& port, bool started);
+std::string text_genius_no_trobada();
+
+}  // namespace padix
