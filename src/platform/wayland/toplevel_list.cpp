@@ -20,12 +20,13 @@ void on_output_enter(void*, zwlr_foreign_toplevel_handle_v1*, wl_output*) {}
 void on_output_leave(void*, zwlr_foreign_toplevel_handle_v1*, wl_output*) {}
 void on_state(void* d, zwlr_foreign_toplevel_handle_v1*, wl_array* states) {
   Toplevel& t = of(d);
-  t.next_activated = t.next_maximized = t.next_minimized = false;
+  t.next_activated = t.next_maximized = t.next_minimized = t.next_fullscreen = false;
   const auto* s = static_cast<const std::uint32_t*>(states->data);
   for (std::size_t i = 0; i < states->size / sizeof(std::uint32_t); ++i) {
     if (s[i] == ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED) t.next_activated = true;
     if (s[i] == ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_MAXIMIZED) t.next_maximized = true;
     if (s[i] == ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_MINIMIZED) t.next_minimized = true;
+    if (s[i] == ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_FULLSCREEN) t.next_fullscreen = true;
   }
 }
 void on_done(void* d, zwlr_foreign_toplevel_handle_v1*) { of(d).list->done(of(d)); }
@@ -46,6 +47,7 @@ const zwlr_foreign_toplevel_manager_v1_listener kManagerListener = {on_toplevel,
 
 ToplevelList::ToplevelList(WaylandConnection& c) : c_(c) {
   if (!c.toplevel_global()) return;
+  version_ = c.toplevel_version();
   manager_ = static_cast<zwlr_foreign_toplevel_manager_v1*>(wl_registry_bind(
       c.registry(), c.toplevel_global(), &zwlr_foreign_toplevel_manager_v1_interface, c.toplevel_version()));
   zwlr_foreign_toplevel_manager_v1_add_listener(manager_, &kManagerListener, this);
@@ -79,6 +81,7 @@ void ToplevelList::done(Toplevel& t) {
   t.activated = t.next_activated;
   t.maximized = t.next_maximized;
   t.minimized = t.next_minimized;
+  t.fullscreen = t.next_fullscreen;
   t.complete = true;
 }
 
@@ -130,6 +133,14 @@ void ToplevelList::set_minimized(WindowId id, bool on) {
     else zwlr_foreign_toplevel_handle_v1_unset_minimized(t->handle);
   }
 }
+bool ToplevelList::set_fullscreen(WindowId id, bool on) {
+  const Toplevel* t = find(id);
+  if (!t || version_ < 2) return false;
+  if (on) zwlr_foreign_toplevel_handle_v1_set_fullscreen(t->handle, nullptr);
+  else zwlr_foreign_toplevel_handle_v1_unset_fullscreen(t->handle);
+  return true;
+}
+
 void ToplevelList::close(WindowId id) {
   if (const Toplevel* t = find(id)) zwlr_foreign_toplevel_handle_v1_close(t->handle);
 }

@@ -23,13 +23,13 @@ class ToplevelList {
     WindowId id = kNoWindow;
     zwlr_foreign_toplevel_handle_v1* handle = nullptr;
     std::string title, app_id;
-    bool activated = false, maximized = false, minimized = false;
+    bool activated = false, maximized = false, minimized = false, fullscreen = false;
     bool has_parent = false;
     bool complete = false;  // a first "done" arrived
     std::uint64_t activated_order = 0;  // when it was last seen activated
     // Pending state until "done".
     std::string next_title, next_app_id;
-    bool next_activated = false, next_maximized = false, next_minimized = false;
+    bool next_activated = false, next_maximized = false, next_minimized = false, next_fullscreen = false;
     ToplevelList* list = nullptr;
   };
 
@@ -48,6 +48,8 @@ class ToplevelList {
   void activate(WindowId id);
   void set_maximized(WindowId id, bool on);
   void set_minimized(WindowId id, bool on);
+  // False when the compositor's protocol is too old for it.
+  bool set_fullscreen(WindowId id, bool on);
   void close(WindowId id);
 
   // Handlers of the protocol's events.
@@ -59,6 +61,7 @@ class ToplevelList {
  private:
   WaylandConnection& c_;
   zwlr_foreign_toplevel_manager_v1* manager_ = nullptr;
+  std::uint32_t version_ = 0;
   std::map<WindowId, Toplevel*> windows_;
   WindowId next_id_ = 0x100;
   std::uint64_t activations_ = 0;

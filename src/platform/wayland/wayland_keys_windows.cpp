@@ -215,22 +215,30 @@ bool WaylandKeysAndWindows::window_command(WindowId id, WindowCommand command) {
   if (id == kNoWindow || id == kNotFound || !windows_known()) return false;
   c_.dispatch();
   if (!toplevels_->find(id)) return false;
-  auto state_is = [&](auto pred) {
+  auto state_is = [&](auto pred, std::chrono::milliseconds timeout = kActivationTimeout) {
     return c_.wait_until(
         [&] {
           const ToplevelList::Toplevel* t = toplevels_->find(id);
           return t && pred(*t);
         },
-        kActivationTimeout);
+        timeout);
   };
   switch (command) {
-    case WindowCommand::Restore:
-      toplevels_->set_minimized(id, false);
-      toplevels_->set_maximized(id, false);
-      return activate(id) && state_is([](const auto& t) { return !t.maximized; });
+    case WindowCommand::Restore: {
+      const ToplevelList::Toplevel* t = toplevels_->find(id);
+      if (t->minimized) toplevels_->set_minimized(id, false);
+      if (t->maximized) toplevels_->set_maximized(id, false);
+      if (t->fullscreen) toplevels_->set_fullscreen(id, false);
+      return activate(id) && state_is([](const auto& w) { return !w.maximized && !w.fullscreen; });
+    }
     case WindowCommand::Maximize:
-      toplevels_->set_maximized(id, true);
-      return state_is([](const auto& t) { return t.maximized; });
+      if (!maximize_ignored_) {
+        toplevels_->set_maximized(id, true);
+        if (state_is([](const auto& t) { return t.maximized; }, kMaximizeTimeout)) return true;
+        maximize_ignored_ = true;
+      }
+      // The whole screen, as near to a maximised window as the desktop comes.
+      return toplevels_->set_fullscreen(id, true) && state_is([](const auto& t) { return t.fullscreen; });
     case WindowCommand::Minimize:
       toplevels_->set_minimized(id, true);
       return state_is([](const auto& t) { return t.minimized; });

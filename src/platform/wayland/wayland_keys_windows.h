@@ -22,6 +22,9 @@ class WaylandKeysAndWindows final : public KeysAndWindows {
  public:
   // How long activation may take before it counts as failed.
   static constexpr std::chrono::milliseconds kActivationTimeout{2000};
+  // How long a maximise may take before the window goes full screen instead: tiling desktops
+  // (sway) have no maximised state and ignore the request.
+  static constexpr std::chrono::milliseconds kMaximizeTimeout{500};
 
   // Throws std::runtime_error when the compositor offers no virtual keyboard.
   explicit WaylandKeysAndWindows(WaylandConnection& c);
@@ -56,6 +59,7 @@ class WaylandKeysAndWindows final : public KeysAndWindows {
   std::unique_ptr<ToplevelList> toplevels_;
   OwnKeymap keymap_;
   std::size_t keymap_changes_ = 0;
+  bool maximize_ignored_ = false;  // the compositor ignored a maximise once
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 

@@ -18,11 +18,7 @@ using platform::wayland::WaylandConnection;
 using platform::wayland::WaylandKeysAndWindows;
 namespace wt = waylandtest;
 
-// One compositor for the whole program: starting sway and Xwayland takes a while.
-wt::SwaySession& sway() {
-  static wt::SwaySession s;
-  return s;
-}
+wt::SwaySession& sway() { return wt::shared_sway(); }
 
 class WaylandKeys : public ::testing::Test {
  protected:

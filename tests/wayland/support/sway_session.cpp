@@ -232,6 +232,23 @@ pid_t SwaySession::spawn(const std::vector<std::string>& argv, const std::vector
   return pid;
 }
 
+void SwaySession::stop(pid_t pid) const {
+  if (pid <= 0) return;
+  ::kill(pid, SIGTERM);
+  ::waitpid(pid, nullptr, 0);
+  std::erase(children_, pid);
+}
+
+bool SwaySession::wait_for_app_gone(const std::string& app_id, std::chrono::milliseconds timeout) const {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  const std::string needle = "\"app_id\": \"" + app_id + "\"";
+  while (std::chrono::steady_clock::now() < end) {
+    if (tree().find(needle) == std::string::npos) return true;
+    sleep_a_little();
+  }
+  return false;
+}
+
 std::string SwaySession::focused_app_id() const {
   // The focused node's app_id, found in the tree's text without a JSON reader: sway writes
   // "focused": true right before the node's other fields end, so take the app_id of the node
@@ -262,6 +279,11 @@ bool SwaySession::wait_for_app(const std::string& app_id, std::chrono::milliseco
     sleep_a_little();
   }
   return false;
+}
+
+SwaySession& shared_sway() {
+  static SwaySession s;
+  return s;
 }
 
 pid_t recording_foot(const SwaySession& s, const std::string& app_id, const std::string& out) {

@@ -30,10 +30,14 @@ class SwaySession {
   std::string swaymsg(const std::vector<std::string>& args) const;
   // Starts a client with the session's environment (plus `env`, "NAME=value"); its pid.
   pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env = {}) const;
+  // Ends a client started here and waits until it is gone.
+  void stop(pid_t pid) const;
   // The focused window's app_id (or Xwayland class), "" when none.
   std::string focused_app_id() const;
   // Waits until a window with this app_id is mapped; true when it is.
   bool wait_for_app(const std::string& app_id, std::chrono::milliseconds timeout = kTimeout) const;
+  // Waits until no window with this app_id is left.
+  bool wait_for_app_gone(const std::string& app_id, std::chrono::milliseconds timeout = kTimeout) const;
   // The sway tree as JSON.
   std::string tree() const { return swaymsg({"-t", "get_tree"}); }
 
@@ -43,6 +47,9 @@ class SwaySession {
   pid_t sway_ = -1;
   mutable std::vector<pid_t> children_;
 };
+
+// One compositor for a whole test program: starting sway and Xwayland takes a while.
+SwaySession& shared_sway();
 
 // A foot terminal with app_id `app_id` in raw mode whose every byte lands in `out`.
 pid_t recording_foot(const SwaySession& s, const std::string& app_id, const std::string& out);
