@@ -83,9 +83,11 @@ void ToplevelList::done(Toplevel& t) {
   t.minimized = t.next_minimized;
   t.fullscreen = t.next_fullscreen;
   t.complete = true;
+  changed_ = true;
 }
 
 void ToplevelList::closed(Toplevel& t) {
+  changed_ = true;
   zwlr_foreign_toplevel_handle_v1_destroy(t.handle);
   windows_.erase(t.id);
   delete &t;

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/keys_windows.h"
@@ -52,6 +53,9 @@ class ToplevelList {
   bool set_fullscreen(WindowId id, bool on);
   void close(WindowId id);
 
+  // True once when windows opened, closed or changed since the last call.
+  bool take_changed() { return std::exchange(changed_, false); }
+
   // Handlers of the protocol's events.
   void added(zwlr_foreign_toplevel_handle_v1* h);
   void done(Toplevel& t);
@@ -65,6 +69,7 @@ class ToplevelList {
   std::map<WindowId, Toplevel*> windows_;
   WindowId next_id_ = 0x100;
   std::uint64_t activations_ = 0;
+  bool changed_ = false;
 };
 
 }  // namespace padix::platform::wayland

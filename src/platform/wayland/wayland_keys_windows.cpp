@@ -143,6 +143,27 @@ bool WaylandKeysAndWindows::send_keys(const std::vector<KeyStroke>& strokes) {
   return ok;
 }
 
+bool WaylandKeysAndWindows::request_activation(WindowId id) {
+  if (!windows_known() || !toplevels_->find(id)) return false;
+  toplevels_->activate(id);
+  c_.dispatch();
+  return true;
+}
+
+bool WaylandKeysAndWindows::has_focus(WindowId id) {
+  if (!windows_known()) return false;
+  c_.dispatch();
+  const ToplevelList::Toplevel* t = toplevels_->find(id);
+  return t && t->activated;
+}
+
+int WaylandKeysAndWindows::change_fd() { return c_.fd(); }
+
+bool WaylandKeysAndWindows::take_changes() {
+  c_.dispatch();
+  return windows_known() && toplevels_->take_changed();
+}
+
 bool WaylandKeysAndWindows::windows_known() const { return toplevels_ && toplevels_->available(); }
 
 std::string WaylandKeysAndWindows::window_title(WindowId id) {

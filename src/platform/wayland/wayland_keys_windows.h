@@ -41,6 +41,15 @@ class WaylandKeysAndWindows final : public KeysAndWindows {
   bool restore_window(WindowId id) override;
   bool window_command(WindowId id, WindowCommand command) override;
 
+  // Asks for the window to be activated and returns at once; false when it is gone.
+  bool request_activation(WindowId id);
+  // True when the window is the activated one, so keys sent now reach it.
+  bool has_focus(WindowId id);
+  // Readable when the compositor sent something; take_changes() reads it and says whether
+  // the windows changed.
+  int change_fd();
+  bool take_changes();
+
   // False on desktops that list no windows to clients (GNOME): keys go to the focused window.
   bool windows_known() const;
   // The app_id of a window; empty when it has none or is gone.

@@ -73,14 +73,22 @@ TEST_F(WaylandWindows, ListedActivatedByTitleAndKeysFollow) {
   EXPECT_EQ(keys_->window_title(right), "winright");
   EXPECT_EQ(keys_->foreground_window(), right);  // the newest has the focus
 
+  EXPECT_TRUE(keys_->take_changes());  // the windows that opened
+  EXPECT_FALSE(keys_->take_changes());
+
   ASSERT_TRUE(keys_->activate_by_title("winleft"));
   EXPECT_EQ(s.focused_app_id(), "winleft");
   EXPECT_EQ(keys_->foreground_window(), left);
+  EXPECT_TRUE(keys_->has_focus(left));
+  EXPECT_FALSE(keys_->has_focus(right));
+  EXPECT_TRUE(keys_->take_changes());  // the activation
   ASSERT_TRUE(keys_->send_keys(parse_key_sequence("esquerra")));
   EXPECT_EQ(bytes_of("winleft", 8), "esquerra");
 
   EXPECT_FALSE(keys_->activate_by_title("winle"));  // exact titles only
-  ASSERT_TRUE(keys_->focus_window(right));
+  ASSERT_TRUE(keys_->request_activation(right));
+  for (int i = 0; i < 500 && !keys_->has_focus(right); ++i) wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
+  EXPECT_TRUE(keys_->has_focus(right));
   ASSERT_TRUE(keys_->send_keys(parse_key_sequence("dreta")));
   EXPECT_EQ(bytes_of("winright", 5), "dreta");
   EXPECT_EQ(bytes_of("winleft", 8), "esquerra");
