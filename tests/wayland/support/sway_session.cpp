@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -269,6 +271,36 @@ std::string SwaySession::focused_app_id() const {
     at = t.find(mark, at + 1);
   }
   return "";
+}
+
+namespace {
+
+const nlohmann::json* find_node(const nlohmann::json& n, const std::string& app_id, const std::string& title) {
+  if (n.value("app_id", nlohmann::json()).is_string() && n["app_id"] == app_id &&
+      (title.empty() || (n["name"].is_string() && n["name"] == title)))
+    return &n;
+  for (const char* kids : {"nodes", "floating_nodes"})
+    if (n.contains(kids))
+      for (const auto& k : n[kids])
+        if (const nlohmann::json* f = find_node(k, app_id, title)) return f;
+  return nullptr;
+}
+
+}  // namespace
+
+SwaySession::Place SwaySession::window(const std::string& app_id, const std::string& title) const {
+  Place p;
+  const nlohmann::json t = nlohmann::json::parse(tree(), nullptr, false);
+  if (t.is_discarded()) return p;
+  const nlohmann::json* n = find_node(t, app_id, title);
+  if (!n) return p;
+  p.found = true;
+  p.x = (*n)["rect"]["x"].get<int>() + (*n)["window_rect"]["x"].get<int>();
+  p.y = (*n)["rect"]["y"].get<int>() + (*n)["window_rect"]["y"].get<int>();
+  p.width = (*n)["window_rect"]["width"].get<int>();
+  p.height = (*n)["window_rect"]["height"].get<int>();
+  p.focused = (*n)["focused"].get<bool>();
+  return p;
 }
 
 bool SwaySession::wait_for_app(const std::string& app_id, std::chrono::milliseconds timeout) const {

@@ -38,6 +38,13 @@ class SwaySession {
   bool wait_for_app(const std::string& app_id, std::chrono::milliseconds timeout = kTimeout) const;
   // Waits until no window with this app_id is left.
   bool wait_for_app_gone(const std::string& app_id, std::chrono::milliseconds timeout = kTimeout) const;
+  // Where a window's content lies on the screen, found by app_id and, when not empty, title.
+  struct Place {
+    bool found = false;
+    int x = 0, y = 0, width = 0, height = 0;
+    bool focused = false;
+  };
+  Place window(const std::string& app_id, const std::string& title = {}) const;
   // The sway tree as JSON.
   std::string tree() const { return swaymsg({"-t", "get_tree"}); }
 
