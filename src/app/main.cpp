@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "actions/engine.h"
+#include "app/desktop_backends.h"
 #include "app/device_set.h"
 #include "app/main_window.h"
 #include "app/notice_board.h"
@@ -33,8 +34,6 @@
 #include "platform/sdl/sdl_sound.h"
 #include "platform/serial/qt_serial_port.h"
 #include "platform/speechlib/speech_library.h"
-#include "platform/x11/x11_keys_windows.h"
-#include "platform/x11/x11_pointer.h"
 #include "run/devices.h"
 #include "run/folders.h"
 #include "run/print_command.h"
@@ -59,6 +58,13 @@ int main(int argc, char** argv) {
     QGuiApplication gapp(argc, argv);
     return app::imprimeix_pdf(print->pdf, print->paper, print->plantilla);
   }
+
+  // The desktop's backends decide which display Qt opens, so they come first.
+  const std::string exe_folder = run::carpeta_executable();
+  app::BackendsEscriptori desktop(run::carpeta_padix(exe_folder, run::carpeta_instal_lacio(exe_folder)) + "/" +
+                                  run::kIniName);
+  // Said before Qt, which may itself end for want of a display.
+  if (!desktop.ok()) std::fprintf(stderr, "padix: %s\n", desktop.error().c_str());
 
   QApplication qapp(argc, argv);
   QApplication::setApplicationName("Padix");
@@ -92,17 +98,15 @@ int main(int argc, char** argv) {
   folders.padix = run::carpeta_padix(exe, folders.instal_lacio);
   if (folders.padix.empty()) folders.padix = folders.instal_lacio;
 
-  // The X11 backends need a display; without one the program cannot type anywhere.
-  std::unique_ptr<platform::x11::X11KeysAndWindows> keys;
-  std::unique_ptr<platform::x11::X11Pointer> pointer;
-  try {
-    keys = std::make_unique<platform::x11::X11KeysAndWindows>();
-    pointer = std::make_unique<platform::x11::X11Pointer>();
-  } catch (const std::exception& ex) {
-    dialogs.message_box(std::string("Padix: ") + ex.what(), "Padix", platform::MessageButtons::Ok,
-                        platform::MessageIcon::Error);
+  // Without keys and a pointer the program cannot type anywhere.
+  if (!desktop.ok()) {
+    dialogs.message_box(desktop.error(), "Padix", platform::MessageButtons::Ok, platform::MessageIcon::Error);
     return 1;
   }
+  if (!desktop.notice().empty()) std::fprintf(stderr, "padix: %s\n", desktop.notice().c_str());
+  desktop.watch_events();
+  platform::KeysAndWindows* keys = &desktop.keys();
+  platform::Pointer* pointer = &desktop.pointer();
 
   platform::QtClipboard clipboard;
   platform::QtPictures pictures;

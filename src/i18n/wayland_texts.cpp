@@ -1,0 +1,37 @@
+#include "i18n/wayland_texts.h"
+
+#include "i18n/messages.h"
+
+namespace padix {
+
+namespace {
+
+std::string pick(const char* ca, const char* es) { return language_is_spanish() ? es : ca; }
+
+}  // namespace
+
+std::string text_sense_pantalla_x(const std::string& why) {
+  return pick("Padix no pot obrir la pantalla X (variable DISPLAY) i sense ella no pot teclejar a cap "
+              "programa. Engegueu-lo des d'un escriptori gràfic. (",
+              "Padix no puede abrir la pantalla X (variable DISPLAY) y sin ella no puede teclear en "
+              "ningún programa. Inícielo desde un escritorio gráfico. (") +
+         why + ")";
+}
+
+std::string text_sense_wayland(const std::string& why) {
+  return pick("Padix no pot teclejar en aquest escriptori Wayland (variable WAYLAND_DISPLAY). Proveu "
+              "\"Escriptori=X11\" a la secció [Padix] de PADIX.INI. (",
+              "Padix no puede teclear en este escritorio Wayland (variable WAYLAND_DISPLAY). Pruebe "
+              "\"Escriptori=X11\" en la sección [Padix] de PADIX.INI. (") +
+         why + ")";
+}
+
+std::string text_nomes_xwayland(const std::string& why) {
+  return pick("Aquest escriptori Wayland no ofereix cap teclat virtual: Padix només podrà teclejar als "
+              "programes X11 (Xwayland). (",
+              "Este escritorio Wayland no ofrece ningún teclado virtual: Padix solo podrá teclear en "
+              "los programas X11 (Xwayland). (") +
+         why + ")";
+}
+
+}  // namespace padix

@@ -1,0 +1,14 @@
+#pragma once
+// Texts of the desktop backends' start, in the current language.
+#include <string>
+
+namespace padix {
+
+// No X display to type into; `why` is the system's reason.
+std::string text_sense_pantalla_x(const std::string& why);
+// No Wayland display, or one that lets no program type; `why` is the system's reason.
+std::string text_sense_wayland(const std::string& why);
+// The Wayland desktop lets no program type: keys reach only the X11 programs (Xwayland).
+std::string text_nomes_xwayland(const std::string& why);
+
+}  // namespace padix

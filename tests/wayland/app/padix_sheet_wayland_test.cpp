@@ -1,0 +1,116 @@
+// The real program on a headless sway: it runs as a native Wayland client, launches foot as its
+// start program, and a click on its on-screen sheet types into foot, which keeps the focus.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "files/template_file.h"
+#include "model/template.h"
+#include "wayland/support/sway_session.h"
+
+namespace padix {
+namespace {
+
+namespace fs = std::filesystem;
+namespace wt = waylandtest;
+
+using Captions = std::map<std::pair<std::string, std::string>, std::string>;
+
+Captions read_captions(const std::string& path) {
+  Captions out;
+  std::istringstream in(wt::read_file(path));
+  for (std::string line; std::getline(in, line);) {
+    const auto a = line.find('\t');
+    const auto b = line.find('\t', a + 1);
+    if (a == std::string::npos || b == std::string::npos) continue;
+    out[{line.substr(0, a), line.substr(a + 1, b - a - 1)}] = line.substr(b + 1);
+  }
+  return out;
+}
+
+AreaRecord area(int x0, int y0, int x1, int y1, const std::string& text) {
+  AreaRecord a;
+  a.x0 = static_cast<i16>(x0), a.y0 = static_cast<i16>(y0);
+  a.x1 = static_cast<i16>(x1), a.y1 = static_cast<i16>(y1);
+  a.page = 1;
+  a.text = text;
+  return a;
+}
+
+class PadixOnSway : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!wt::shared_sway().skipped().empty()) GTEST_SKIP() << "not run: " << wt::shared_sway().skipped();
+    wt::SwaySession& s = wt::shared_sway();
+    dir_ = s.runtime_dir() + "/padix-app";
+    fs::create_directories(dir_ + "/config/padix");
+    // No tablet here: the program says so in its status bar, not in a box.
+    std::ofstream(dir_ + "/config/padix/PADIX.INI", std::ios::binary) << "[Padix]\r\nAvisTauleta=No\r\n";
+    out_ = dir_ + "/typed.bytes";
+    captions_ = dir_ + "/captions.txt";
+    const std::string script = dir_ + "/record.sh";
+    std::ofstream(script) << "#!/bin/sh\nstty raw -echo\nexec cat > '" << out_ << "'\n";
+    fs::permissions(script, fs::perms::owner_all);
+    Template t;
+    t.startProgram = "foot --app-id padixtarget --title PadixTarget " + script;
+    t.areas = {area(0, 0, 59, 119, "Col·legi ç€{ENTER}"), area(60, 0, 119, 119, "l·l{TAB}")};
+    template_ = dir_ + "/T.pxw";
+    ASSERT_FALSE(escriu_plantilla(t, template_));
+  }
+  void TearDown() override {
+    if (padix_ > 0) wt::shared_sway().stop(padix_);
+    wt::shared_sway().wait_for_app_gone("padixtarget");
+  }
+
+  // Clicks template point (x, y) of the on-screen sheet through the seat's own cursor.
+  void click_sheet(const wt::SwaySession::Place& win, const std::string& square, int x, int y) {
+    int sx = 0, sy = 0, sw = 0, sh = 0;
+    std::istringstream(square) >> sx >> sy >> sw >> sh;
+    const int px = win.x + sx + (x * sw) / 120, py = win.y + sy + (y * sh) / 120;
+    wt::SwaySession& s = wt::shared_sway();
+    ASSERT_FALSE(s.swaymsg({"seat", "seat0", "cursor", "set", std::to_string(px), std::to_string(py)}).empty());
+    ASSERT_FALSE(s.swaymsg({"seat", "seat0", "cursor", "press", "button1"}).empty());
+    ASSERT_FALSE(s.swaymsg({"seat", "seat0", "cursor", "release", "button1"}).empty());
+  }
+
+  std::string dir_, out_, captions_, template_;
+  pid_t padix_ = -1;
+};
+
+TEST_F(PadixOnSway, SheetClicksTypeIntoFootWhichKeepsTheFocus) {
+  wt::SwaySession& s = wt::shared_sway();
+  padix_ = s.spawn({std::string(PADIX_BIN_DIR) + "/padix", template_},
+                   {"XDG_CONFIG_HOME=" + dir_ + "/config", "PADIX_DUMP_CAPTIONS=" + captions_,
+                    "SDL_AUDIODRIVER=dummy", "QT_WAYLAND_DISABLE_WINDOWDECORATION=1"});
+  ASSERT_TRUE(s.wait_for_app("padixtarget")) << s.tree();
+  ASSERT_TRUE(wt::wait_for_file(out_));
+  Captions c;
+  for (int i = 0; i < 1500; ++i) {
+    c = read_captions(captions_);
+    auto sq = c.find({"Tauvirt", "square"});
+    if (sq != c.end() && sq->second.find(" 0 0") == std::string::npos) break;
+    wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(c.count({"Tauvirt", "square"})) << "no on-screen sheet";
+  const std::string title = c.at({"Padix", "title"});
+  wt::SwaySession::Place sheet;
+  for (int i = 0; i < 500 && !sheet.found; ++i) {
+    sheet = s.window("padix", title);
+    if (!sheet.found) wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(sheet.found) << "the program runs on Wayland: " << s.tree();
+
+  click_sheet(sheet, c.at({"Tauvirt", "square"}), 30, 60);
+  const std::string first = "Col·legi ç€\r";
+  EXPECT_EQ(wt::wait_for_bytes(out_, first.size()), first);
+  EXPECT_EQ(s.focused_app_id(), "padixtarget");
+  click_sheet(sheet, c.at({"Tauvirt", "square"}), 90, 60);
+  EXPECT_EQ(wt::wait_for_bytes(out_, first.size() + 5), first + "l·l\t");
+  EXPECT_EQ(s.focused_app_id(), "padixtarget");
+}
+
+}  // namespace
+}  // namespace padix
