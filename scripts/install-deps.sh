@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libfuse3-dev fuse3
   xvfb openbox xterm xdotool xclip x11-utils xauth
   fonts-dejavu-core locales
-  poppler-utils libsdl2-mixer-dev
+  poppler-utils libsdl2-mixer-dev nettle-dev
   # Opening the manual and PADIX.INI; checking and packaging the installation; screenshots.
   xdg-utils desktop-file-utils appstream shared-mime-info dpkg-dev fakeroot imagemagick
 )

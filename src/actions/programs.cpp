@@ -217,6 +217,8 @@ CommandLine programa_a_iniciar(const std::string& command_line, const std::strin
 
 platform::WindowId llanca_i_troba(Engine& e, const std::string& command_line,
                                   const std::vector<std::string>& extra_args) {
+  if (e.gate && !e.gate->may_start(command_line, e.clipboard_depth > 0))
+    throw Failure(fail::permission_denied, fail::What::program_refused, trim(command_line));
   const auto before = snapshot(e.p.keys);
   const std::string c = trim(programa_del_cataleg(e.state.cataleg_programes, command_line));
   const char* path_env = std::getenv("PATH");

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/device_set.h"
+#include "i18n/trust_texts.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -123,7 +124,9 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
       poller_(engine, devices, run_window_),
       mode_(engine, poller_, run_window_),
       files_window_(std::make_unique<MainWindowFiles>(*this)),
-      files_{engine.model, engine.p, folders_.padix, files_window_.get()} {
+      files_{engine.model, engine.p, folders_.padix, files_window_.get()},
+      guardia_(std::make_unique<GuardiaProgrames>(engine, this, folders_.padix,
+                                                  folders_.instal_lacio)) {
   setObjectName("Padix");
   // The empty template's title from the first frame; message boxes alone are titled "Padix".
   setWindowTitle(q(titol_finestra(kUntitled)));
@@ -281,6 +284,8 @@ void MainWindow::build_menus() {
   }
   QAction* ini = action(opcions, "mn_editar_ini", "&Editar PADIX.INI");
   connect(ini, &QAction::triggered, this, [this] { edita_ini(); });
+  QAction* confianca = action(opcions, GuardiaProgrames::kMenuName, "");
+  connect(confianca, &QAction::triggered, this, [this] { guardia_->edita_carpetes(); });
   opcions->addSeparator();
   action(opcions, "mn_config_auto", "&Configuració automàtica");
   action(opcions, "mn_config_test", "Con&figuracio i test");
@@ -591,6 +596,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   run::prepara_veu(e_);
 
   config_ = run::llegeix_configuracio(e_.p.profiles, ini_path());
+  guardia_->llegeix_configuracio(ini_path());
   act_avis_->setChecked(config_.avis_tauleta);
   set_language(config_.idioma);
   tradueix_qt();
@@ -599,6 +605,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   platform::load_drives(platform::path_resolver(), e_.p.profiles, ini_path());
 
   aplica_idioma(this);
+  guardia_->tradueix(this);
   posa_noms_accessibles(this);
   authoring_->tradueix();
   t.fileName = kUntitled;
@@ -781,6 +788,7 @@ void MainWindow::nou_fitxer(bool at_start) {
   const i16 pages_before = e_.tpl().pageCount;
   copia_seguretat(files_, 0);
   e_.model.nova_plantilla();
+  guardia_->plantilla_nova();
   e_.tpl().modified = 0;
   mostra_clip(false);
   titol(titol_finestra(e_.tpl().fileName));
@@ -796,7 +804,7 @@ void MainWindow::nou_fitxer(bool at_start) {
 }
 
 void MainWindow::carrega(const std::string& path) {
-  FitxerLlegeix(files_, path);
+  guardia_->carrega(files_, path);
   // The first area of page 1 selected, its counters and the outlines of that page shown.
   e_.model.refresca_pagina();
 }
@@ -805,7 +813,7 @@ void MainWindow::load_template(const std::string& path) {
   carrega(path);
 }
 
-void MainWindow::obre_fitxer() { obre_plantilla(files_); }
+void MainWindow::obre_fitxer() { guardia_->obre(files_); }
 
 void MainWindow::desa_fitxer() { desa_com(files_); }
 
@@ -835,6 +843,11 @@ void MainWindow::amaga_tec_aux() {
 // ---- run mode ----
 
 void MainWindow::activar_aplicacio() {
+  // A template that may not start its programs stays in the editor, where it can be read.
+  if (!guardia_->permet_execucio()) {
+    status_label_->setText(q(texts_confianca().obert_a_editor));
+    return;
+  }
   if (run_window_.eina() == 1) selecciona_fletxa();
   mode_.activar_aplicacio();
 }
@@ -933,6 +946,7 @@ void MainWindow::tria_idioma(int item) {
   set_language(lang);
   tradueix_qt();
   aplica_idioma(this);
+  guardia_->tradueix(this);
   posa_noms_accessibles(this);
   authoring_->tradueix();
   if (!run::desa_idioma(e_.p.profiles, ini_path(), lang))
