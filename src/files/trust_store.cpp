@@ -149,6 +149,8 @@ bool TrustStore::record_own_save(const std::string& path, std::string_view bytes
 bool TrustStore::desa_carpetes(std::vector<std::string> folders) {
   folders_.clear();
   for (std::string& f : folders) {
+    // Only full names: a relative one would depend on the folder the program started in.
+    if (f.empty() || f[0] != '/') continue;
     std::string n = cami_normalitzat(f);
     if (n.empty() || n[0] != '/' || has_control(n)) continue;
     if (std::find(folders_.begin(), folders_.end(), n) == folders_.end())
