@@ -1,5 +1,6 @@
 // Padix: composes the real backends, takes the single-copy lock and starts the main window.
 #include <QApplication>
+#include <QStatusBar>
 #include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
   platform::QtPictures pictures;
   platform::posix::PosixProcesses processes;
   platform::SdlSound sound;
+  // A signal stops a sound at once: the shutdown does not wait for its end.
+  sound.set_stop(app::sortida_demanada());
   platform::SpeechLibrary speech;
   platform::SdlJoystick joystick;
   platform::QtSerialPort serial;
@@ -133,6 +136,10 @@ int main(int argc, char** argv) {
   if (const char* dump = std::getenv("PADIX_DUMP_CAPTIONS")) window.set_caption_dump(dump);
   QObject::connect(&exit_signals, &app::SenyalsSortida::demanada, &window,
                    [&window](int) { window.acaba_per_senyal(); });
+  // A sound that cannot be played safely says so in the status line (and on stderr).
+  sound.on_refused = [&window](const std::string& text) {
+    window.statusBar()->showMessage(QString::fromStdString(text), 15000);
+  };
   window.show();
 
   std::vector<std::string> args;
