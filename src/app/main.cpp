@@ -17,6 +17,7 @@
 #include "dialogs/qt_dialogs.h"
 #include "app/style.h"
 #include "i18n/messages.h"
+#include "i18n/store_texts.h"
 #include "model/template_model.h"
 #include "platform/platform.h"
 #include "platform/marcamlib/marcam_library.h"
@@ -111,6 +112,12 @@ int main(int argc, char** argv) {
       [&profiles, ini] { return tracker::llegeix_ajustos(profiles, ini).camera; });
   platform::RegStore registry(folders.padix + "/registry/HKEY_CURRENT_USER.reg",
                               folders.instal_lacio + "/registry/HKEY_LOCAL_MACHINE.reg");
+  // One store file that cannot be read is set aside, said once, and a new one started.
+  registry.on_set_aside = [&dialogs](const std::string& file, const std::string& aside) {
+    const std::string text = text_registre_apartat(file, aside);
+    std::fprintf(stderr, "padix: %s\n", text.c_str());
+    dialogs.message_box(text, "Padix", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+  };
   app::QtClock clock;
   app::QtBeep beep;
 
