@@ -284,7 +284,7 @@ void MainWindow::build_menus() {
   }
   QAction* ini = action(opcions, "mn_editar_ini", "&Editar PADIX.INI");
   connect(ini, &QAction::triggered, this, [this] { edita_ini(); });
-  QAction* confianca = action(opcions, GuardiaProgrames::kMenuName, "");
+  QAction* confianca = action(opcions, GuardiaProgrames::kMenuName, texts_confianca().carpetes_menu.c_str());
   connect(confianca, &QAction::triggered, this, [this] { guardia_->edita_carpetes(); });
   opcions->addSeparator();
   action(opcions, "mn_config_auto", "&Configuració automàtica");

@@ -57,7 +57,7 @@ void GuardiaProgrames::obre(FileContext& files) {
 
 void GuardiaProgrames::tradueix(QWidget* window) {
   if (auto* a = window->findChild<QAction*>(kMenuName))
-    a->setText(QString::fromStdString(texts_confianca().carpetes_titol + "..."));
+    a->setText(QString::fromStdString(texts_confianca().carpetes_menu));
 }
 
 void GuardiaProgrames::llegeix_configuracio(const std::string& ini) {

@@ -41,6 +41,7 @@ bool pregunta_programes(QWidget* parent, const std::string& plantilla,
   text->setTextFormat(Qt::PlainText);
   auto* list = new QListWidget(&d);
   list->setObjectName("lstProgrames");
+  list->setAccessibleName(q(tx.titol));
   for (const ProgramaPlantilla& p : items) list->addItem(item_text(p));
   auto* buttons = new QDialogButtonBox(&d);
   QPushButton* allow = buttons->addButton(q(tx.permet), QDialogButtonBox::AcceptRole);
@@ -71,6 +72,7 @@ std::optional<std::vector<std::string>> edita_carpetes_confianca(QWidget* parent
   text->setWordWrap(true);
   auto* list = new QListWidget(&d);
   list->setObjectName("lstCarpetes");
+  list->setAccessibleName(q(tx.carpetes_titol));
   for (const std::string& f : folders) list->addItem(q(f));
   auto* add = new QPushButton(q(tx.afegeix), &d);
   add->setObjectName("cmdAfegeix");

@@ -14,6 +14,7 @@ struct TextsConfianca {
   std::string document;         // marks a file handed to the programs
   std::string obert_a_editor;   // the status line after a refusal
   std::string carpetes_titol;   // "Carpetes de confiança"
+  std::string carpetes_menu;    // the same with its access key, for the menu
   std::string carpetes_explicacio;
   std::string afegeix;
   std::string treu;
