@@ -193,6 +193,21 @@ TEST_F(Gate, ACatalogueNameIsListedWithThePathItStarts) {
   EXPECT_EQ(seen[1].cami, "/opt/calc/calc");
 }
 
+TEST_F(Gate, ATemplateLoadedFromElsewhereWhileRunningAsksAtItsFirstStart) {
+  permis.plantilla_propia();
+  press_at(10, 10);
+  EXPECT_EQ(started(), std::vector<std::string>{"calc"});
+  // CARREGA brings in another template, from outside the trusted places.
+  model.t.areas[0].text = "{|Executa calc}{|Executa other}";
+  permis.plantilla_carregada(d / "fora.pxw", "its bytes");
+  yes = true;
+  press_at(10, 10);
+  ASSERT_EQ(asked.size(), 1u) << "the loaded template started without a question";
+  EXPECT_EQ(asked[0].second, 3u);  // editor, calc, other: the whole template at once
+  EXPECT_EQ(started(), (std::vector<std::string>{"calc", "calc", "other"}));
+  EXPECT_TRUE(store.de_confianca(d / "fora.pxw", "its bytes"));
+}
+
 TEST_F(Gate, TurnedOffOrNothingToStartAsksNothing) {
   permis.plantilla_carregada(d / "t.pxw", "bytes");
   permis.confirma = false;
