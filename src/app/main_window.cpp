@@ -655,7 +655,8 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
     // A template that could not be read has said so; there is nothing to run.
     if (t.fileName != kUntitled) {
       activar_aplicacio();
-      if (e_.state.dispositiu_present == -1) minimitza();
+      // Refused, it stays in the editor, in sight.
+      if (mode_.actiu && e_.state.dispositiu_present == -1) minimitza();
     }
   } else {
     nou_fitxer(true);
@@ -845,7 +846,7 @@ void MainWindow::amaga_tec_aux() {
 void MainWindow::activar_aplicacio() {
   // A template that may not start its programs stays in the editor, where it can be read.
   if (!guardia_->permet_execucio()) {
-    status_label_->setText(q(texts_confianca().obert_a_editor));
+    statusBar()->showMessage(q(texts_confianca().obert_a_editor), 30000);
     return;
   }
   if (run_window_.eina() == 1) selecciona_fletxa();
