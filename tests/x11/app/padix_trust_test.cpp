@@ -92,7 +92,7 @@ TEST_F(Trust, AllowedIsRememberedUntilTheTemplateChanges) {
   answer_question(XK_p, XK_Alt_L);
   ASSERT_NE(wait_for_window(target_title_), 0u) << "the allowed template did not start its program";
   EXPECT_TRUE(wait_until([&] { return fs::exists(mark_); }));
-  EXPECT_NE(store().find("permesa "), std::string::npos) << store();
+  EXPECT_TRUE(wait_until([&] { return store().find("permesa ") != std::string::npos; })) << store();
   stop(padix_);
   padix_ = -1;
   if (Window w = find_window(target_title_)) {
@@ -147,7 +147,8 @@ TEST_F(Trust, TemplatesThisUsersEditorSavedRunWithoutAQuestion) {
   if (!wait_until_gone(dialog, 2s) && focused_window() == dialog) press_key(XK_Return);
   ASSERT_TRUE(wait_until_gone(dialog));
   ASSERT_TRUE(wait_until([&] { return fs::exists(saved + ".pxw"); }));
-  EXPECT_NE(store().find("propia "), std::string::npos) << store();
+  // The store is written just after the template.
+  EXPECT_TRUE(wait_until([&] { return store().find("propia ") != std::string::npos; })) << store();
 
   const Window editor = wait_for_window("Padix - " + upper(saved) + ".pxw");
   ASSERT_NE(editor, 0u);
