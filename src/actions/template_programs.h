@@ -11,7 +11,7 @@ namespace padix {
 
 struct ProgramaPlantilla {
   std::string linia;   // as the template writes it (trimmed); what a start is matched against
-  std::string cami;    // the catalogue's program path when it replaces the name, else empty
+  std::string cami;    // what would really start when it is not the name as written, else empty
   bool document = false;  // a file handed to the start programs, not a program
   friend bool operator==(const ProgramaPlantilla&, const ProgramaPlantilla&) = default;
 };

@@ -1,7 +1,9 @@
 #include "run/program_trust.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "actions/programs.h"
 #include "common/text.h"
 
 namespace padix::run {
@@ -39,6 +41,16 @@ void PermisProgrames::desada(const std::string& path, std::string_view bytes) {
 
 bool PermisProgrames::pregunta(std::vector<ProgramaPlantilla> items) {
   const std::string name = path_.empty() ? e_.tpl().fileName : path_;
+  // A bare name that is really a file beside the template (a script shipped with it) is shown
+  // with the file that would start.
+  const char* path_env = std::getenv("PATH");
+  for (ProgramaPlantilla& p : items) {
+    if (p.document || !p.cami.empty() || p.linia.find("{|") != std::string::npos) continue;
+    const std::string program =
+        programa_a_iniciar(p.linia, path_env ? path_env : "/usr/local/bin:/usr/bin:/bin").program;
+    if (program.find('/') != std::string::npos && program != parteix_linia_ordres(p.linia).program)
+      p.cami = program;
+  }
   if (!pregunta_ || !pregunta_(name, items)) return false;
   permesa_ = true;
   refusada_ = false;

@@ -2,6 +2,8 @@
 // running text may start: over the fake platform, with the trust store on disk.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "actions/execute_text.h"
 #include "actions/template_programs.h"
 #include "files/profile_files.h"
@@ -13,6 +15,7 @@
 namespace padix::run::testing {
 namespace {
 
+namespace fs = std::filesystem;
 using padix::testing::TempDir;
 using padix::testing::write_all;
 
@@ -206,6 +209,26 @@ TEST_F(Gate, ATemplateLoadedFromElsewhereWhileRunningAsksAtItsFirstStart) {
   EXPECT_EQ(asked[0].second, 3u);  // editor, calc, other: the whole template at once
   EXPECT_EQ(started(), (std::vector<std::string>{"calc", "calc", "other"}));
   EXPECT_TRUE(store.de_confianca(d / "fora.pxw", "its bytes"));
+}
+
+TEST_F(Gate, AScriptBesideTheTemplateIsShownWithTheFileThatWouldStart) {
+  const std::string script = d / "job.sh";
+  write_all(script, "#!/bin/sh\n");
+  fs::permissions(script, fs::perms::owner_all);
+  const fs::path before = fs::current_path();
+  fs::current_path(d.path());  // the template's folder, as loading it makes it
+  model.t.areas[0].text = "{|Executa job.sh}";
+  std::vector<ProgramaPlantilla> seen;
+  PermisProgrames p(engine, store, [&](const std::string&, const std::vector<ProgramaPlantilla>& i) {
+    seen = i;
+    return false;
+  });
+  p.plantilla_carregada(d / "t.pxw", "bytes");
+  EXPECT_FALSE(p.permet_execucio());
+  fs::current_path(before);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1].linia, "job.sh");
+  EXPECT_EQ(fs::path(seen[1].cami), fs::path(script));
 }
 
 TEST_F(Gate, TurnedOffOrNothingToStartAsksNothing) {
