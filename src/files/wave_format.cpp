@@ -114,6 +114,11 @@ CapcaleraWav llegeix_capcalera_wav(std::string_view file) {
       return h;
     }
     if (id == "fmt ") {
+      // A second format would leave it to the decoder which one counts.
+      if (have_format) {
+        h.problema = ProblemaSo::no_es_wav;
+        return h;
+      }
       if (size > available || !read_format(file.substr(body, size), h)) {
         if (size > available) h.problema = ProblemaSo::no_es_wav;
         return h;

@@ -56,6 +56,8 @@ TEST(WaveHeader, RefusalsSayWhy) {
        ProblemaSo::blocs_incorrectes},
       {"data before fmt", riff(data(100) + fmt(1, 1, 8000, 16, 2)), ProblemaSo::sense_dades},
       {"no data", riff(fmt(1, 1, 8000, 16, 2)), ProblemaSo::sense_dades},
+      {"two formats", riff(fmt(1, 1, 8000, 16, 2) + fmt(0x11, 1, 8000, 4, 256) + data(512)),
+       ProblemaSo::no_es_wav},
       {"half a frame", riff(fmt(1, 2, 8000, 16, 4) + data(3)), ProblemaSo::sense_dades},
       {"fmt past the end", riff("fmt " + le(1000, 4) + "abc"), ProblemaSo::no_es_wav},
       {"short fmt", riff("fmt " + le(4, 4) + "abcd" + data(10)), ProblemaSo::no_es_wav},
