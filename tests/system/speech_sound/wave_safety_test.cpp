@@ -126,6 +126,25 @@ TEST_F(WaveSafety, CodingsConvertedHereReachTheDeviceWhole) {
   }
 }
 
+TEST_F(WaveSafety, ACheckedAdpcmFileIsDecodedBySdl) {
+  ScopedEnv file("SDL_DISKAUDIOFILE", device_file);
+  ScopedEnv delay("SDL_DISKAUDIODELAY", "0");
+  // IMA ADPCM, mono, 256-byte blocks of 505 samples: each block a 4-byte header (first sample,
+  // step index, reserved) and 252 bytes of nibbles.
+  std::string blocks;
+  for (int b = 0; b < 20; ++b) blocks += le(0, 2) + le(40, 1) + le(0, 1) + std::string(252, '\x73');
+  const std::string fmt = le(0x11, 2) + le(1, 2) + le(44100, 4) + le(44100 * 256 / 505, 4) +
+                          le(256, 2) + le(4, 2) + le(2, 2) + le(505, 2);
+  const std::string body = "WAVEfmt " + le(static_cast<std::uint32_t>(fmt.size()), 4) + fmt + "data" +
+                           le(static_cast<std::uint32_t>(blocks.size()), 4) + blocks;
+  const std::string path = folders.write("ima.wav", "RIFF" + le(static_cast<std::uint32_t>(body.size()), 4) + body);
+  auto s = services();
+  EXPECT_TRUE(s->sound.play_wave(path)) << (refusals.empty() ? "" : refusals[0]);
+  s.reset();
+  // 20 blocks of 505 frames, on a 16-bit stereo device.
+  EXPECT_GE(read_file(device_file).size(), 20u * 505u * 4u);
+}
+
 TEST_F(WaveSafety, AStopRequestEndsALongSoundAtOnce) {
   ScopedEnv file("SDL_DISKAUDIOFILE", device_file);
   ScopedEnv delay("SDL_DISKAUDIODELAY", "24");  // real time
