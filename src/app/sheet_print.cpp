@@ -6,7 +6,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <cstring>
 #include <string_view>
 
@@ -41,6 +46,32 @@ bool pinta_lamines(QPagedPaintDevice& device, const Template& t, const QImage& c
     p.drawRect(sheet.adjusted(h, h, -h, -h));
   }
   return p.end();
+}
+
+bool imprimeix_lamines(QPrinter& printer, const Template& t, const QImage& cover,
+                       const std::vector<i16>& pages) {
+  const QString target =
+      printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+  if (target.isEmpty()) return pinta_lamines(printer, t, cover, pages);
+  const std::string final_name = target.toStdString();
+  const std::string part = final_name + ".padix-part";
+  printer.setOutputFileName(QString::fromStdString(part));
+  bool ok = pinta_lamines(printer, t, cover, pages);
+  printer.setOutputFileName(target);
+  std::error_code ec;
+  ok = ok && std::filesystem::file_size(part, ec) > 0 && !ec;
+  if (ok) {
+    // On disk before it takes the old file's place.
+    const int fd = ::open(part.c_str(), O_RDONLY | O_CLOEXEC);
+    ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+  }
+  if (ok) std::filesystem::rename(part, final_name, ec);
+  if (!ok || ec) {
+    std::filesystem::remove(part, ec);
+    return false;
+  }
+  return true;
 }
 
 namespace {
