@@ -661,7 +661,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   } else {
     nou_fitxer(true);
     // Work a signal ended last time; with a template to run it waits for an editor start.
-    ofereix_recuperacio(files_);
+    guardia_->recupera(files_);
   }
   dump_captions_now();
 }

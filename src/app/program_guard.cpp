@@ -24,10 +24,14 @@ GuardiaProgrames::GuardiaProgrames(Engine& e, QWidget* parent, const std::string
                 return dialogs::pregunta_programes(parent_, plantilla, items);
               }) {
   e_.gate = &permis_;
-  en_desar_plantilla([this, padix_folder](const std::string& path, std::string_view bytes) {
+  recovery_ = cami_normalitzat(padix_folder + "/" + kRecoveryCopy);
+  en_desar_plantilla([this](const std::string& path, std::string_view bytes) {
     const std::string p = cami_normalitzat(path);
-    // The copy kept when a signal ends the editor is not a template the user saved.
-    if (p == cami_normalitzat(padix_folder + "/" + kRecoveryCopy)) return;
+    // The copy kept when a signal ends the editor is as trusted as the template it holds.
+    if (p == recovery_) {
+      if (permis_.permesa()) store_.record_own_save(p, bytes);
+      return;
+    }
     // Whatever the editor saves (save-as included) is the open template, the user's own from
     // now on.
     permis_.desada(p, bytes);
@@ -47,6 +51,14 @@ void GuardiaProgrames::carrega(FileContext& files, const std::string& path) {
     plantilla_carregada(local);
   else
     plantilla_nova();
+}
+
+bool GuardiaProgrames::recupera(FileContext& files) {
+  // Read before the offer, which removes the copy once it is taken back.
+  const auto bytes = platform::read_file(recovery_);
+  if (!ofereix_recuperacio(files)) return false;
+  permis_.plantilla_carregada(recovery_, bytes ? *bytes : std::string("\n<unreadable>"));
+  return true;
 }
 
 void GuardiaProgrames::obre(FileContext& files) {

@@ -26,6 +26,9 @@ class GuardiaProgrames {
 
   // Reads a template as the window's load does (FitxerLlegeix) and takes note of what it is.
   void carrega(FileContext& files, const std::string& path);
+  // The recovery copy offered at start-up (ofereix_recuperacio), trusted only when the template
+  // it was made from was. True when it was taken back.
+  bool recupera(FileContext& files);
   // The open command, the same way.
   void obre(FileContext& files);
   // The menu entry's caption in the current language.
@@ -46,7 +49,8 @@ class GuardiaProgrames {
   QWidget* parent_;
   TrustStore store_;
   run::PermisProgrames permis_;
-  std::string current_;  // the local file of the open template, normalised
+  std::string current_;   // the local file of the open template, normalised
+  std::string recovery_;  // the recovery copy's file
 };
 
 }  // namespace padix::app

@@ -3,6 +3,8 @@
 // user's editor saved, and text run from the clipboard, on the real program and window.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -156,6 +158,31 @@ TEST_F(Trust, TemplatesThisUsersEditorSavedRunWithoutAQuestion) {
   press_key(XK_F5);
   ASSERT_NE(wait_for_window(target_title_), 0u) << "the saved template did not run";
   EXPECT_FALSE(question_shows(300ms)) << "the user's own save asked";
+}
+
+TEST_F(Trust, ARefusedTemplateKeptByASignalIsStillAskedForWhenTakenBack) {
+  // The old layout loads as modified, so a logout keeps it as a recovery copy.
+  const std::string tpl = write_old_template({area(10, 10, 110, 110, 1, "hola")}, "VELL.PXW");
+  start({tpl});
+  dismiss_device_message();
+  answer_question(XK_Escape);
+  ASSERT_NE(wait_for_window("Padix - " + upper(tpl)), 0u);
+  kill(padix_, SIGTERM);
+  ASSERT_NE(wait_exit(padix_), -1);
+  padix_ = -1;
+  ASSERT_TRUE(fs::exists(padix_folder() + "/recuperacio.pxw"));
+
+  // Taken back at the next start, it is no more trusted than it was.
+  start({});
+  dismiss_device_message();
+  answer_box(XK_s);
+  const Window editor = wait_for_window("Padix - " + upper(tpl));
+  ASSERT_NE(editor, 0u);
+  focus(editor);
+  press_key(XK_F5);
+  // The question comes first, before the one about saving.
+  EXPECT_TRUE(question_shows(kTimeout)) << "the recovered template started without a question";
+  EXPECT_FALSE(find_window(target_title_) != 0);
 }
 
 TEST_F(Trust, ClipboardTextAsksBeforeItStartsAProgram) {
