@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libfuse3-dev fuse3
   xvfb openbox xterm xdotool xclip x11-utils xauth
   fonts-dejavu-core locales
-  poppler-utils libsdl2-mixer-dev
+  poppler-utils libsdl2-mixer-dev nettle-dev
   # Wayland desktops: the backend's protocols, and the compositor, terminal and tools its tests use.
   libwayland-dev libwayland-bin wayland-protocols librust-wayland-protocols-dev qt6-wayland
   sway foot grim xwayland wtype

@@ -85,6 +85,7 @@ void serial_tablet(int presses) {
   fs::create_directories(dir + "/config/padix");
   fs::create_directories(dir + "/runtime");
   chmod((dir + "/runtime").c_str(), 0700);
+  trust_folder(dir + "/config/padix", dir);
   const std::string out = dir + "/typed.bytes", trace = dir + "/presses.trace";
   NovaSimulator tablet(dir);
   std::ofstream(dir + "/config/padix/PADIX.INI", std::ios::binary)

@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
   fs::create_directories(dir + "/config/padix");
   fs::create_directories(dir + "/runtime");
   chmod((dir + "/runtime").c_str(), 0700);
+  trust_folder(dir + "/config/padix", dir);
   const std::string out = dir + "/typed.bytes";
   const std::string trace = dir + "/presses.trace";
   const std::string captions = dir + "/captions.txt";

@@ -53,6 +53,7 @@ double measure(const std::string& dir, const std::string& camera, int seconds, b
   fs::create_directories(dir + "/config/padix");
   fs::create_directories(dir + "/runtime");
   chmod((dir + "/runtime").c_str(), 0700);
+  trust_folder(dir + "/config/padix", dir);
   const std::string ini = dir + "/config/padix/PADIX.INI";
   platform::IniProfileFiles p;
   p.write_string(ini, "Padix", "Model", "MARCAM");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actions/app_hooks.h"
+#include "actions/program_gate.h"
 #include "actions/run_state.h"
 #include "model/template_model.h"
 #include "platform/platform.h"
@@ -26,6 +27,9 @@ struct Engine {
   TemplateModel& model;
   RunState state;
   AppHooks* app = nullptr;
+  // Asked before any program starts; none lets everything start (tests, tools).
+  ProgramGate* gate = nullptr;
+  int clipboard_depth = 0;  // > 0 while clipboard text (RCW) runs
   std::string program_folder;  // the user's Padix folder
 
   int text_depth = 0;  // nesting of executa_text

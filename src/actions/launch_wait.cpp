@@ -34,6 +34,8 @@ void tell(Engine& e, const std::string& text) {
 
 void inicia_llancament(Engine& e, const std::string& command_line,
                        const std::vector<std::string>& extra_args, bool at_start) {
+  if (e.gate && !e.gate->may_start(command_line, e.clipboard_depth > 0))
+    throw Failure(fail::permission_denied, fail::What::program_refused, trim(command_line));
   PendingLaunch l;
   for (const auto& w : e.p.keys.top_level_windows()) l.before.insert(w.id);
   const std::string c = trim(programa_del_cataleg(e.state.cataleg_programes, command_line));

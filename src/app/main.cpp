@@ -1,6 +1,7 @@
 // Padix: composes the real backends, takes the single-copy lock and starts the main window.
 #include <QApplication>
 #include <QDir>
+#include <QStatusBar>
 #include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "dialogs/qt_dialogs.h"
 #include "app/style.h"
 #include "i18n/messages.h"
+#include "i18n/store_texts.h"
 #include "model/template_model.h"
 #include "platform/platform.h"
 #include "platform/capturelib/capture_library.h"
@@ -112,6 +114,8 @@ int main(int argc, char** argv) {
   platform::QtPictures pictures;
   platform::posix::PosixProcesses processes;
   platform::SdlSound sound;
+  // A signal stops a sound at once: the shutdown does not wait for its end.
+  sound.set_stop(app::sortida_demanada());
   platform::SpeechLibrary speech;
   platform::SdlJoystick joystick;
   platform::QtSerialPort serial;
@@ -123,6 +127,12 @@ int main(int argc, char** argv) {
       [&profiles, ini] { return tracker::llegeix_ajustos(profiles, ini).camera; });
   platform::RegStore registry(folders.padix + "/registry/HKEY_CURRENT_USER.reg",
                               folders.instal_lacio + "/registry/HKEY_LOCAL_MACHINE.reg");
+  // One store file that cannot be read is set aside, said once, and a new one started.
+  registry.on_set_aside = [&dialogs](const std::string& file, const std::string& aside) {
+    const std::string text = text_registre_apartat(file, aside);
+    std::fprintf(stderr, "padix: %s\n", text.c_str());
+    dialogs.message_box(text, "Padix", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+  };
   app::QtClock clock;
   app::QtBeep beep;
 
@@ -154,6 +164,10 @@ int main(int argc, char** argv) {
   if (const char* dump = std::getenv("PADIX_DUMP_CAPTIONS")) window.set_caption_dump(dump);
   QObject::connect(&exit_signals, &app::SenyalsSortida::demanada, &window,
                    [&window](int) { window.acaba_per_senyal(); });
+  // A sound that cannot be played safely says so in the status line (and on stderr).
+  sound.on_refused = [&window](const std::string& text) {
+    window.statusBar()->showMessage(QString::fromStdString(text), 15000);
+  };
   window.show();
 
   app::CopiaUnica single_copy;

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/device_set.h"
+#include "i18n/trust_texts.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -125,7 +126,9 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
       poller_(engine, devices, run_window_),
       mode_(engine, poller_, run_window_),
       files_window_(std::make_unique<MainWindowFiles>(*this)),
-      files_{engine.model, engine.p, folders_.padix, files_window_.get()} {
+      files_{engine.model, engine.p, folders_.padix, files_window_.get()},
+      guardia_(std::make_unique<GuardiaProgrames>(engine, this, folders_.padix,
+                                                  folders_.instal_lacio)) {
   setObjectName("Padix");
   // The empty template's title from the first frame; message boxes alone are titled "Padix".
   setWindowTitle(q(titol_finestra(kUntitled)));
@@ -291,6 +294,8 @@ void MainWindow::build_menus() {
   }
   QAction* ini = action(opcions, "mn_editar_ini", "&Editar PADIX.INI");
   connect(ini, &QAction::triggered, this, [this] { edita_ini(); });
+  QAction* confianca = action(opcions, GuardiaProgrames::kMenuName, texts_confianca().carpetes_menu.c_str());
+  connect(confianca, &QAction::triggered, this, [this] { guardia_->edita_carpetes(); });
   opcions->addSeparator();
   action(opcions, "mn_config_auto", "&Configuració automàtica");
   action(opcions, "mn_config_test", "Con&figuració i test");
@@ -604,6 +609,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   run::prepara_veu(e_);
 
   config_ = run::llegeix_configuracio(e_.p.profiles, ini_path(), run::idioma_de_l_escriptori());
+  guardia_->llegeix_configuracio(ini_path());
   act_avis_->setChecked(config_.avis_tauleta);
   e_.state.espera_finestra_ms = config_.espera_finestra_s * 1000;
   set_language(config_.idioma);
@@ -613,6 +619,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   platform::load_drives(platform::path_resolver(), e_.p.profiles, ini_path());
 
   aplica_idioma(this);
+  guardia_->tradueix(this);
   posa_noms_accessibles(this);
   authoring_->tradueix();
   t.fileName = kUntitled;
@@ -668,12 +675,13 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
     // A template that could not be read has said so; there is nothing to run.
     if (t.fileName != kUntitled) {
       activar_aplicacio();
-      if (e_.state.dispositiu_present == -1) minimitza();
+      // Refused, it stays in the editor, in sight.
+      if (mode_.actiu && e_.state.dispositiu_present == -1) minimitza();
     }
   } else {
     nou_fitxer(true);
     // Work a signal ended last time; with a template to run it waits for an editor start.
-    ofereix_recuperacio(files_);
+    guardia_->recupera(files_);
   }
   dump_captions_now();
 }
@@ -808,6 +816,7 @@ void MainWindow::nou_fitxer(bool at_start) {
   const i16 pages_before = e_.tpl().pageCount;
   copia_seguretat(files_, 0);
   e_.model.nova_plantilla();
+  guardia_->plantilla_nova();
   e_.tpl().modified = 0;
   files_.disk.reset();
   history_.reset(e_.tpl());
@@ -825,7 +834,7 @@ void MainWindow::nou_fitxer(bool at_start) {
 }
 
 void MainWindow::carrega(const std::string& path) {
-  FitxerLlegeix(files_, path);
+  guardia_->carrega(files_, path);
   // The first area of page 1 selected, its counters and the outlines of that page shown.
   e_.model.refresca_pagina();
 }
@@ -834,7 +843,7 @@ void MainWindow::load_template(const std::string& path) {
   carrega(path);
 }
 
-void MainWindow::obre_fitxer() { obre_plantilla(files_); }
+void MainWindow::obre_fitxer() { guardia_->obre(files_); }
 
 void MainWindow::desa_fitxer() { desa(files_); }
 
@@ -864,6 +873,11 @@ void MainWindow::amaga_tec_aux() {
 // ---- run mode ----
 
 void MainWindow::activar_aplicacio() {
+  // A template that may not start its programs stays in the editor, where it can be read.
+  if (!guardia_->permet_execucio()) {
+    statusBar()->showMessage(q(texts_confianca().obert_a_editor), 30000);
+    return;
+  }
   if (run_window_.eina() == 1) selecciona_fletxa();
   mode_.activar_aplicacio();
 }
@@ -971,6 +985,7 @@ void MainWindow::tria_idioma(int item) {
   set_language(lang);
   tradueix_qt();
   aplica_idioma(this);
+  guardia_->tradueix(this);
   posa_noms_accessibles(this);
   authoring_->tradueix();
   if (!run::desa_idioma(e_.p.profiles, ini_path(), lang))

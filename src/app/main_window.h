@@ -23,6 +23,7 @@
 #include "run/devices.h"
 #include "run/poller.h"
 #include "run/run_mode.h"
+#include "app/program_guard.h"
 
 class QAction;
 class QActionGroup;
@@ -197,6 +198,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   run::RunMode mode_;
   std::unique_ptr<MainWindowFiles> files_window_;
   FileContext files_;
+  std::unique_ptr<GuardiaProgrames> guardia_;  // asked before a template starts programs
   ProgramTable programes_;
   Authoring* authoring_ = nullptr;  // owned by the window
   QImage canvas_image_;

@@ -1,12 +1,22 @@
 #include "app/sheet_print.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <cstring>
+#include <string_view>
 
 #include "files/overlay_sheet.h"
+#include "platform/posix/file_io.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_pictures.h"
 
@@ -38,6 +48,32 @@ bool pinta_lamines(QPagedPaintDevice& device, const Template& t, const QImage& c
   return p.end();
 }
 
+bool imprimeix_lamines(QPrinter& printer, const Template& t, const QImage& cover,
+                       const std::vector<i16>& pages) {
+  const QString target =
+      printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+  if (target.isEmpty()) return pinta_lamines(printer, t, cover, pages);
+  const std::string final_name = target.toStdString();
+  const std::string part = final_name + ".padix-part";
+  printer.setOutputFileName(QString::fromStdString(part));
+  bool ok = pinta_lamines(printer, t, cover, pages);
+  printer.setOutputFileName(target);
+  std::error_code ec;
+  ok = ok && std::filesystem::file_size(part, ec) > 0 && !ec;
+  if (ok) {
+    // On disk before it takes the old file's place.
+    const int fd = ::open(part.c_str(), O_RDONLY | O_CLOEXEC);
+    ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+  }
+  if (ok) std::filesystem::rename(part, final_name, ec);
+  if (!ok || ec) {
+    std::filesystem::remove(part, ec);
+    return false;
+  }
+  return true;
+}
+
 namespace {
 
 QImage cover_of(const Template& t) {
@@ -66,15 +102,26 @@ int imprimeix_pdf(const std::string& pdf, const std::string& paper, const std::s
   if (!t.coverPicture.empty() && cover.isNull())
     std::fprintf(stderr, "padix: %s: the cover picture cannot be read; printing the outlines only\n",
                  t.coverPicture.c_str());
-  QPdfWriter writer(QString::fromStdString(pdf));
+  // Drawn into memory and then put in place the way saving does (a temporary file beside the
+  // target, then a rename): killed half-way or on a full disk, the old PDF is left as it was.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
   writer.setTitle(QString::fromStdString(t.description.empty() ? t.fileName : t.description));
   writer.setCreator("Padix");
   writer.setResolution(300);
   writer.setPageLayout(QPageLayout(
       QPageSize(size->width_mm > 250 ? QPageSize::A3 : QPageSize::A4),
       QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-  if (!pinta_lamines(writer, t, cover, pagines_a_imprimir(t, true))) {
+  if (!pinta_lamines(writer, t, cover, pagines_a_imprimir(t, true)) || bytes.isEmpty()) {
     std::fprintf(stderr, "padix: %s cannot be written\n", pdf.c_str());
+    return 1;
+  }
+  if (const int err = platform::replace_file_contents(
+          pdf, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+      err != 0) {
+    std::fprintf(stderr, "padix: %s cannot be written: %s\n", pdf.c_str(), std::strerror(err));
     return 1;
   }
   return 0;

@@ -4,6 +4,7 @@
 // active surface is that rectangle. Used by "Imprimir làmina" and by --print-pdf.
 #include <QImage>
 #include <QPagedPaintDevice>
+#include <QPrinter>
 #include <QString>
 #include <vector>
 
@@ -15,6 +16,12 @@ namespace padix::app {
 // (a printer that cannot be opened, a PDF file that cannot be written).
 bool pinta_lamines(QPagedPaintDevice& device, const Template& t, const QImage& cover,
                    const std::vector<i16>& pages);
+
+// The same on a printer from the print dialog. Printed to a PDF file, the file is written beside
+// its target and renamed over it once whole, so a print that fails or is cut short leaves the
+// old PDF as it was.
+bool imprimeix_lamines(QPrinter& printer, const Template& t, const QImage& cover,
+                       const std::vector<i16>& pages);
 
 // Every page of a template file into a PDF of the paper size ("A4", "A3"), without a window.
 // Returns 0, or prints the reason on standard error and returns the exit status.

@@ -13,6 +13,8 @@ namespace {
 
 int g_pipe[2] = {-1, -1};
 volatile std::sig_atomic_t g_pending = 0;
+std::atomic<bool> g_requested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 extern "C" void on_signal(int sig) {
@@ -23,6 +25,7 @@ extern "C" void on_signal(int sig) {
     return;
   }
   g_pending = 1;
+  g_requested.store(true);
   const int saved = errno;
   const char c = static_cast<char>(sig);
   [[maybe_unused]] const ssize_t n = ::write(g_pipe[0], &c, 1);
@@ -30,6 +33,8 @@ extern "C" void on_signal(int sig) {
 }
 
 }  // namespace
+
+const std::atomic<bool>* sortida_demanada() { return &g_requested; }
 
 SenyalsSortida::SenyalsSortida(QObject* parent) : QObject(parent) {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipe) != 0) return;

@@ -5,10 +5,15 @@
 // first is still being handled ends the program the default way, so a stuck program can still
 // be stopped.
 #include <QObject>
+#include <atomic>
 
 class QSocketNotifier;
 
 namespace padix::app {
+
+// Set by the signal handler itself, at once: work that holds the event loop (a sound playing)
+// watches it and stops, so the shutdown is not kept waiting.
+const std::atomic<bool>* sortida_demanada();
 
 class SenyalsSortida : public QObject {
   Q_OBJECT

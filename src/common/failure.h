@@ -13,6 +13,7 @@ inline constexpr int overflow = 6;
 inline constexpr int out_of_memory = 7;
 inline constexpr int type_mismatch = 13;
 inline constexpr int nesting_too_deep = 28;
+inline constexpr int permission_denied = 70;
 inline constexpr int internal_error = 51;
 inline constexpr int file_not_found = 53;
 inline constexpr int path_access = 75;
@@ -29,6 +30,7 @@ enum class What {
   bad_keys,          // a key run the key sender cannot read
   window_not_active,  // the target window could not be activated
   keys_refused,      // the key sender refused the keys
+  program_refused,   // the user did not allow the program to start
 };
 }  // namespace fail
 

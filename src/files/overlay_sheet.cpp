@@ -143,7 +143,8 @@ std::vector<i16> pagines_a_imprimir(const Template& t, bool all_pages) {
     pages.push_back(t.currentPage);
     return pages;
   }
-  for (i16 p = 1; p <= t.pageCount; ++p) pages.push_back(p);
+  // int: a 16-bit counter would wrap after page 32767 and never end.
+  for (int p = 1; p <= t.pageCount; ++p) pages.push_back(static_cast<i16>(p));
   if (pages.empty()) pages.push_back(1);
   return pages;
 }

@@ -1,6 +1,7 @@
 #include "files/registry_store.h"
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -356,13 +357,39 @@ std::optional<RegTree> RegStore::load(const std::string& root) const {
   return RegTree::parse(from_cp1252(*bytes), r);
 }
 
+std::string RegStore::set_aside(const std::string& file) const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+  for (int n = 0; n < 100; ++n) {
+    const std::string aside =
+        file + "." + stamp + (n ? "-" + std::to_string(n) : std::string()) + ".malmes";
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(aside, ec))) continue;
+    fs::rename(file, aside, ec);
+    return ec ? std::string() : aside;
+  }
+  return {};
+}
+
 bool RegStore::write_value(const std::string& root, const std::string& key,
                            const std::string& name, const RegistryValue& value) {
   const std::string r = canonical_root(root);
   // The machine-wide store belongs to the installation.
   if (r.empty() || r == "HKEY_LOCAL_MACHINE") return false;
+  // A line end in a name would start a line of its own in the file, which no later read takes.
+  if (has_control(key) || has_control(name)) return false;
   auto tree = load(r);
-  if (!tree) return false;
+  if (!tree) {
+    const std::string file = file_of(r);
+    const std::string aside = set_aside(file);
+    if (aside.empty()) return false;
+    if (on_set_aside) on_set_aside(file, aside);
+    tree = RegTree{};
+    tree->root = r;
+  }
   RegNode* node = tree->top.find(key, true);
   if (RegistryValue* old = node->value(name))
     *old = value;

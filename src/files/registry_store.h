@@ -4,6 +4,7 @@
 // folder; HKEY_LOCAL_MACHINE is the installation's file, written at install time and only read
 // here. Every operation reads the file afresh; a write goes to a temporary file that is then
 // renamed over the old one, so a failed write leaves the store as it was.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,8 +60,14 @@ class RegStore : public Registry {
   // The file that holds a root; empty for an unknown root.
   std::string file_of(const std::string& root) const;
 
+  // A write that finds its file unreadable sets it aside (renamed with the date and time) and
+  // starts a new one, so one bad file never blocks every later write; this hears of it.
+  std::function<void(const std::string& file, const std::string& set_aside)> on_set_aside;
+
  private:
   std::optional<RegTree> load(const std::string& root) const;
+  // The file renamed aside; its new name, or empty when it could not be moved.
+  std::string set_aside(const std::string& file) const;
   std::string current_user_file_;
   std::string local_machine_file_;
 };

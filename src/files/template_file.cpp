@@ -8,6 +8,7 @@
 #include "common/failure.h"
 #include "common/text.h"
 #include "files/file_texts.h"
+#include "files/own_saves.h"
 #include "files/pxd_import.h"
 #include "files/pxw_format.h"
 #include "files/template_paths.h"
@@ -104,6 +105,7 @@ std::optional<std::string> escriu_plantilla(const Template& t, const std::string
   if (!bytes) return problem;
   const int err = platform::replace_file_contents(local_path, *bytes);
   if (err != 0) return error_text(err);
+  plantilla_desada(local_path, *bytes);
   return std::nullopt;
 }
 

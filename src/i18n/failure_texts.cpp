@@ -30,6 +30,8 @@ Words words_for(fail::What what) {
       return {"no s'ha pogut activar la finestra", "no se ha podido activar la ventana"};
     case What::keys_refused:
       return {"no s'han pogut enviar les tecles", "no se han podido enviar las teclas"};
+    case What::program_refused:
+      return {"no s'ha permès iniciar el programa", "no se ha permitido iniciar el programa"};
     case What::none: break;
   }
   return {nullptr, nullptr};
@@ -46,6 +48,7 @@ Words words_for(int code) {
       return {"massa textos que s'executen l'un dins l'altre",
               "demasiados textos que se ejecutan uno dentro del otro"};
     case fail::internal_error: return {"error intern de Padix", "error interno de Padix"};
+    case fail::permission_denied: return {"permís denegat", "permiso denegado"};
     case fail::file_not_found: return {"no s'ha trobat el fitxer", "no se ha encontrado el archivo"};
     case fail::path_access: return {"no es pot llegir el fitxer", "no se puede leer el archivo"};
     case fail::invalid_picture:

@@ -258,9 +258,15 @@ void executa_ordre(Engine& e, const std::string& command_text) {
     case Command::Reg:
       ordre_reg(e, a);
       return;
-    case Command::Rcw:
+    case Command::Rcw: {
+      // What clipboard text starts is asked for each time, whoever made the template.
+      struct ClipboardRun {
+        int& depth;
+        ~ClipboardRun() { --depth; }
+      } run{++e.clipboard_depth};
       executa_text(e, clipboard_value(e));
       return;
+    }
     case Command::MMinus:
       memoria_resta(e, a);
       return;

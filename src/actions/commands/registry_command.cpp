@@ -1,7 +1,9 @@
 #include "actions/commands/registry_command.h"
 
+#include <algorithm>
 #include <exception>
 
+#include "common/failure.h"
 #include "common/text.h"
 #include "files/registry_store.h"
 
@@ -159,8 +161,16 @@ std::string llegeix_subclaus(platform::Registry& reg, const std::string& root,
 }
 
 void ordre_reg(Engine& e, const std::string& line) {
-  if (const auto l = parse_reg_line(line))
-    (void)escriu_registre(e.p.registry, l->root, l->key, l->name, l->data);
+  const auto l = parse_reg_line(line);
+  if (!l) return;
+  // A line end in a key or value name would break the store for every later write: refused
+  // aloud, where anything else the command cannot use is left silently.
+  auto control = [](const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+  };
+  if (control(l->key) || control(l->name))
+    throw Failure(fail::invalid_argument, fail::What::none, l->root + "\\" + l->key);
+  (void)escriu_registre(e.p.registry, l->root, l->key, l->name, l->data);
 }
 
 }  // namespace padix

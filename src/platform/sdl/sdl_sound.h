@@ -1,7 +1,12 @@
 #pragma once
 // Wave files played through SDL2 audio; play_wave returns when the sound has been heard.
+// Every header is checked first (files/wave_format.h) and the samples go to SDL in bounded
+// chunks, so no file can drive the converter out of its bounds.
+#include <atomic>
+#include <functional>
 #include <string>
 
+#include "i18n/sound_texts.h"
 #include "platform/sdl/audio_out.h"
 #include "platform/sound.h"
 
@@ -9,11 +14,21 @@ namespace padix::platform {
 
 class SdlSound final : public Sound {
  public:
-  // False for a missing or unreadable file, and when the machine has no sound output.
+  // False for a missing, unreadable or unsafe file, and when the machine has no sound output.
   bool play_wave(const std::string& path) override;
 
+  // Set while the program is asked to end (a signal): playing stops at once.
+  void set_stop(const std::atomic<bool>* stop) { stop_ = stop; }
+  // Told why a sound was not played (the text in the user's language), once per refusal.
+  std::function<void(const std::string&)> on_refused;
+  ProblemaSo last_problem() const { return last_; }
+
  private:
+  bool refuse(const std::string& path, ProblemaSo why);
+
   sdl::AudioOut out_;
+  const std::atomic<bool>* stop_ = nullptr;
+  ProblemaSo last_ = ProblemaSo::cap;
 };
 
 }  // namespace padix::platform

@@ -169,6 +169,12 @@ TEST(OverlaySheet, PrintPagesAndPaper) {
   t.currentPage = 2;
   EXPECT_EQ(pagines_a_imprimir(t, false), std::vector<i16>{2});
   EXPECT_EQ(pagines_a_imprimir(t, true), (std::vector<i16>{1, 2, 3}));
+  // The largest page count there is ends at its last page.
+  t.pageCount = 32767;
+  const auto all = pagines_a_imprimir(t, true);
+  ASSERT_EQ(all.size(), 32767u);
+  EXPECT_EQ(all.back(), 32767);
+  t.pageCount = 3;
   t.areas = {area(100, 30, 20, 90, 2), area(0, 0, 5, 5, 1)};
   const auto o = contorns_pagina(t, 2);
   ASSERT_EQ(o.size(), 1u);

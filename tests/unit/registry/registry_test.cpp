@@ -9,6 +9,9 @@
 
 #include "actions/commands/registry_command.h"
 #include "files/registry_store.h"
+#include "actions/engine.h"
+#include "common/failure.h"
+#include "platform/fake/fake_platform.h"
 
 namespace padix {
 namespace {
@@ -214,17 +217,79 @@ TEST_F(Store, RoundTripOfEveryValueType) {
   EXPECT_EQ(k2->value("Exp")->bytes, "%X%");
 }
 
+// The files a damaged store was set aside as, with what they hold.
+std::vector<std::pair<std::string, std::string>> set_aside(const fs::path& folder) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("HKEY_CURRENT_USER.reg.") && name.ends_with(".malmes"))
+      out.emplace_back(name, slurp(entry.path()));
+  }
+  return out;
+}
+
+TEST_F(Store, AFileThatCannotBeReadIsSetAsideAndANewOneStarted) {
+  // A line the store does not understand, a section of another root, a broken section.
+  for (const std::string& odd : {std::string("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n\"x\"=weird:1\r\n"),
+                                std::string("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\A]\r\n"),
+                                std::string("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Evil\r\n[HKEY_LOCAL_MACHINE\\Boom]\r\n@=\"x\"\r\n")}) {
+    SCOPED_TRACE(odd);
+    fs::remove_all(user_file.parent_path());
+    write(user_file, odd);
+    std::vector<std::string> told;
+    store.on_set_aside = [&](const std::string& file, const std::string& aside) {
+      told.push_back(file + " -> " + aside);
+    };
+    EXPECT_EQ(reg("[HKEY_CURRENT_USER\\A]=y"), -1);
+    EXPECT_EQ(user(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n@=\"y\"\r\n\r\n");
+    const auto aside = set_aside(user_file.parent_path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].second, odd) << "the old file's bytes were not kept";
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(aside[0].first), std::string::npos);
+    // Later writes go on as usual.
+    EXPECT_EQ(reg("[HKEY_CURRENT_USER\\B]=z"), -1);
+    EXPECT_EQ(set_aside(user_file.parent_path()).size(), 1u);
+  }
+}
+
+TEST_F(Store, NamesWithControlCharactersAreRefusedAndTheStoreStaysReadable) {
+  ASSERT_EQ(reg("[HKEY_CURRENT_USER\\A]=y"), -1);
+  const std::string good = user();
+  RegistryValue v;
+  v.text = "x";
+  for (const auto& [key, name] : {std::pair<std::string, std::string>{"Evil\r\n[HKEY_LOCAL_MACHINE\\Boom", ""},
+                                  {"A", "n\r\n[HKEY_CURRENT_USER\\C]"},
+                                  {"Tab\tKey", ""},
+                                  {"A", std::string("z\0", 2)}}) {
+    EXPECT_FALSE(store.write_value("HKEY_CURRENT_USER", key, name, v)) << key << "|" << name;
+    EXPECT_EQ(user(), good);
+  }
+  EXPECT_EQ(reg("[HKEY_CURRENT_USER\\B]=z"), -1);
+  EXPECT_TRUE(set_aside(user_file.parent_path()).empty());
+}
+
+TEST_F(Store, TheRegCommandRefusesAControlCharacterWithAFailure) {
+  platform::fake::FakePlatform fp;
+  platform::Platform p{fp.keys,     fp.pointer, fp.clipboard, fp.pictures, fp.processes,
+                       fp.sound,    fp.speech,  fp.joystick,  fp.serial,   fp.capture,
+                       fp.profiles, store,      fp.dialogs,   fp.clock,    fp.beep};
+  TemplateModel model{fp.beep};
+  Engine e{p, model};
+  ASSERT_EQ(reg("[HKEY_CURRENT_USER\\A]=y"), -1);
+  const std::string good = user();
+  try {
+    ordre_reg(e, "[HKEY_CURRENT_USER\\Evil\r\n[HKEY_LOCAL_MACHINE\\Boom]=x");
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.code(), fail::invalid_argument);
+  }
+  EXPECT_EQ(user(), good);
+  // Anything else the command cannot use is still left silently.
+  EXPECT_NO_THROW(ordre_reg(e, "[HKEY_NOWHERE\\A]=x"));
+}
+
 TEST_F(Store, AFailedWriteLeavesTheStoreAsItWas) {
-  // A file with a line the store does not understand is never rewritten.
-  const std::string odd = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n\"x\"=weird:1\r\n";
-  write(user_file, odd);
-  EXPECT_EQ(reg("[HKEY_CURRENT_USER\\A]=y"), 0);
-  EXPECT_EQ(user(), odd);
-  // Nor one with a section of another root.
-  const std::string other = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\A]\r\n";
-  write(user_file, other);
-  EXPECT_EQ(reg("[HKEY_CURRENT_USER\\A]=y"), 0);
-  EXPECT_EQ(user(), other);
   // A value Windows-1252 cannot hold, written directly, is refused whole.
   fs::remove(user_file);
   ASSERT_EQ(reg("[HKEY_CURRENT_USER\\A]=y"), -1);

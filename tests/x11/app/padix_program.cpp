@@ -107,6 +107,7 @@ void PadixProgram::SetUp() {
   fs::create_directories(dir_ + "/config/padix");
   fs::create_directories(dir_ + "/runtime");
   chmod((dir_ + "/runtime").c_str(), 0700);
+  trust_folder(dir_ + "/config/padix", dir_);
   captions_ = dir_ + "/captions.txt";
   out_ = dir_ + "/typed.bytes";
   trace_ = dir_ + "/presses.trace";

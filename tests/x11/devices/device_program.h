@@ -25,6 +25,7 @@ class DeviceProgram : public ::testing::Test {
     std::filesystem::create_directories(dir_ + "/config/padix");
     std::filesystem::create_directories(dir_ + "/runtime");
     chmod((dir_ + "/runtime").c_str(), 0700);
+    x11test::trust_folder(dir_ + "/config/padix", dir_);
     out_ = dir_ + "/typed.bytes";
   }
   void TearDown() override {

@@ -143,6 +143,34 @@ TEST_F(Sheets, PrintFromTheMenuWritesOnePdfPagePerTemplatePageOnThePaperChosen) 
   EXPECT_TRUE(fp.dialogs.boxes.empty());
 }
 
+TEST_F(Sheets, APrintToPdfThatFailsLeavesTheOldPdfAsItWas) {
+  auto* authoring = window->findChild<app::Authoring*>();
+  ASSERT_NE(authoring, nullptr);
+  const std::string pdf = dir + "/vell.pdf";
+  authoring->print_dialog = [&](QPrinter& printer, const Template&) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    printer.setPrintRange(QPrinter::AllPages);
+    return true;
+  };
+  window->findChild<QAction*>("ImprimirLamina")->trigger();
+  ASSERT_EQ(pdf_line(pdf, "Pages:"), "2");
+  const std::string old = x11test::read_file(pdf);
+  // The file the print is written into first cannot be made: the print fails, says so, and the
+  // old PDF is untouched.
+  fs::create_directories(pdf + ".padix-part/blocked");
+  fp.dialogs.boxes.clear();
+  window->findChild<QAction*>("ImprimirLamina")->trigger();
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(x11test::read_file(pdf), old);
+  fs::remove_all(pdf + ".padix-part");
+  // Printed again, the new PDF replaces it and nothing is left beside it.
+  model.t.pageCount = 1;
+  window->findChild<QAction*>("ImprimirLamina")->trigger();
+  EXPECT_EQ(pdf_line(pdf, "Pages:"), "1");
+  EXPECT_FALSE(fs::exists(pdf + ".padix-part"));
+}
+
 TEST_F(Sheets, PrintPdfCommandLineWritesEveryPageWithoutAWindow) {
   ASSERT_FALSE(escriu_plantilla(model.t, dir + "/Joc.pxw"));
   const std::string padix = std::string(PADIX_BIN_DIR) + "/padix";

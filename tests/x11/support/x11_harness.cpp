@@ -70,6 +70,11 @@ const std::string& temp_dir() {
   return dir;
 }
 
+void trust_folder(const std::string& padix_folder, const std::string& folder) {
+  std::filesystem::create_directories(padix_folder);
+  std::ofstream(padix_folder + "/confianca.txt") << "carpeta " << folder << "\n";
+}
+
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
   return spawn_in({}, argv, env);
 }

@@ -159,6 +159,11 @@ class ButtonRecorder {
   Window window_ = 0;
 };
 
+// Marks `folder` trusted in the Padix user folder `padix_folder`, so the templates under it
+// start their programs without the question (the tests' templates start the recording
+// terminal). Replaces whatever trust that folder held.
+void trust_folder(const std::string& padix_folder, const std::string& folder);
+
 // A file's whole contents; empty when it cannot be read.
 std::string read_file(const std::string& path);
 
