@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
   app::QtClock clock;
   app::QtBeep beep;
 
-  clock.watch_windows(keys.get());
+  clock.watch_windows(keys);
   // In run mode a message box with only OK never stops the pupil: it becomes a notice.
   app::NoticeBoard notices(folders.padix);
   app::NoticeDialogs quiet_dialogs(dialogs, notices);

@@ -185,7 +185,7 @@ std::vector<WindowInfo> WaylandKeysAndWindows::top_level_windows() {
   if (!windows_known()) return out;
   c_.roundtrip();
   for (const ToplevelList::Toplevel* t : toplevels_->windows())
-    out.push_back({t->id, t->title, t->has_parent, !t->minimized});
+    out.push_back({t->id, t->title, t->has_parent, !t->minimized, 0, t->app_id});
   return out;
 }
 
