@@ -413,8 +413,6 @@ const std::vector<std::pair<std::string_view, std::string_view>>& caption_table(
     {"Mides x defecte", "Medidas por defecto"},
     {"Fons", "Fondo"},
     {"Calibrar mides", "Calibrar medidas"},
-    // The menu item of the tablet configuration, with its access key.
-    {"Con&figuració i test", "Con&figuración y test"},
   };
   return table;
 }
