@@ -35,7 +35,6 @@ GuardiaProgrames::GuardiaProgrames(Engine& e, QWidget* parent, const std::string
     // Whatever the editor saves (save-as included) is the open template, the user's own from
     // now on.
     permis_.desada(p, bytes);
-    current_ = p;
   });
 }
 
@@ -77,10 +76,9 @@ void GuardiaProgrames::llegeix_configuracio(const std::string& ini) {
 }
 
 void GuardiaProgrames::plantilla_carregada(const std::string& path) {
-  current_ = cami_normalitzat(path);
   // A file that cannot be read again gives bytes no store holds: the question comes.
   const auto bytes = platform::read_file(path);
-  permis_.plantilla_carregada(current_, bytes ? *bytes : std::string("\n<unreadable>"));
+  permis_.plantilla_carregada(cami_normalitzat(path), bytes ? *bytes : std::string("\n<unreadable>"));
 }
 
 void GuardiaProgrames::edita_carpetes() {

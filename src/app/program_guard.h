@@ -49,7 +49,6 @@ class GuardiaProgrames {
   QWidget* parent_;
   TrustStore store_;
   run::PermisProgrames permis_;
-  std::string current_;   // the local file of the open template, normalised
   std::string recovery_;  // the recovery copy's file
 };
 

@@ -39,19 +39,28 @@ void PermisProgrames::desada(const std::string& path, std::string_view bytes) {
   bytes_ = std::string(bytes);
 }
 
-bool PermisProgrames::pregunta(std::vector<ProgramaPlantilla> items) {
-  const std::string name = path_.empty() ? e_.tpl().fileName : path_;
-  // A bare name that is really a file beside the template (a script shipped with it) is shown
-  // with the file that would start.
+bool PermisProgrames::mostra(const std::string& name, std::vector<ProgramaPlantilla> items) {
   const char* path_env = std::getenv("PATH");
   for (ProgramaPlantilla& p : items) {
     if (p.document || !p.cami.empty() || p.linia.find("{|") != std::string::npos) continue;
+    // The catalogue's path, or a bare name that is really a file beside the template (a script
+    // shipped with it): shown with what would start.
+    const std::string mapped = trim(programa_del_cataleg(e_.state.cataleg_programes, p.linia));
+    if (mapped != p.linia) {
+      p.cami = mapped;
+      continue;
+    }
     const std::string program =
         programa_a_iniciar(p.linia, path_env ? path_env : "/usr/local/bin:/usr/bin:/bin").program;
     if (program.find('/') != std::string::npos && program != parteix_linia_ordres(p.linia).program)
       p.cami = program;
   }
-  if (!pregunta_ || !pregunta_(name, items)) return false;
+  return pregunta_ && pregunta_(name, items);
+}
+
+bool PermisProgrames::pregunta(std::vector<ProgramaPlantilla> items) {
+  const std::string name = path_.empty() ? e_.tpl().fileName : path_;
+  if (!mostra(name, std::move(items))) return false;
   permesa_ = true;
   refusada_ = false;
   // Remembered by content and path; a store that cannot be written keeps it for this run.
@@ -72,11 +81,7 @@ bool PermisProgrames::may_start(const std::string& line, bool from_clipboard) {
   if (!confirma) return true;
   const std::string l = trim(line);
   // Clipboard text is never the template's own: every start asks.
-  if (from_clipboard) {
-    if (!pregunta_) return false;
-    const std::string name;
-    return pregunta_(name, {{l, {}, false}});
-  }
+  if (from_clipboard) return mostra({}, {{l, {}, false}});
   if (permeses_ara_.count(l)) return true;
   auto items = programes_de_plantilla(e_.tpl(), e_.state.cataleg_programes);
   const bool listed = std::any_of(items.begin(), items.end(),
@@ -94,8 +99,7 @@ bool PermisProgrames::may_start(const std::string& line, bool from_clipboard) {
   }
   if (listed) return true;
   // A line made while running (from the memory, a choice, the clipboard's value): asked alone.
-  if (!pregunta_ || !pregunta_(path_.empty() ? e_.tpl().fileName : path_, {{l, {}, false}}))
-    return false;
+  if (!mostra(path_.empty() ? e_.tpl().fileName : path_, {{l, {}, false}})) return false;
   permeses_ara_.insert(l);
   return true;
 }

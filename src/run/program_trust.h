@@ -45,7 +45,10 @@ class PermisProgrames : public ProgramGate {
   bool may_start(const std::string& line, bool from_clipboard) override;
 
  private:
+  // The question for the whole template; allowed, it is remembered.
   bool pregunta(std::vector<ProgramaPlantilla> items);
+  // The question itself, each line shown with what would really start.
+  bool mostra(const std::string& name, std::vector<ProgramaPlantilla> items);
 
   Engine& e_;
   TrustStore& store_;

@@ -107,14 +107,14 @@ bool SdlSound::play_wave(const std::string& path) {
   SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropblock");
   SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "ignore");
   SDL_RWops* rw = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec decoded{};
   Uint8* pcm = nullptr;
   Uint32 length = 0;
-  if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &pcm, &length))
+  if (!rw || !SDL_LoadWAV_RW(rw, 1, &decoded, &pcm, &length))
     return refuse(path, ProblemaSo::format_desconegut);
   bool played = false;
-  if (length > 0 && spec.freq == h.rate && spec.channels == h.channels)
-    played = out_.play({spec.format, spec.channels, spec.freq}, pcm, length, stop_);
+  if (length > 0 && decoded.freq == h.rate && decoded.channels == h.channels)
+    played = out_.play({decoded.format, decoded.channels, decoded.freq}, pcm, length, stop_);
   else
     refuse(path, ProblemaSo::blocs_incorrectes);
   SDL_FreeWAV(pcm);

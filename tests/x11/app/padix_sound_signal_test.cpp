@@ -1,4 +1,5 @@
-// A signal while a long sound plays: the program ends at once, not when the sound is over.
+// Sounds in the real program: a signal while a long sound plays ends it at once, not when the
+// sound is over; a hostile wave file is refused and the area text goes on.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -30,6 +31,30 @@ void write_long_wave(const std::string& path, std::uint32_t seconds) {
   f << "data";
   u32(data);
   for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i % 40) < 20 ? 8000 : -8000));
+}
+
+TEST_F(PadixProgram, AWaveAt1HzIsRefusedAndTheTextGoesOn) {
+  // 16 KB of samples at 1 Hz: SDL's resampler crashed on it.
+  {
+    const std::uint32_t data = 16384;
+    std::ofstream f(dir_ + "/U1HZ.WAV", std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f << "RIFF";
+    u32(36 + data);
+    f << "WAVEfmt ";
+    u32(16), u16(1), u16(1), u32(1), u32(2), u16(2), u16(16);
+    f << "data";
+    u32(data);
+    for (std::uint32_t i = 0; i < data / 2; ++i) u16(static_cast<std::uint16_t>(i * 977));
+  }
+  const std::string tpl = write_template({area(0, 0, 119, 119, 1, "a{|Sona U1HZ.WAV}b")});
+  const auto [padix, square] = start_on_tablet(tpl, "ca_ES.UTF-8");
+  ASSERT_NE(padix, 0u);
+  click_tablet(padix, square, 60, 60);
+  EXPECT_EQ(typed_after(2), "ab");
+  EXPECT_TRUE(wait_until([&] { return presses_handled() == 1; }));
+  EXPECT_TRUE(running(padix_)) << "the program did not survive the sound";
 }
 
 TEST_F(PadixProgram, ASignalDuringASoundEndsTheProgramWithoutWaitingForTheSound) {
