@@ -32,6 +32,7 @@
 #include "platform/speechlib/speech_library.h"
 #include "platform/x11/x11_keys_windows.h"
 #include "platform/x11/x11_pointer.h"
+#include "app/switch_keys_backend.h"
 #include "run/devices.h"
 #include "run/folders.h"
 #include "run/print_command.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
   dialogs.set_parent(&window);
   window.set_equip(&equip);
   window.set_marcam(&serveis_marcam);
+  window.set_switch_keys_factory(app::switch_keys_backend);
   if (const char* dump = std::getenv("PADIX_DUMP_CAPTIONS")) window.set_caption_dump(dump);
   QObject::connect(&exit_signals, &app::SenyalsSortida::demanada, &window,
                    [&window](int) { window.acaba_per_senyal(); });

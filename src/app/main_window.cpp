@@ -165,6 +165,7 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   pages_->setObjectName("Pagines");
   editor_ = build_editor();
   run_panel_ = build_run_panel();
+  access_ = new AccessController(this, e_, poller_, run_window_, tauvirt_);
   pages_->addWidget(editor_);
   pages_->addWidget(run_panel_);
   run_panel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -557,6 +558,8 @@ QWidget* MainWindow::build_run_panel() {
   tauvirt_->set_run_mode_look(true);
   tauvirt_->installEventFilter(this);
   connect(tauvirt_, &OverlayPicture::pressed, this, [this](QPointF pt) {
+    // A switch that is a click on the sheet presses no area of its own.
+    if (access_ && access_->sheet_clicked()) return;
     run_window_.mostra_premsa(pt.x(), pt.y());
     poller_.clic_tauleta(pt.x(), pt.y());
   });
@@ -591,6 +594,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   run::prepara_veu(e_);
 
   config_ = run::llegeix_configuracio(e_.p.profiles, ini_path());
+  access_->configure(access::read_settings(e_.p.profiles, ini_path()));
   act_avis_->setChecked(config_.avis_tauleta);
   set_language(config_.idioma);
   tradueix_qt();

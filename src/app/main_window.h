@@ -12,6 +12,7 @@
 #include "actions/app_hooks.h"
 #include "actions/catalogue.h"
 #include "actions/engine.h"
+#include "app/access_controller.h"
 #include "app/area_view.h"
 #include "app/overlay_picture.h"
 #include "app/run_window.h"
@@ -80,6 +81,9 @@ class MainWindow : public QMainWindow, public AppHooks {
   // Ended from outside (a logout, Ctrl+C): the shutdown without any question; unsaved editor
   // work goes into a recovery copy that the next start offers.
   void acaba_per_senyal();
+
+  // Where the scanning switches' keys come from.
+  void set_switch_keys_factory(SwitchKeysFactory f) { access_->set_switch_keys_factory(std::move(f)); }
 
   // Where the tests want the captions written after start-up and each language change.
   void set_caption_dump(const QString& path) { caption_dump_ = path; }
@@ -171,6 +175,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   FileContext files_;
   ProgramTable programes_;
   Authoring* authoring_ = nullptr;  // owned by the window
+  AccessController* access_ = nullptr;  // owned by the window
   QImage canvas_image_;
 
   tracker::qt::ServeisMarcam* marcam_ = nullptr;
