@@ -182,7 +182,7 @@ void AccessController::give_back_switches() {
 
 void AccessController::read_switch_keys() {
   if (!keys_) return;
-  for (const platform::SwitchEvent& ev : keys_->events()) switch_change(ev.number, ev.down);
+  for (const platform::SwitchEvent& ev : keys_->events()) switch_change(ev.number, ev.down, ev.time_ms);
 }
 
 void AccessController::poll_joystick() {
@@ -214,8 +214,10 @@ bool AccessController::sheet_clicked() {
   return is_switch;
 }
 
-void AccessController::switch_change(int n, bool down) {
-  const std::int64_t now = e_.p.clock.now_ms();
+void AccessController::switch_change(int n, bool down, std::int64_t when) {
+  // Chatter is judged on the source's own times when it gives them: events read in one batch
+  // would otherwise all look simultaneous.
+  const std::int64_t now = when >= 0 ? when : e_.p.clock.now_ms();
   if (!down) {
     filter_.up(n, now);
     return;
@@ -287,6 +289,9 @@ void AccessController::show_highlight() {
     QAccessibleEvent ev(tablet_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&ev);
   }
+  // The same highlight again (the scan restarted where it was) is neither logged nor spoken.
+  if (line == last_cue_) return;
+  last_cue_ = line;
   trace(line);
   if (s_.speak && !h.cue.empty() && e_.p.speech.available()) {
     trace("say " + h.cue);

@@ -55,7 +55,7 @@ class AccessController : public QObject {
   void give_back_switches();
   void read_switch_keys();
   void poll_joystick();
-  void switch_change(int n, bool down);
+  void switch_change(int n, bool down, std::int64_t when = -1);
   void press(int n);
   void step();
   void arm_step();

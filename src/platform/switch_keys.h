@@ -1,6 +1,7 @@
 #pragma once
 // Keys taken as scanning switches: while taken they reach no other application, and their
 // presses and releases come here instead.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct SwitchKey {
 struct SwitchEvent {
   int number = 1;
   bool down = true;
+  // When it happened, in the source's own milliseconds (only compared with the same switch's
+  // other events); -1 when the source does not say.
+  std::int64_t time_ms = -1;
 };
 
 class SwitchKeys {

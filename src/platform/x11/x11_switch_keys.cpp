@@ -70,7 +70,7 @@ std::vector<SwitchEvent> X11SwitchKeys::events() {
     if (e.type != KeyPress && e.type != KeyRelease) continue;
     const auto it = switch_of_keycode_.find(static_cast<int>(e.xkey.keycode));
     if (it == switch_of_keycode_.end()) continue;
-    out.push_back({it->second, e.type == KeyPress});
+    out.push_back({it->second, e.type == KeyPress, static_cast<std::int64_t>(e.xkey.time)});
   }
   return out;
 }
