@@ -112,6 +112,7 @@ void AccessController::start() {
     return;
   }
   take_switches();
+  if (!problem_.empty() && on_problem) on_problem(problem_);
   scanner_.emplace(s_);
   restart_scan();
 }

@@ -44,6 +44,8 @@ class AccessController : public QObject {
   bool sheet_clicked();
   // What the user is told when the switches could not be set up; empty when all is well.
   const std::string& problem() const { return problem_; }
+  // Where that is shown.
+  std::function<void(const std::string&)> on_problem;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

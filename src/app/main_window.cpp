@@ -55,6 +55,8 @@
 #include "app/window_fit.h"
 #include "common/text.h"
 #include "dialogs/about_box.h"
+#include "dialogs/access_dialog.h"
+#include "dialogs/access_texts.h"
 #include "files/pxd_import.h"
 #include "files/recovery.h"
 #include "files/template_file.h"
@@ -166,6 +168,7 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   editor_ = build_editor();
   run_panel_ = build_run_panel();
   access_ = new AccessController(this, e_, poller_, run_window_, tauvirt_);
+  access_->on_problem = [this](const std::string& text) { status_label_->setText(q(text)); };
   pages_->addWidget(editor_);
   pages_->addWidget(run_panel_);
   run_panel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -268,6 +271,8 @@ void MainWindow::build_menus() {
     config_.avis_tauleta = on;
     run::desa_avis_tauleta(e_.p.profiles, ini_path(), on);
   });
+  QAction* acces = action(opcions, "mn_metode_acces", "Mèto&de d'accés...");
+  connect(acces, &QAction::triggered, this, [this] { obre_metode_acces(); });
   opcions->addSeparator();
   QMenu* idioma = opcions->addMenu(u("&Idioma"));
   idioma->setObjectName("m_idioma");
@@ -984,6 +989,15 @@ void MainWindow::obre_ajuda(const char* page) {
   }
   obre_per_a_l_usuari(this, e_.p.processes, QUrl::fromLocalFile(q(file)).toString().toStdString(),
                       [this, file] { avisa(text_ajuda_no_oberta(file)); });
+}
+
+void MainWindow::obre_metode_acces() {
+  dialogs::AccessDialog d(access_->settings(), this);
+  if (d.exec() != QDialog::Accepted) return;
+  const access::Settings s = d.settings();
+  if (!access::write_settings(e_.p.profiles, ini_path(), s))
+    avisa(dialogs::text_acces("No s'han pogut desar els ajustos a ").toStdString() + ini_path());
+  access_->configure(s);
 }
 
 void MainWindow::quant_a() {

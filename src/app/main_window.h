@@ -132,6 +132,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   void tradueix_qt();
   void obre_ajuda(const char* anchor);
   void quant_a();
+  void obre_metode_acces();
   void commuta_so();
   void commuta_tec_aux();
   void actualitza_tec_aux();
