@@ -53,6 +53,9 @@ AccessController::~AccessController() { give_back_switches(); }
 void AccessController::configure(const access::Settings& s) {
   const bool was = running_;
   if (was) stop();
+  // The switches' source may differ with the new settings.
+  give_back_switches();
+  keys_.reset();
   s_ = s;
   filter_ = access::SwitchFilter(s_.debounce_ms);
   sources_[0] = access::parse_switch(s_.switch1);
