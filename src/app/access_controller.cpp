@@ -323,6 +323,9 @@ void AccessController::choose(const access::Choice& c) {
   trace("choose " + std::to_string(c.area) + " " + std::to_string(static_cast<int>(x)) + " " +
         std::to_string(static_cast<int>(y)));
   run_window_.mostra_premsa(x, y);
+  // Each choice is a press of its own, even of the area chosen last (a device's "same area"
+  // rule is for a pen held down).
+  e_.state.darrera_area = 0;
   poller_.clic_tauleta(x, y);
   // The press may change the page: the scan starts from the top of whatever page it leaves.
   QTimer::singleShot(0, this, [this] { restart_scan(); });

@@ -600,6 +600,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
 
   config_ = run::llegeix_configuracio(e_.p.profiles, ini_path());
   access_->configure(access::read_settings(e_.p.profiles, ini_path()));
+  mode_.tauleta_sempre = access_->settings().method == access::Method::Scan;
   act_avis_->setChecked(config_.avis_tauleta);
   set_language(config_.idioma);
   tradueix_qt();
@@ -657,7 +658,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
     // A template that could not be read has said so; there is nothing to run.
     if (t.fileName != kUntitled) {
       activar_aplicacio();
-      if (e_.state.dispositiu_present == -1) minimitza();
+      if (e_.state.dispositiu_present == -1 && !mode_.tauleta_sempre) minimitza();
     }
   } else {
     nou_fitxer(true);
@@ -998,6 +999,7 @@ void MainWindow::obre_metode_acces() {
   if (!access::write_settings(e_.p.profiles, ini_path(), s))
     avisa(dialogs::text_acces("No s'han pogut desar els ajustos a ").toStdString() + ini_path());
   access_->configure(s);
+  mode_.tauleta_sempre = s.method == access::Method::Scan;
 }
 
 void MainWindow::quant_a() {
