@@ -10,7 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -216,6 +216,14 @@ AccessDialog::AccessDialog(const access::Settings& s, QWidget* parent) : QDialog
   row->addLayout(right, 1);
   v->addLayout(row);
 
+  // What is wrong with the switches, beside the buttons, until it is put right.
+  problem_ = new QLabel(this);
+  problem_->setObjectName("ProblemaAcces");
+  problem_->setWordWrap(true);
+  problem_->setStyleSheet("color: #b00020; font-weight: bold;");
+  problem_->hide();
+  v->addWidget(problem_);
+
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(text_acces("D'acord"), QDialogButtonBox::AcceptRole);
   ok->setObjectName("DAcord");
@@ -284,12 +292,14 @@ void AccessDialog::accept() {
       at = switch2_;
     }
     if (problem) {
-      QMessageBox::warning(this, "Padix", text_acces(problem));
+      problem_->setText(text_acces(problem));
+      problem_->show();
       at->setFocus();
       at->selectAll();
       return;
     }
   }
+  problem_->hide();
   QDialog::accept();
 }
 

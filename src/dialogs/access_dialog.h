@@ -11,6 +11,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -63,6 +64,7 @@ class AccessDialog : public QDialog {
   QPushButton* colour_ = nullptr;
   std::uint32_t colour_value_ = 0;
   AccessPreview* preview_ = nullptr;
+  QLabel* problem_ = nullptr;
 };
 
 }  // namespace padix::dialogs
