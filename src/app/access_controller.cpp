@@ -1,6 +1,8 @@
 #include "app/access_controller.h"
 
 #include <QAccessible>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QSocketNotifier>
@@ -87,9 +89,13 @@ bool AccessController::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseMove:
       if (running_ && s_.method == access::Method::Dwell) {
-        const QPointF t = tablet_->to_template(static_cast<QMouseEvent*>(event)->position());
-        const bool on_sheet = t.x() >= 0 && t.y() >= 0 && t.x() < 120 && t.y() < 120;
-        poller_.apunta_tauleta(on_sheet ? std::optional(std::pair{t.x(), t.y()}) : std::nullopt);
+        pointer_at(static_cast<QMouseEvent*>(event)->position());
+        dwell_tick();
+      }
+      break;
+    case QEvent::Enter:
+      if (running_ && s_.method == access::Method::Dwell) {
+        pointer_at(static_cast<QEnterEvent*>(event)->position());
         dwell_tick();
       }
       break;
@@ -105,6 +111,12 @@ bool AccessController::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+void AccessController::pointer_at(QPointF widget_pos) {
+  const QPointF t = tablet_->to_template(widget_pos);
+  const bool on_sheet = t.x() >= 0 && t.y() >= 0 && t.x() < 120 && t.y() < 120;
+  poller_.apunta_tauleta(on_sheet ? std::optional(std::pair{t.x(), t.y()}) : std::nullopt);
+}
+
 void AccessController::start() {
   if (running_ || s_.method == access::Method::Click) return;
   running_ = true;
@@ -112,6 +124,12 @@ void AccessController::start() {
   if (s_.method == access::Method::Dwell) {
     dwell_timer_->start();
     trace("dwell on");
+    // A pointer already resting where the sheet appears rests from now on: no motion will
+    // tell of it.
+    if (tablet_) {
+      const QPoint at = tablet_->mapFromGlobal(QCursor::pos());
+      if (tablet_->rect().contains(at)) pointer_at(at.toPointF());
+    }
     return;
   }
   take_switches();

@@ -3,6 +3,7 @@
 // and its spoken cues. The rules live in src/access; this only feeds them events and time and
 // draws what they decide.
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -65,6 +66,8 @@ class AccessController : public QObject {
   void choose(const access::Choice& c);
   void restart_scan();
   void dwell_tick();
+  // The pointer over the tablet, in the tablet's coordinates.
+  void pointer_at(QPointF widget_pos);
   void trace(const std::string& line);
 
   Engine& e_;

@@ -192,7 +192,7 @@ TEST_F(AccessProgram, SpokenCuesGoThroughTheSpeechEngine) {
 }
 
 TEST_F(AccessProgram, DwellPressesARestingPointerOnceAndNothingWhileGlidingOrOnTheFinishButton) {
-  run("Metode=Permanencia\r\nPermanencia=700\r\n", grid());
+  run("Metode=Permanencia\r\nPermanencia=1200\r\n", grid());
   // Resting on a for well over the dwell time: one a.
   point_tablet(padix_window_, square_, 30, 30);
   EXPECT_EQ(typed_after(1), "a");
@@ -211,7 +211,7 @@ TEST_F(AccessProgram, DwellPressesARestingPointerOnceAndNothingWhileGlidingOrOnT
   int sx = 0, sy = 0, sw = 0, sh = 0;
   std::istringstream(square_) >> sx >> sy >> sw >> sh;
   const int cx = g.x + sx + sw * 20 / 120, cy = g.y + sy + sh * 90 / 120;
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 50; ++i) {
     move_pointer(cx + (i % 3) - 1, cy + (i % 2));
     std::this_thread::sleep_for(40ms);
   }
