@@ -36,6 +36,7 @@
 #include "platform/sdl/sdl_sound.h"
 #include "platform/serial/qt_serial_port.h"
 #include "platform/speechlib/speech_library.h"
+#include "app/switch_keys_backend.h"
 #include "run/devices.h"
 #include "run/folders.h"
 #include "run/print_command.h"
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
   window.set_marcam(&serveis_marcam);
   window.set_notices(&notices);
   quiet_dialogs.quiet = [&window] { return window.in_run_mode(); };
+  window.set_switch_keys_factory(app::switch_keys_backend);
   if (const char* dump = std::getenv("PADIX_DUMP_CAPTIONS")) window.set_caption_dump(dump);
   QObject::connect(&exit_signals, &app::SenyalsSortida::demanada, &window,
                    [&window](int) { window.acaba_per_senyal(); });

@@ -57,6 +57,8 @@
 #include "app/window_fit.h"
 #include "common/text.h"
 #include "dialogs/about_box.h"
+#include "dialogs/access_dialog.h"
+#include "dialogs/access_texts.h"
 #include "files/pxd_import.h"
 #include "files/recovery.h"
 #include "files/template_file.h"
@@ -170,6 +172,8 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   pages_->setObjectName("Pagines");
   editor_ = build_editor();
   run_panel_ = build_run_panel();
+  access_ = new AccessController(this, e_, poller_, run_window_, tauvirt_);
+  access_->on_problem = [this](const std::string& text) { status_label_->setText(q(text)); };
   pages_->addWidget(editor_);
   pages_->addWidget(run_panel_);
   run_panel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -280,6 +284,8 @@ void MainWindow::build_menus() {
     config_.avis_tauleta = on;
     run::desa_avis_tauleta(e_.p.profiles, ini_path(), on);
   });
+  QAction* acces = action(opcions, "mn_metode_acces", "Mèto&de d'accés...");
+  connect(acces, &QAction::triggered, this, [this] { obre_metode_acces(); });
   opcions->addSeparator();
   QMenu* idioma = opcions->addMenu(u("&Idioma"));
   idioma->setObjectName("m_idioma");
@@ -575,6 +581,8 @@ QWidget* MainWindow::build_run_panel() {
   tauvirt_->set_run_mode_look(true);
   tauvirt_->installEventFilter(this);
   connect(tauvirt_, &OverlayPicture::pressed, this, [this](QPointF pt) {
+    // A switch that is a click on the sheet presses no area of its own.
+    if (access_ && access_->sheet_clicked()) return;
     run_window_.mostra_premsa(pt.x(), pt.y());
     poller_.clic_tauleta(pt.x(), pt.y());
   });
@@ -610,6 +618,8 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
 
   config_ = run::llegeix_configuracio(e_.p.profiles, ini_path(), run::idioma_de_l_escriptori());
   guardia_->llegeix_configuracio(ini_path());
+  access_->configure(access::read_settings(e_.p.profiles, ini_path()));
+  mode_.tauleta_sempre = access_->settings().method == access::Method::Scan;
   act_avis_->setChecked(config_.avis_tauleta);
   e_.state.espera_finestra_ms = config_.espera_finestra_s * 1000;
   set_language(config_.idioma);
@@ -676,7 +686,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
     if (t.fileName != kUntitled) {
       activar_aplicacio();
       // Refused, it stays in the editor, in sight.
-      if (mode_.actiu && e_.state.dispositiu_present == -1) minimitza();
+      if (mode_.actiu && e_.state.dispositiu_present == -1 && !mode_.tauleta_sempre) minimitza();
     }
   } else {
     nou_fitxer(true);
@@ -1033,6 +1043,16 @@ void MainWindow::obre_ajuda(const char* page) {
   }
   obre_per_a_l_usuari(this, e_.p.processes, QUrl::fromLocalFile(q(file)).toString().toStdString(),
                       [this, file] { avisa(text_ajuda_no_oberta(file)); });
+}
+
+void MainWindow::obre_metode_acces() {
+  dialogs::AccessDialog d(access_->settings(), this);
+  if (d.exec() != QDialog::Accepted) return;
+  const access::Settings s = d.settings();
+  if (!access::write_settings(e_.p.profiles, ini_path(), s))
+    avisa(dialogs::text_acces("No s'han pogut desar els ajustos a ").toStdString() + ini_path());
+  access_->configure(s);
+  mode_.tauleta_sempre = s.method == access::Method::Scan;
 }
 
 void MainWindow::quant_a() {

@@ -12,6 +12,7 @@
 #include "actions/app_hooks.h"
 #include "actions/catalogue.h"
 #include "actions/engine.h"
+#include "app/access_controller.h"
 #include "app/area_view.h"
 #include "app/overlay_picture.h"
 #include "app/run_window.h"
@@ -85,6 +86,9 @@ class MainWindow : public QMainWindow, public AppHooks {
   // work goes into a recovery copy that the next start offers.
   void acaba_per_senyal();
 
+  // Where the scanning switches' keys come from.
+  void set_switch_keys_factory(SwitchKeysFactory f) { access_->set_switch_keys_factory(std::move(f)); }
+
   // Where the tests want the captions written after start-up and each language change.
   void set_caption_dump(const QString& path) { caption_dump_ = path; }
 
@@ -143,6 +147,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   void tradueix_qt();
   void obre_ajuda(const char* anchor);
   void quant_a();
+  void obre_metode_acces();
   void commuta_so();
   void commuta_tec_aux();
   void actualitza_tec_aux();
@@ -201,6 +206,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   std::unique_ptr<GuardiaProgrames> guardia_;  // asked before a template starts programs
   ProgramTable programes_;
   Authoring* authoring_ = nullptr;  // owned by the window
+  AccessController* access_ = nullptr;  // owned by the window
   QImage canvas_image_;
 
   tracker::qt::ServeisMarcam* marcam_ = nullptr;

@@ -185,6 +185,7 @@ void OverlayPicture::paintEvent(QPaintEvent*) {
     p.setBrush(fill);
     p.drawRect(units_rect(flash_.left(), flash_.top(), flash_.right(), flash_.bottom()));
   }
+  paint_access_marks(p);
   if (band_) {
     // Dotted and inverting what lies beneath, so it shows on any cover picture.
     const QRect b = band_->normalized();

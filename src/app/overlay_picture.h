@@ -8,6 +8,9 @@
 #include <QPointF>
 #include <QPixmap>
 #include <QWidget>
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
 #include <optional>
 #include <vector>
 
@@ -15,6 +18,16 @@
 #include "common/numbers.h"
 
 namespace padix::app {
+
+// The scanning highlight and the dwell progress, in template units.
+struct AccessMarks {
+  std::optional<QRectF> frame;   // the highlighted area or row
+  std::optional<double> column;  // point scanning: the vertical line's x
+  std::optional<double> line;    // and the horizontal line's y
+  std::optional<QRectF> dwell;   // the area a resting pointer is about to press
+  double progress = 0;           // how far the rest is, 0..1
+  QColor colour{255, 128, 0};
+};
 
 struct Outline {
   i16 x0, y0, x1, y1;
@@ -42,6 +55,9 @@ class OverlayPicture : public QWidget {
   void flash(QRectF units);
   bool flashing() const { return !flash_.isNull(); }
   QRectF flash_rect() const { return flash_; }
+  // Run mode's access marks; an empty set clears them.
+  void set_access_marks(const AccessMarks& marks);
+  const AccessMarks& access_marks() const { return access_; }
   // Width / height of the cover picture, 1 without one.
   double cover_aspect() const;
   // Points the tablet test marks; empty clears them.
@@ -82,6 +98,7 @@ class OverlayPicture : public QWidget {
  private:
   // Cover and outlines, drawn again only when they change, so a rubber band step costs a copy.
   void paint_layer();
+  void paint_access_marks(QPainter& p) const;
   // A rectangle in template units, in widget coordinates.
   QRectF units_rect(double x0, double y0, double x1, double y1) const;
   QImage layer_;
@@ -96,6 +113,7 @@ class OverlayPicture : public QWidget {
   QImage cover_;
   QColor background_{Qt::white};
   std::vector<QPoint> marks_;
+  AccessMarks access_;
 };
 
 }  // namespace padix::app

@@ -304,6 +304,7 @@ const std::vector<std::pair<std::string_view, std::string_view>>& caption_table(
     {"Í&ndex de l'ajuda", "&Temas de la ayuda"},
     {"&Seqüències de tecles", "&Secuencias de teclas"},
     {"A&vís quan no hi ha tauleta", "A&viso cuando no hay tableta"},
+    {"Mèto&de d'accés...", "Méto&do de acceso..."},
     {"(Sense Nom)", "(Sin nombre)"},
     {"àrees", "áreas"},
     {"pàgines", "páginas"},

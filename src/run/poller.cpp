@@ -219,6 +219,10 @@ void Poller::branch_drawing() {
 void Poller::branch_presses() {
   RunState& s = e_.state;
   const Lectura l = llegeix_posicio();
+  if (permanencia) {
+    dwell_on_device(l);
+    return;
+  }
   if (l.resultat == 0 || l.punt.x == 0 || l.punt.y == 0) {
     if (s.darrera_area != 0) {
       comptador_repos = bump(comptador_repos);
@@ -230,6 +234,52 @@ void Poller::branch_presses() {
   comptador_repos = 0;
   s.punt_pendent_x = l.punt.x;
   s.punt_pendent_y = l.punt.y;
+  ++pulsacions;
+  if (activa) activa();
+}
+
+void Poller::dwell_on_device(const Lectura& l) {
+  if (l.resultat == 0 || l.punt.x == 0 || l.punt.y == 0) {
+    permanencia->lost();
+    return;
+  }
+  const i16 k = e_.model.area_at(l.punt.x, l.punt.y);
+  const bool repeats = k != 0 && e_.tpl().area(k).repeat != 0;
+  if (const auto p = permanencia->feed(l.punt.x, l.punt.y, k, repeats, e_.p.clock.now_ms()))
+    dwell_press(*p, false);
+}
+
+void Poller::apunta_tauleta(std::optional<std::pair<double, double>> punt) {
+  if (!permanencia) return;
+  if (!punt || !w_.panell_execucio_visible()) {
+    permanencia->lost();
+    return;
+  }
+  const i16 x = clamp_i16(static_cast<long long>(round_half_even(punt->first)));
+  const i16 y = clamp_i16(static_cast<long long>(round_half_even(punt->second)));
+  const i16 k = e_.model.area_at(x, y);
+  const bool repeats = k != 0 && e_.tpl().area(k).repeat != 0;
+  if (const auto p = permanencia->feed(punt->first, punt->second, k, repeats, e_.p.clock.now_ms()))
+    dwell_press(*p, true);
+}
+
+void Poller::tick_permanencia() {
+  if (!permanencia || !w_.panell_execucio_visible()) return;
+  if (const auto p = permanencia->tick(e_.p.clock.now_ms())) dwell_press(*p, true);
+}
+
+// The rest already decided that this is one press: the device's own "same area again" rule
+// must not swallow it.
+void Poller::dwell_press(const access::DwellPress& p, bool onscreen) {
+  if (onscreen) {
+    clic_tauleta(p.x, p.y);
+    return;
+  }
+  RunState& s = e_.state;
+  if (e_.tpl().so_actiu != 0) e_.p.beep.beep();
+  s.darrera_area = 0;
+  s.punt_pendent_x = clamp_i16(static_cast<long long>(round_half_even(p.x)));
+  s.punt_pendent_y = clamp_i16(static_cast<long long>(round_half_even(p.y)));
   ++pulsacions;
   if (activa) activa();
 }

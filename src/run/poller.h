@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "access/dwell.h"
 #include "actions/engine.h"
 #include "run/devices.h"
 #include "run/window.h"
@@ -72,6 +74,14 @@ class Poller {
   // dropped rather than run for minutes.
   static constexpr std::size_t kMaxClics = 256;
 
+  // Dwell access: while set, a position (of any device, or the pointer over the on-screen
+  // tablet) presses an area only by resting on it.
+  std::optional<access::Dwell> permanencia;
+  // The pointer over the on-screen tablet in template units; nullopt when it left the sheet.
+  void apunta_tauleta(std::optional<std::pair<double, double>> punt);
+  // Time passing for a pointer at rest on the on-screen tablet.
+  void tick_permanencia();
+
   Lectura llegeix_posicio();
   void tick_timer1();
   void tick_timer3();
@@ -95,6 +105,8 @@ class Poller {
   void run_clicks();
   void branch_drawing();
   void branch_presses();
+  void dwell_on_device(const Lectura& l);
+  void dwell_press(const access::DwellPress& p, bool onscreen);
 
   Engine& e_;
   Dispositius& devices_;

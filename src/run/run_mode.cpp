@@ -53,7 +53,7 @@ void RunMode::activacio_finestra() {
   if (activacio_demanada != -1) return;
   activacio_demanada = 0;
 
-  const bool onscreen = e_.state.dispositiu_present == 0;
+  const bool onscreen = e_.state.dispositiu_present == 0 || tauleta_sempre;
   // Clicks on the tablet meanwhile wait for the start programs and the start keys.
   struct Hold {
     Poller& p;
@@ -125,7 +125,7 @@ void RunMode::finalitzar_aplicacio() {
   const bool was = actiu;
   actiu = false;
   if (was && en_canvi) en_canvi(false);
-  if (e_.state.dispositiu_present == 0) {
+  if (e_.state.dispositiu_present == 0 || w_.panell_execucio_visible()) {
     w_.surt_mode_pantalla();
     poller_.set_timer1(poller_.timer1.enabled, poller_.interval_lectura);
   }

@@ -16,6 +16,9 @@ class RunMode {
   // -1 between "Activar aplicació" and the next window activation.
   i16 activacio_demanada = 0;
   bool actiu = false;  // run mode entered and not left
+  // The on-screen tablet shows even with a device: switch scanning draws its highlight there
+  // over the picture of the printed sheet.
+  bool tauleta_sempre = false;
 
   // The save-changes prompt, run when the template is modified.
   std::function<void()> demana_desar;

@@ -1,4 +1,5 @@
 #include "platform/x11/x11_keys_windows.h"
+#include "platform/x11/x11_switch_keys.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -867,5 +868,8 @@ bool X11KeysAndWindows::window_command(WindowId id, WindowCommand command) {
   XSync(d, False);
   return trap.ok();
 }
+
+// The switch grab names its keys with the same keysyms.
+unsigned long keysym_for_key(Key k) { return keysym_of_key(k); }
 
 }  // namespace padix::platform::x11

@@ -1,0 +1,79 @@
+#include "devices/evdev/switch_codes.h"
+
+#include <linux/input-event-codes.h>
+
+namespace padix::devices {
+
+namespace {
+
+using platform::Key;
+
+std::optional<int> code_of_key(Key k) {
+  switch (k) {
+    case Key::Enter: return KEY_ENTER;
+    case Key::Tab: return KEY_TAB;
+    case Key::Escape: return KEY_ESC;
+    case Key::Backspace: return KEY_BACKSPACE;
+    case Key::Break: return KEY_PAUSE;
+    case Key::Insert: return KEY_INSERT;
+    case Key::Delete: return KEY_DELETE;
+    case Key::Home: return KEY_HOME;
+    case Key::End: return KEY_END;
+    case Key::PageUp: return KEY_PAGEUP;
+    case Key::PageDown: return KEY_PAGEDOWN;
+    case Key::Left: return KEY_LEFT;
+    case Key::Right: return KEY_RIGHT;
+    case Key::Up: return KEY_UP;
+    case Key::Down: return KEY_DOWN;
+    case Key::NumLock: return KEY_NUMLOCK;
+    case Key::CapsLock: return KEY_CAPSLOCK;
+    case Key::ScrollLock: return KEY_SCROLLLOCK;
+    case Key::PrintScreen: return KEY_SYSRQ;
+    case Key::F1: return KEY_F1;
+    case Key::F2: return KEY_F2;
+    case Key::F3: return KEY_F3;
+    case Key::F4: return KEY_F4;
+    case Key::F5: return KEY_F5;
+    case Key::F6: return KEY_F6;
+    case Key::F7: return KEY_F7;
+    case Key::F8: return KEY_F8;
+    case Key::F9: return KEY_F9;
+    case Key::F10: return KEY_F10;
+    case Key::F11: return KEY_F11;
+    case Key::F12: return KEY_F12;
+    case Key::F13: return KEY_F13;
+    case Key::F14: return KEY_F14;
+    case Key::F15: return KEY_F15;
+    case Key::F16: return KEY_F16;
+    case Key::Shift: return KEY_LEFTSHIFT;
+    case Key::Control: return KEY_LEFTCTRL;
+    case Key::Alt: return KEY_LEFTALT;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> evdev_key_code(const platform::KeyStroke& key) {
+  if (key.kind != platform::KeyStroke::Kind::Char) return code_of_key(key.key);
+  // The letters and digits where a US keyboard has them: switch interfaces send these.
+  static const int letters[] = {KEY_A, KEY_B, KEY_C, KEY_D, KEY_E, KEY_F, KEY_G, KEY_H, KEY_I,
+                                KEY_J, KEY_K, KEY_L, KEY_M, KEY_N, KEY_O, KEY_P, KEY_Q, KEY_R,
+                                KEY_S, KEY_T, KEY_U, KEY_V, KEY_W, KEY_X, KEY_Y, KEY_Z};
+  static const int digits[] = {KEY_0, KEY_1, KEY_2, KEY_3, KEY_4, KEY_5, KEY_6, KEY_7, KEY_8, KEY_9};
+  const char32_t c = key.ch;
+  if (c >= U'a' && c <= U'z') return letters[c - U'a'];
+  if (c >= U'A' && c <= U'Z') return letters[c - U'A'];
+  if (c >= U'0' && c <= U'9') return digits[c - U'0'];
+  if (c == U' ') return KEY_SPACE;
+  return std::nullopt;
+}
+
+std::optional<platform::SwitchEvent> SwitchDecoder::feed(const InputEvent& e, std::int64_t time_ms) const {
+  if (e.type != EV_KEY || e.value == 2) return std::nullopt;
+  const auto it = switches_.find(e.code);
+  if (it == switches_.end()) return std::nullopt;
+  return platform::SwitchEvent{it->second, e.value != 0, time_ms};
+}
+
+}  // namespace padix::devices
