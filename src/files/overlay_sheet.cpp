@@ -1,5 +1,8 @@
 #include "files/overlay_sheet.h"
 
+#include "files/looks_file.h"
+#include "i18n/sheet_texts.h"
+
 #include <algorithm>
 
 #include "common/text.h"
@@ -181,7 +184,7 @@ bool ends_with_upper(const std::string& s, const char* tail) {
 
 }  // namespace
 
-std::optional<std::string> llegeix_per_imprimir(const std::string& path, Template& out) {
+std::optional<std::string> llegeix_per_imprimir(const std::string& path, Template& out, std::string* warning) {
   const std::string local = platform::path_resolver().resolve(path);
   const bool pxd = ends_with_upper(path, ".PXD");
   if (!pxd && !ends_with_upper(path, ".PXW")) return missatge(102) + ": " + path;
@@ -201,6 +204,8 @@ std::optional<std::string> llegeix_per_imprimir(const std::string& path, Templat
     return missatge(3) + path + " " + std::to_string(r.error) + " " + descripcio_error(r.error);
   m.t.folder = platform::folder_part(local);
   m.t.fileName = path;
+  if (const auto bad_looks = carrega_aspecte(m.t, local))
+    if (warning) *warning = text_aspecte_danyat(fitxer_aspecte(local), *bad_looks);
   out = std::move(m.t);
   return std::nullopt;
 }

@@ -81,8 +81,10 @@ std::vector<SheetOutline> contorns_pagina(const Template& t, i16 page);
 namespace padix {
 
 // A template file read for printing, with no window: its folder is the file's folder. nullopt
-// on success, else why it could not be read (in the current language).
-std::optional<std::string> llegeix_per_imprimir(const std::string& path, Template& out);
+// on success, else why it could not be read (in the current language). Its looks come along; a
+// damaged looks file is left out and said so in `warning`.
+std::optional<std::string> llegeix_per_imprimir(const std::string& path, Template& out,
+                                                std::string* warning = nullptr);
 
 // The cover picture's local file, or empty when the template has none.
 std::string fitxer_caratula(const Template& t);
