@@ -130,7 +130,10 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   e_.app = this;
   e_.program_folder = folders_.padix;
   e_.model.set_view(&view_);
-  view_.filled = [this] { dump_captions_soon(); };
+  view_.filled = [this] {
+    sheet_display_.refresh(e_.model.t);
+    dump_captions_soon();
+  };
   mode_.demana_desar = [this] { demana_desar(); };
 
   timer1_ = new QTimer(this);
@@ -182,6 +185,7 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
                 {tx_coord_[0], tx_coord_[1], tx_coord_[2], tx_coord_[3]},
                 tx_text_, tx_app_, option_txt_, option_bmp_, ch_repe_, msg_area_, msg_pagina_,
                 px_area_, tauvirt_});
+  sheet_display_.attach(px_area_, tauvirt_);
   run_window_.attach({this, pages_, editor_, run_panel_, toolbar_, run_hidden_menus_, timer1_, timer3_,
                       act_tauleta_, status_label_, act_fletxa_, px_area_, tauvirt_,
                       q(folders_.padix + "/" + kTabletPlaces)});
@@ -815,8 +819,8 @@ void MainWindow::posa_caratula(std::shared_ptr<const platform::Picture> pic) {
   QImage image;
   if (auto* qp = dynamic_cast<const platform::QtPicture*>(pic.get())) image = qp->image();
   if (image.isNull()) image = canvas_image_;
-  px_area_->set_cover(image);
-  tauvirt_->set_cover(image);
+  // The composed sheet of the current page, drawn on that picture.
+  sheet_display_.set_cover(image, e_.model.t);
 }
 
 void MainWindow::marca_so(bool on) {

@@ -13,6 +13,7 @@
 #include "actions/catalogue.h"
 #include "actions/engine.h"
 #include "app/area_view.h"
+#include "app/sheet_display.h"
 #include "app/overlay_picture.h"
 #include "app/run_window.h"
 #include "files/page_model.h"
@@ -162,6 +163,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   Carpetes folders_;
   run::Configuracio config_;
   AreaView view_;
+  SheetDisplay sheet_display_;
   Editor edit_;
   bool tablet_before_drag_ = false;
   RunWindow run_window_;
