@@ -161,6 +161,8 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   build_menus();
   authoring_ = new Authoring(this, e_, files_, programes_, folders_.padix);
   authoring_->attach_file_menu(findChild<QMenu*>("mnFitxers"));
+  boards_ = new BoardExchange(this, files_, [this](const std::string& path) { carrega(path); });
+  boards_->attach_file_menu(findChild<QMenu*>("mnFitxers"));
   authoring_->attach_programming_menu(findChild<QMenu*>("mnProgramacio"));
   build_toolbar();
 
@@ -605,6 +607,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   aplica_idioma(this);
   posa_noms_accessibles(this);
   authoring_->tradueix();
+  boards_->tradueix();
   t.fileName = kUntitled;
 
   poller_.model = config_.model;
@@ -939,6 +942,7 @@ void MainWindow::tria_idioma(int item) {
   aplica_idioma(this);
   posa_noms_accessibles(this);
   authoring_->tradueix();
+  boards_->tradueix();
   if (!run::desa_idioma(e_.p.profiles, ini_path(), lang))
     e_.p.dialogs.message_box(run::text_idioma_no_desat(ini_path()), "Padix",
                              platform::MessageButtons::Ok, platform::MessageIcon::Warning);

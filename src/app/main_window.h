@@ -13,6 +13,7 @@
 #include "actions/catalogue.h"
 #include "actions/engine.h"
 #include "app/area_view.h"
+#include "app/board_exchange.h"
 #include "app/sheet_display.h"
 #include "app/overlay_picture.h"
 #include "app/run_window.h"
@@ -164,6 +165,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   run::Configuracio config_;
   AreaView view_;
   SheetDisplay sheet_display_;
+  BoardExchange* boards_ = nullptr;
   Editor edit_;
   bool tablet_before_drag_ = false;
   RunWindow run_window_;
