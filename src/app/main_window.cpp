@@ -258,6 +258,7 @@ void MainWindow::build_menus() {
   connect(sortir, &QAction::triggered, this, &QWidget::close);
 
   QMenu* opcions = menu("mnOpcions", "&Opcions");
+  if (!look_edit_) look_edit_ = new AreaLookEdit(this, e_, files_, ini_path());
   act_so_ = action(opcions, "mn_so", "&So actiu");
   act_so_->setCheckable(true);
   act_so_->setIcon(icona(Icona::SoOff));
@@ -287,6 +288,7 @@ void MainWindow::build_menus() {
   }
   QAction* ini = action(opcions, "mn_editar_ini", "&Editar PADIX.INI");
   connect(ini, &QAction::triggered, this, [this] { edita_ini(); });
+  look_edit_->attach_options_menu(opcions);
   opcions->addSeparator();
   action(opcions, "mn_config_auto", "&Configuració automàtica");
   action(opcions, "mn_config_test", "Con&figuracio i test");
@@ -521,6 +523,8 @@ QWidget* MainWindow::build_area_editor() {
   cg->addWidget(veure, 2, 3);
   clip_box_->hide();
   v->addWidget(clip_box_);
+  if (!look_edit_) look_edit_ = new AreaLookEdit(this, e_, files_, ini_path());
+  v->addWidget(look_edit_->button(side));
 
   ch_repe_ = new QCheckBox(u("Repetició de lectures"), side);
   ch_repe_->setObjectName("ChRepe");
@@ -608,6 +612,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   posa_noms_accessibles(this);
   authoring_->tradueix();
   boards_->tradueix();
+  look_edit_->tradueix();
   t.fileName = kUntitled;
 
   poller_.model = config_.model;
@@ -943,6 +948,7 @@ void MainWindow::tria_idioma(int item) {
   posa_noms_accessibles(this);
   authoring_->tradueix();
   boards_->tradueix();
+  look_edit_->tradueix();
   if (!run::desa_idioma(e_.p.profiles, ini_path(), lang))
     e_.p.dialogs.message_box(run::text_idioma_no_desat(ini_path()), "Padix",
                              platform::MessageButtons::Ok, platform::MessageIcon::Warning);

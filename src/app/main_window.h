@@ -12,6 +12,7 @@
 #include "actions/app_hooks.h"
 #include "actions/catalogue.h"
 #include "actions/engine.h"
+#include "app/area_look_edit.h"
 #include "app/area_view.h"
 #include "app/board_exchange.h"
 #include "app/sheet_display.h"
@@ -166,6 +167,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   AreaView view_;
   SheetDisplay sheet_display_;
   BoardExchange* boards_ = nullptr;
+  AreaLookEdit* look_edit_ = nullptr;
   Editor edit_;
   bool tablet_before_drag_ = false;
   RunWindow run_window_;
