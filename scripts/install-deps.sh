@@ -12,6 +12,8 @@ packages=(
   xvfb openbox xterm xdotool xclip x11-utils xauth
   fonts-dejavu-core locales
   poppler-utils libsdl2-mixer-dev
+  # Board sets (zip) and their JSON; SVG pictures on the composed sheet.
+  libzip-dev nlohmann-json3-dev qt6-svg-dev libqt6svg6
   # Opening the manual and PADIX.INI; checking and packaging the installation; screenshots.
   xdg-utils desktop-file-utils appstream shared-mime-info dpkg-dev fakeroot imagemagick
 )

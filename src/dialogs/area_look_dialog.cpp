@@ -49,6 +49,7 @@ AreaLookDialog::AreaLookDialog(QWidget* parent, const AreaLook& look, const std:
   own_label_->setObjectName("EtiquetaPropia");
   label_ = new QLineEdit(this);
   label_->setObjectName("Etiqueta");
+  label_->setAccessibleName(tx("Etiqueta", "Etiqueta"));
   label_->setPlaceholderText(QString::fromStdString(typed_label));
   label_->setText(QString::fromStdString(look.label.value_or(typed_label)));
   own_label_->setChecked(look.label.has_value());
@@ -58,6 +59,7 @@ AreaLookDialog::AreaLookDialog(QWidget* parent, const AreaLook& look, const std:
 
   place_ = new QComboBox(this);
   place_->setObjectName("LlocEtiqueta");
+  place_->setAccessibleName(tx("Lloc de l'etiqueta", "Lugar de la etiqueta"));
   place_->addItem(tx("A sota de la imatge", "Debajo de la imagen"));
   place_->addItem(tx("A sobre de la imatge", "Encima de la imagen"));
   place_->addItem(tx("Sense etiqueta", "Sin etiqueta"));
@@ -85,6 +87,7 @@ AreaLookDialog::AreaLookDialog(QWidget* parent, const AreaLook& look, const std:
 
   picture_ = new QLineEdit(this);
   picture_->setObjectName("Imatge");
+  picture_->setAccessibleName(tx("Imatge", "Imagen"));
   picture_->setText(QString::fromStdString(look.picture));
   auto* file = new QPushButton(tx("Fitxer...", "Archivo..."), this);
   auto* none = new QPushButton(tx("Treure", "Quitar"), this);
@@ -112,11 +115,13 @@ AreaLookDialog::AreaLookDialog(QWidget* parent, const AreaLook& look, const std:
 
   search_ = new QLineEdit(this);
   search_->setObjectName("CercaPictograma");
+  search_->setAccessibleName(tx("Pictograma", "Pictograma"));
   search_->setPlaceholderText(pictograms_ && pictograms_->size() > 0
                                   ? tx("Escriviu una paraula", "Escriba una palabra")
                                   : tx("Afegiu carpetes de pictogrames a Opcions", "Añada carpetas de pictogramas en Opciones"));
   results_ = new QListWidget(this);
   results_->setObjectName("Pictogrames");
+  results_->setAccessibleName(tx("Pictogrames trobats", "Pictogramas encontrados"));
   results_->setViewMode(QListView::IconMode);
   results_->setIconSize(QSize(64, 64));
   results_->setGridSize(QSize(96, 96));
@@ -185,6 +190,7 @@ std::optional<std::vector<std::string>> tria_carpetes_pictogrames(QWidget* paren
   d.setObjectName("CarpetesPictogrames");
   d.setWindowTitle(tx("Carpetes de pictogrames", "Carpetas de pictogramas"));
   auto* list = new QListWidget(&d);
+  list->setAccessibleName(tx("Carpetes de pictogrames", "Carpetas de pictogramas"));
   for (const std::string& f : folders) list->addItem(QString::fromStdString(f));
   auto* add = new QPushButton(tx("&Afegir...", "&Añadir..."), &d);
   auto* remove = new QPushButton(tx("&Treure", "&Quitar"), &d);
