@@ -163,11 +163,12 @@ class SetBuilder {
     int rows = 0, columns = 0;
     const auto grid = doc.find("grid");
     if (grid != doc.end() && grid->is_object()) {
-      rows = static_cast<int>(number(*grid, "rows").value_or(0));
-      columns = static_cast<int>(number(*grid, "columns").value_or(0));
-      if (rows > kMaxGridSide || columns > kMaxGridSide)
+      const double rd = number(*grid, "rows").value_or(0), cd = number(*grid, "columns").value_or(0);
+      if (rd > kMaxGridSide || cd > kMaxGridSide)
         throw Refused("a board's grid is larger than " + std::to_string(kMaxGridSide) + " by " +
                       std::to_string(kMaxGridSide));
+      rows = rd >= 1 ? static_cast<int>(rd) : 0;
+      columns = cd >= 1 ? static_cast<int>(cd) : 0;
       const auto order = grid->find("order");
       if (rows > 0 && columns > 0 && order != grid->end() && order->is_array()) {
         for (int r = 0; r < rows && r < static_cast<int>(order->size()); ++r) {

@@ -146,6 +146,10 @@ TEST(ObfImport, HostileSetsAreRefusedWithAReasonAndWriteNothing) {
       {"a giant grid", obz({{"manifest.json", R"j({"root": "a.obf"})j"},
                             {"a.obf", R"j({"id": "1", "buttons": [], "grid": {"rows": 1000, "columns": 1000, "order": []}})j"}}),
        "grid"},
+      {"a grid side past any integer",
+       obz({{"manifest.json", R"j({"root": "a.obf"})j"},
+            {"a.obf", R"j({"id": "1", "buttons": [], "grid": {"rows": 2, "columns": 3e16, "order": []}})j"}}),
+       "grid"},
       {"nesting", obz({{"manifest.json", R"j({"root": "a.obf"})j"}, {"a.obf", "{\"x\":" + std::string(5000, '[') + "}"}}),
        "deeply"},
   };
