@@ -1,5 +1,6 @@
 #include "app/sheet_composer.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -9,6 +10,7 @@
 #include <mutex>
 
 #include "actions/area_label.h"
+#include "files/overlay_sheet.h"
 #include "files/template_paths.h"
 
 namespace padix::app {
@@ -181,6 +183,26 @@ void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page,
     }
   }
   p.restore();
+}
+
+std::optional<std::string> lamina_composta_bmp(const Template& t, int page, int pixels) {
+  const QImage background = imatge_pagina(t, page, {});
+  bool anything = t.page_picture(page) != t.coverPicture;
+  for (const AreaRecord& a : t.areas)
+    if (a.page == page && (!a.look.is_default() || !etiqueta_visible(a, !background.isNull()).empty()))
+      anything = true;
+  if (!anything) return std::nullopt;
+  QImage img = compose_sheet(t, page, QSize(pixels, pixels));
+  // The line drawing's ink on top, so the sheet still lines up with the tablet's surface.
+  const SheetRaster lines = dibuixa_lamina(t, static_cast<i16>(page), pixels);
+  for (int y = 0; y < lines.height && y < img.height(); ++y)
+    for (int x = 0; x < lines.width && x < img.width(); ++x)
+      if (lines.at(x, y)) img.setPixel(x, y, qRgb(0, 0, 0));
+  QByteArray out;
+  QBuffer buffer(&out);
+  buffer.open(QIODevice::WriteOnly);
+  if (!img.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP")) return std::nullopt;
+  return std::string(out.constData(), static_cast<std::size_t>(out.size()));
 }
 
 QImage compose_sheet(const Template& t, int page, QSize size, const QImage& cover) {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QSize>
+#include <optional>
 #include <string>
 
 #include "model/template.h"
@@ -24,6 +25,11 @@ void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page,
 
 // The page as a picture of `size`.
 QImage compose_sheet(const Template& t, int page, QSize size, const QImage& cover = {});
+
+// "Desar làmina": the composed page with the double frame and the area outlines of the line
+// drawing on top, as a 24-bit BMP of `pixels` side; nullopt when the page has nothing to compose
+// (no picture of its own, no look, no label), so the plain line drawing is written as before.
+std::optional<std::string> lamina_composta_bmp(const Template& t, int page, int pixels);
 
 // The picture a page is drawn on (its own, else `cover`, else the template's cover), or null.
 QImage imatge_pagina(const Template& t, int page, const QImage& cover);

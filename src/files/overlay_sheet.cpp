@@ -121,8 +121,10 @@ std::optional<std::string> desa_lamina(FileContext& c, SheetWindow& w, bool mini
   int err = 0;
   {
     Busy busy(w);
-    const SheetRaster r = dibuixa_lamina(t, t.currentPage, mini ? kMiniSheetPixels : kSheetPixels);
-    err = platform::replace_file_contents(local, bmp_bytes(r));
+    const int pixels = mini ? kMiniSheetPixels : kSheetPixels;
+    auto bytes = w.composed_bmp(t, t.currentPage, pixels);
+    if (!bytes) bytes = bmp_bytes(dibuixa_lamina(t, t.currentPage, pixels));
+    err = platform::replace_file_contents(local, *bytes);
   }
   if (err != 0) {
     c.p.dialogs.message_box(pick("No s'ha pogut desar la làmina ", "No se ha podido guardar la lámina ") +

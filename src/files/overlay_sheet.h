@@ -44,6 +44,11 @@ class SheetWindow {
  public:
   virtual ~SheetWindow() = default;
   virtual void set_busy(bool busy) = 0;
+  // The page's composed sheet (colours, pictures, labels and the outlines) as BMP bytes of
+  // `pixels` side, or nullopt to write the plain line drawing.
+  virtual std::optional<std::string> composed_bmp(const Template&, i16 /*page*/, int /*pixels*/) {
+    return std::nullopt;
+  }
 };
 
 // "Desar làmina" (mini false) and "Desar mini-làmina" (mini true): asks for a file, draws the

@@ -144,6 +144,15 @@ TEST_F(ComposedSheet, ColoursPicturesAndLabelsOnScreenAndInThePrintedPdf) {
   EXPECT_GT(count(screen, right, bluish), 100) << "the picture";
   EXPECT_EQ(count(screen, right, reddish), 0);
 
+  // "Desar làmina": the composed sheet with the outlines of the line drawing on top.
+  fp.dialogs.file_answers.push_back(dir + "/full");
+  window->findChild<QAction*>("Desarlamima")->trigger();
+  const QImage bmp(QString::fromStdString(dir + "/FULL.BMP"));
+  ASSERT_EQ(bmp.size(), QSize(1200, 1200));
+  EXPECT_GT(count(bmp, {0.05, 0.05, 0.4, 0.9}, reddish), 1000);
+  EXPECT_GT(count(bmp, {0.55, 0.3, 0.4, 0.4}, bluish), 1000);
+  EXPECT_EQ(qGray(bmp.pixel(590, 600)), qGray(qRgb(0, 0, 0))) << "the edge between the areas";
+
   // Printed: the same sheet in the PDF, its label as text.
   ASSERT_FALSE(escriu_plantilla(t, dir + "/JOC.pxw"));
   const std::string padix = std::string(PADIX_BIN_DIR) + "/padix";
