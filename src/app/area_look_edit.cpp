@@ -7,6 +7,7 @@
 
 #include "actions/area_label.h"
 #include "dialogs/area_look_dialog.h"
+#include "files/template_paths.h"
 #include "i18n/sheet_texts.h"
 
 namespace padix::app {
@@ -30,7 +31,17 @@ void AreaLookEdit::attach_options_menu(QMenu* options) {
   tradueix();
 }
 
+void AreaLookEdit::attach_page_menu(QMenu* page) {
+  page_picture_ = new QAction(page);
+  page_picture_->setObjectName("mn_imatge_pagina");
+  connect(page_picture_, &QAction::triggered, this, [this] { imatge_pagina(); });
+  page->addAction(page_picture_);
+  tradueix();
+}
+
 void AreaLookEdit::tradueix() {
+  if (page_picture_)
+    page_picture_->setText(QString::fromStdString(text_full("&Imatge de la pàgina...", "&Imagen de la página...")));
   if (button_) button_->setText(QString::fromStdString(text_full("As&pecte...", "As&pecto...")));
   if (folders_)
     folders_->setText(QString::fromStdString(text_full("Carpetes de &pictogrames...", "Carpetas de &pictogramas...")));
@@ -56,6 +67,40 @@ void AreaLookEdit::edita() {
   if (look == t.area(k).look) return;
   copia_seguretat(files_, 1);
   t.area(k).look = look;
+  t.modified = -1;
+  e_.model.redibuixa();
+}
+
+void AreaLookEdit::imatge_pagina() {
+  Template& t = e_.model.t;
+  const auto page = static_cast<std::size_t>(t.currentPage);
+  const bool has_own = page <= t.pagePictures.size() && !t.pagePictures[page - 1].empty();
+  if (has_own) {
+    // Yes chooses another picture, No takes this one away.
+    const auto answer = e_.p.dialogs.message_box(
+        text_full("Aquesta pàgina té la imatge ", "Esta página tiene la imagen ") + t.pagePictures[page - 1] +
+            text_full(". Voleu triar-ne una altra? (No: la pàgina fa servir la caràtula de la plantilla.)",
+                      ". ¿Quiere elegir otra? (No: la página usa la carátula de la plantilla.)"),
+        "Padix", platform::MessageButtons::YesNoCancel, platform::MessageIcon::Question);
+    if (answer == platform::MessageResult::No) {
+      copia_seguretat(files_, 1);
+      t.pagePictures[page - 1].clear();
+      t.modified = -1;
+      e_.model.redibuixa();
+      return;
+    }
+    if (answer != platform::MessageResult::Yes) return;
+  }
+  platform::FileDialogRequest req;
+  req.title = text_full("Imatge de la pàgina", "Imagen de la página");
+  req.filter = text_full("Imatges (*.png *.jpg *.jpeg *.svg *.bmp *.gif)|*.png;*.jpg;*.jpeg;*.svg;*.bmp;*.gif",
+                         "Imágenes (*.png *.jpg *.jpeg *.svg *.bmp *.gif)|*.png;*.jpg;*.jpeg;*.svg;*.bmp;*.gif");
+  req.initial_folder = t.folder;
+  const auto chosen = e_.p.dialogs.open_file(req);
+  if (!chosen || chosen->empty()) return;
+  copia_seguretat(files_, 1);
+  if (t.pagePictures.size() < page) t.pagePictures.resize(page);
+  t.pagePictures[page - 1] = relativitza(t.folder, *chosen);
   t.modified = -1;
   e_.model.redibuixa();
 }

@@ -22,10 +22,13 @@ class AreaLookEdit : public QObject {
   // The button under the area's text; enabled with an area selected.
   QPushButton* button(QWidget* parent);
   void attach_options_menu(QMenu* options);
+  // "Imatge de la pàgina...": the current page's own picture, chosen or taken away.
+  void attach_page_menu(QMenu* page);
   void tradueix();
 
   void edita();
   void tria_carpetes();
+  void imatge_pagina();
 
  private:
   QWidget* window_;
@@ -36,6 +39,7 @@ class AreaLookEdit : public QObject {
   bool index_read_ = false;
   QPushButton* button_ = nullptr;
   QAction* folders_ = nullptr;
+  QAction* page_picture_ = nullptr;
 };
 
 }  // namespace padix::app

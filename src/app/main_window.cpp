@@ -316,6 +316,7 @@ void MainWindow::build_menus() {
   action(pagina, "EliminarPagina", "&Eliminar");
   action(pagina, "Enganxar_Pagina", "En&ganxar");
   action(pagina, "DesarPagina", "&Desar");
+  look_edit_->attach_page_menu(pagina);
 
   QMenu* area = menu("MenuArea", "Àr&ea");
   action(area, "area_maxima", "Àrea &Màxima");
