@@ -137,8 +137,11 @@ void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page,
     if (look.background) p.fillRect(r, colour(*look.background));
     const double pad = std::max(1.0, std::min(r.width(), r.height()) * 0.05);
     const QRectF inner = r.adjusted(pad, pad, -pad, -pad);
-    const QString label = QString::fromStdString(look.place == LabelPlace::none ? std::string()
-                                                                                : etiqueta_visible(a, has_picture));
+    QString label = QString::fromStdString(look.place == LabelPlace::none ? std::string()
+                                                                          : etiqueta_visible(a, has_picture));
+    // No cell shows more than this; a longer text would only cost time to lay out.
+    constexpr int kMaxLabel = 120;
+    if (label.size() > kMaxLabel) label = label.left(kMaxLabel - 1) + QChar(0x2026);
     QImage picture;
     if (!look.picture.empty())
       picture = carrega_imatge(fitxer_local(t.folder, look.picture), inner.size().toSize() * 2);
