@@ -62,12 +62,19 @@ void BoardExchange::importa() {
   auto out = files_.p.dialogs.save_file(save);
   if (!out || out->empty()) return;
   if (std::filesystem::path(*out).extension().empty()) *out += ".pxw";
-  if (const auto problem = obf::importa_fitxer_obf(*out, *board)) {
+  int removed = 0;
+  if (const auto problem = obf::importa_fitxer_obf(*out, *board, false, &removed)) {
     say(files_, text_full("No s'ha pogut importar el tauler: ", "No se ha podido importar el tablero: ") + *problem,
         platform::MessageIcon::Error);
     return;
   }
   load_(*out);
+  if (removed > 0)
+    say(files_,
+        std::to_string(removed) +
+            text_full(" botons del tauler havien d'engegar programes: aquestes ordres no s'han importat.",
+                      " botones del tablero tenían que iniciar programas: estas órdenes no se han importado."),
+        platform::MessageIcon::Warning);
 }
 
 void BoardExchange::exporta() {

@@ -17,7 +17,10 @@ std::optional<int> ordre_obf(const std::vector<std::string>& args) {
   }
   std::optional<std::string> problem;
   if (args[0] == "--import-obf") {
-    problem = obf::importa_fitxer_obf(args[1], args[2]);
+    int removed = 0;
+    problem = obf::importa_fitxer_obf(args[1], args[2], false, &removed);
+    if (!problem && removed > 0)
+      std::fprintf(stderr, "padix: warning: %d buttons would start programs; those commands were left out\n", removed);
   } else {
     std::vector<std::string> warnings;
     problem = obf::exporta_fitxer_obf(args[1], args[2], warnings);

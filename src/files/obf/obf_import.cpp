@@ -222,6 +222,8 @@ class SetBuilder {
       const auto own = b.find("ext_padix_text");
       if (own != b.end() && own->is_string() && own->get_ref<const std::string&>().size() <= 32000) {
         a.text = cp1252_only(own->get<std::string>());
+        if (find_ignore_case(a.text, "{|EXECUTA") != std::string::npos)
+          out_.programs.push_back(static_cast<int>(out_.t.areas.size()) + 1);
         if (const auto l = b.find("ext_padix_label"); l != b.end() && l->is_string()) a.look.label = l->get<std::string>();
       } else {
         std::string words = text_of(b, "vocalization");
@@ -354,6 +356,23 @@ std::optional<std::string> run(SetBuilder& s) {
 
 }  // namespace
 
+void treu_programes(ImportedSet& set) {
+  for (const int k : set.programs) {
+    std::string& text = set.t.area(k).text;
+    for (std::size_t at; (at = find_ignore_case(text, "{|EXECUTA")) != std::string::npos;) {
+      // The command up to its own closing brace; braces inside it nest.
+      std::size_t end = at + 1;
+      int depth = 1;
+      for (; end < text.size() && depth > 0; ++end) {
+        if (text[end] == '{') ++depth;
+        else if (text[end] == '}') --depth;
+      }
+      text.erase(at, end - at);
+    }
+  }
+  set.programs.clear();
+}
+
 std::string text_tecles(std::string_view words) {
   std::string out;
   bool space = false;
@@ -446,7 +465,8 @@ std::optional<std::string> importa_obf(std::string_view text, const std::string&
   return run(s);
 }
 
-std::optional<std::string> importa_fitxer_obf(const std::string& out_pxw, const std::string& board_path) {
+std::optional<std::string> importa_fitxer_obf(const std::string& out_pxw, const std::string& board_path,
+                                              bool keep_programs, int* removed) {
   const fs::path out(out_pxw);
   std::string ext = out.extension().string();
   if (upper(ext) != ".PXW") return out_pxw + ": the template's name must end in .pxw";
@@ -460,6 +480,8 @@ std::optional<std::string> importa_fitxer_obf(const std::string& out_pxw, const 
   const std::string beside = fs::absolute(fs::path(board_path)).parent_path().string();
   const auto problem = zip ? importa_obz(*bytes, pictures, set) : importa_obf(*bytes, beside, pictures, set);
   if (problem) return board_path + ": " + *problem;
+  if (removed) *removed = keep_programs ? 0 : static_cast<int>(set.programs.size());
+  if (!keep_programs) treu_programes(set);
 
   const fs::path folder = fs::absolute(out).parent_path();
   set.t.fileName = fs::absolute(out).string();

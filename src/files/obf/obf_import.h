@@ -28,7 +28,13 @@ struct PictureFile {
 struct ImportedSet {
   Template t;  // pages, areas with their looks; fileName and folder left to the caller
   std::vector<PictureFile> pictures;
+  // Areas (numbers in t.areas) whose exact text from a Padix export starts programs
+  // ({|Executa ...}): a board from elsewhere must not run programs unasked.
+  std::vector<int> programs;
 };
+
+// Takes the program commands out of the areas listed in set.programs.
+void treu_programes(ImportedSet& set);
 
 // Where a board's files come from: the entries of an .obz, or the folder of an .obf.
 class BoardFiles {
@@ -57,6 +63,9 @@ std::string text_tecles(std::string_view words);
 
 // `padix --import-obf OUT.pxw BOARD`: the template and its pictures (in OUT_imatges beside it)
 // written, nothing when the set is refused. nullopt on success, else the message.
-std::optional<std::string> importa_fitxer_obf(const std::string& out_pxw, const std::string& board_path);
+// Program commands are left out unless `keep_programs` says to keep them; `removed` (when
+// given) gets how many areas lost one.
+std::optional<std::string> importa_fitxer_obf(const std::string& out_pxw, const std::string& board_path,
+                                              bool keep_programs = false, int* removed = nullptr);
 
 }  // namespace padix::obf

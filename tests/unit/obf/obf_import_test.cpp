@@ -217,6 +217,29 @@ TEST(ObfExport, ExportedAndImportedAgainGivesTheSameTemplate) {
   EXPECT_TRUE(back.t.pagePictures[0].empty());
 }
 
+TEST(ObfImport, ProgramCommandsOfAnExportAreLeftOutUnlessKept) {
+  testing::TempDir dir;
+  Template t;
+  t.fileName = dir / "JOC.pxw";
+  t.folder = dir.str();
+  AreaRecord a;
+  a.x1 = 50, a.y1 = 50, a.text = "obre{|Executa calc {x}}{ENTER}{|Pagina 1}";
+  t.areas = {a};
+  testing::write_all(dir / "set.obz", obf::exporta_obz(t)->bytes);
+  int removed = -1;
+  ASSERT_EQ(obf::importa_fitxer_obf(dir / "A.pxw", dir / "set.obz", false, &removed), std::nullopt);
+  EXPECT_EQ(removed, 1);
+  ASSERT_EQ(obf::importa_fitxer_obf(dir / "B.pxw", dir / "set.obz", true, &removed), std::nullopt);
+  EXPECT_EQ(removed, 0);
+  platform::fake::FakePlatform fp;
+  TemplateModel m(fp.beep);
+  FileContext c{m, fp.platform, dir.str(), nullptr};
+  ASSERT_TRUE(FitxerLlegeix(c, dir / "A.pxw"));
+  EXPECT_EQ(m.t.area(1).text, "obre{ENTER}{|Pagina 1}");
+  ASSERT_TRUE(FitxerLlegeix(c, dir / "B.pxw"));
+  EXPECT_EQ(m.t.area(1).text, a.text);
+}
+
 TEST(ObfCommand, TheProgramImportsAndExportsWithoutAWindow) {
   testing::TempDir dir;
   testing::write_all(dir / "set.obz", obz(testing::two_boards()));
