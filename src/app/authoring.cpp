@@ -1,5 +1,7 @@
 #include "app/authoring.h"
 
+#include "app/sheet_composer.h"
+
 #include <QAbstractPrintDialog>
 #include <QAbstractButton>
 #include <QAction>
@@ -88,6 +90,9 @@ QString with_key(const QString& caption, QSet<QChar>& used) {
 
 class BusyPointer : public SheetWindow {
  public:
+  std::optional<std::string> composed_bmp(const Template& t, i16 page, int pixels) override {
+    return lamina_composta_bmp(t, page, pixels);
+  }
   void set_busy(bool busy) override {
     if (busy) {
       QGuiApplication::setOverrideCursor(Qt::WaitCursor);

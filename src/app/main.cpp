@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "app/notice_board.h"
 #include "app/single_copy.h"
+#include "app/obf_command.h"
 #include "app/shutdown_signals.h"
 #include "app/qt_clock.h"
 #include "app/sheet_print.h"
@@ -50,6 +51,8 @@
 using namespace padix;
 
 int main(int argc, char** argv) {
+  // Board exchange from the command line: no window, no display.
+  if (const auto status = app::ordre_obf(std::vector<std::string>(argv + 1, argv + argc))) return *status;
   // Printing sheets from the command line needs no window, no display and no lock.
   if (const auto print = run::llegeix_ordre_impressio(std::vector<std::string>(argv + 1, argv + argc))) {
     if (!print->error.empty()) {

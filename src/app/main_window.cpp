@@ -137,7 +137,10 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   e_.app = this;
   e_.program_folder = folders_.padix;
   e_.model.set_view(&view_);
-  view_.filled = [this] { dump_captions_soon(); };
+  view_.filled = [this] {
+    sheet_display_.refresh(e_.model.t);
+    dump_captions_soon();
+  };
   mode_.demana_desar = [this] { demana_desar(); };
 
   timer1_ = new QTimer(this);
@@ -165,6 +168,8 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   build_menus();
   authoring_ = new Authoring(this, e_, files_, programes_, folders_.padix);
   authoring_->attach_file_menu(findChild<QMenu*>("mnFitxers"));
+  boards_ = new BoardExchange(this, files_, [this](const std::string& path) { carrega(path); });
+  boards_->attach_file_menu(findChild<QMenu*>("mnFitxers"));
   authoring_->attach_programming_menu(findChild<QMenu*>("mnProgramacio"));
   build_toolbar();
 
@@ -191,6 +196,7 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
                 {tx_coord_[0], tx_coord_[1], tx_coord_[2], tx_coord_[3]},
                 tx_text_, tx_app_, option_txt_, option_bmp_, ch_repe_, msg_area_, msg_pagina_,
                 px_area_, tauvirt_});
+  sheet_display_.attach(px_area_, tauvirt_);
   run_window_.attach({this, pages_, editor_, run_panel_, toolbar_, run_hidden_menus_, timer1_, timer3_,
                       act_tauleta_, status_label_, act_fletxa_, px_area_, tauvirt_,
                       q(folders_.padix + "/" + kTabletPlaces)});
@@ -269,6 +275,7 @@ void MainWindow::build_menus() {
   connect(sortir, &QAction::triggered, this, &QWidget::close);
 
   QMenu* opcions = menu("mnOpcions", "&Opcions");
+  if (!look_edit_) look_edit_ = new AreaLookEdit(this, e_, files_, ini_path());
   act_so_ = action(opcions, "mn_so", "&So actiu");
   act_so_->setCheckable(true);
   act_so_->setIcon(icona(Icona::SoOff));
@@ -302,6 +309,7 @@ void MainWindow::build_menus() {
   connect(ini, &QAction::triggered, this, [this] { edita_ini(); });
   QAction* confianca = action(opcions, GuardiaProgrames::kMenuName, texts_confianca().carpetes_menu.c_str());
   connect(confianca, &QAction::triggered, this, [this] { guardia_->edita_carpetes(); });
+  look_edit_->attach_options_menu(opcions);
   opcions->addSeparator();
   action(opcions, "mn_config_auto", "&Configuració automàtica");
   action(opcions, "mn_config_test", "Con&figuració i test");
@@ -329,6 +337,7 @@ void MainWindow::build_menus() {
   action(pagina, "EliminarPagina", "&Eliminar");
   action(pagina, "Enganxar_Pagina", "En&ganxar");
   action(pagina, "DesarPagina", "&Desar");
+  look_edit_->attach_page_menu(pagina);
 
   QMenu* area = menu("MenuArea", "Àr&ea");
   action(area, "area_maxima", "Àrea &Màxima");
@@ -539,6 +548,8 @@ QWidget* MainWindow::build_area_editor() {
   cg->addWidget(veure, 2, 3);
   clip_box_->hide();
   v->addWidget(clip_box_);
+  if (!look_edit_) look_edit_ = new AreaLookEdit(this, e_, files_, ini_path());
+  v->addWidget(look_edit_->button(side));
 
   ch_repe_ = new QCheckBox(u("Repetició de lectures"), side);
   ch_repe_->setObjectName("ChRepe");
@@ -632,6 +643,8 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   guardia_->tradueix(this);
   posa_noms_accessibles(this);
   authoring_->tradueix();
+  boards_->tradueix();
+  look_edit_->tradueix();
   t.fileName = kUntitled;
 
   poller_.model = config_.model;
@@ -863,8 +876,8 @@ void MainWindow::posa_caratula(std::shared_ptr<const platform::Picture> pic) {
   QImage image;
   if (auto* qp = dynamic_cast<const platform::QtPicture*>(pic.get())) image = qp->image();
   if (image.isNull()) image = canvas_image_;
-  px_area_->set_cover(image);
-  tauvirt_->set_cover(image);
+  // The composed sheet of the current page, drawn on that picture.
+  sheet_display_.set_cover(image, e_.model.t);
 }
 
 void MainWindow::marca_so(bool on) {
@@ -998,6 +1011,8 @@ void MainWindow::tria_idioma(int item) {
   guardia_->tradueix(this);
   posa_noms_accessibles(this);
   authoring_->tradueix();
+  boards_->tradueix();
+  look_edit_->tradueix();
   if (!run::desa_idioma(e_.p.profiles, ini_path(), lang))
     e_.p.dialogs.message_box(run::text_idioma_no_desat(ini_path()), "Padix",
                              platform::MessageButtons::Ok, platform::MessageIcon::Warning);

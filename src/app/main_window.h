@@ -13,7 +13,10 @@
 #include "actions/catalogue.h"
 #include "actions/engine.h"
 #include "app/access_controller.h"
+#include "app/area_look_edit.h"
 #include "app/area_view.h"
+#include "app/board_exchange.h"
+#include "app/sheet_display.h"
 #include "app/overlay_picture.h"
 #include "app/run_window.h"
 #include "files/page_model.h"
@@ -192,6 +195,9 @@ class MainWindow : public QMainWindow, public AppHooks {
   Carpetes folders_;
   run::Configuracio config_;
   AreaView view_;
+  SheetDisplay sheet_display_;
+  BoardExchange* boards_ = nullptr;
+  AreaLookEdit* look_edit_ = nullptr;
   Editor edit_;
   bool tablet_before_drag_ = false;
   UndoHistory history_;

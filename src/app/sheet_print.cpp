@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/sheet_composer.h"
 #include "files/overlay_sheet.h"
 #include "platform/posix/file_io.h"
 #include "platform/qt/qt_picture.h"
@@ -35,8 +36,8 @@ bool pinta_lamines(QPagedPaintDevice& device, const Template& t, const QImage& c
     if (!first) device.newPage();
     first = false;
     const QRectF sheet(r.left, r.top, r.width, r.height);
-    p.fillRect(sheet, Qt::white);
-    if (!cover.isNull()) p.drawImage(sheet, cover);
+    // The composed sheet: the page's picture, the areas' colours, pictures and labels.
+    pinta_lamina(p, sheet, t, page, cover);
     p.setPen(QPen(Qt::black, pen));
     p.setBrush(Qt::NoBrush);
     for (const SheetOutline& o : contorns_pagina(t, page))
@@ -94,10 +95,12 @@ int imprimeix_pdf(const std::string& pdf, const std::string& paper, const std::s
     return 2;
   }
   Template t;
-  if (const auto problem = llegeix_per_imprimir(template_path, t)) {
+  std::string warning;
+  if (const auto problem = llegeix_per_imprimir(template_path, t, &warning)) {
     std::fprintf(stderr, "padix: %s\n", problem->c_str());
     return 1;
   }
+  if (!warning.empty()) std::fprintf(stderr, "padix: %s\n", warning.c_str());
   const QImage cover = cover_of(t);
   if (!t.coverPicture.empty() && cover.isNull())
     std::fprintf(stderr, "padix: %s: the cover picture cannot be read; printing the outlines only\n",

@@ -1,5 +1,8 @@
 #include "files/overlay_sheet.h"
 
+#include "files/looks_file.h"
+#include "i18n/sheet_texts.h"
+
 #include <algorithm>
 
 #include "common/text.h"
@@ -118,8 +121,10 @@ std::optional<std::string> desa_lamina(FileContext& c, SheetWindow& w, bool mini
   int err = 0;
   {
     Busy busy(w);
-    const SheetRaster r = dibuixa_lamina(t, t.currentPage, mini ? kMiniSheetPixels : kSheetPixels);
-    err = platform::replace_file_contents(local, bmp_bytes(r));
+    const int pixels = mini ? kMiniSheetPixels : kSheetPixels;
+    auto bytes = w.composed_bmp(t, t.currentPage, pixels);
+    if (!bytes) bytes = bmp_bytes(dibuixa_lamina(t, t.currentPage, pixels));
+    err = platform::replace_file_contents(local, *bytes);
   }
   if (err != 0) {
     c.p.dialogs.message_box(pick("No s'ha pogut desar la làmina ", "No se ha podido guardar la lámina ") +
@@ -182,7 +187,7 @@ bool ends_with_upper(const std::string& s, const char* tail) {
 
 }  // namespace
 
-std::optional<std::string> llegeix_per_imprimir(const std::string& path, Template& out) {
+std::optional<std::string> llegeix_per_imprimir(const std::string& path, Template& out, std::string* warning) {
   const std::string local = platform::path_resolver().resolve(path);
   const bool pxd = ends_with_upper(path, ".PXD");
   if (!pxd && !ends_with_upper(path, ".PXW")) return missatge(102) + ": " + path;
@@ -202,6 +207,8 @@ std::optional<std::string> llegeix_per_imprimir(const std::string& path, Templat
     return missatge(3) + path + " " + std::to_string(r.error) + " " + descripcio_error(r.error);
   m.t.folder = platform::folder_part(local);
   m.t.fileName = path;
+  if (const auto bad_looks = carrega_aspecte(m.t, local))
+    if (warning) *warning = text_aspecte_danyat(fitxer_aspecte(local), *bad_looks);
   out = std::move(m.t);
   return std::nullopt;
 }

@@ -44,6 +44,11 @@ class SheetWindow {
  public:
   virtual ~SheetWindow() = default;
   virtual void set_busy(bool busy) = 0;
+  // The page's composed sheet (colours, pictures, labels and the outlines) as BMP bytes of
+  // `pixels` side, or nullopt to write the plain line drawing.
+  virtual std::optional<std::string> composed_bmp(const Template&, i16 /*page*/, int /*pixels*/) {
+    return std::nullopt;
+  }
 };
 
 // "Desar làmina" (mini false) and "Desar mini-làmina" (mini true): asks for a file, draws the
@@ -81,8 +86,10 @@ std::vector<SheetOutline> contorns_pagina(const Template& t, i16 page);
 namespace padix {
 
 // A template file read for printing, with no window: its folder is the file's folder. nullopt
-// on success, else why it could not be read (in the current language).
-std::optional<std::string> llegeix_per_imprimir(const std::string& path, Template& out);
+// on success, else why it could not be read (in the current language). Its looks come along; a
+// damaged looks file is left out and said so in `warning`.
+std::optional<std::string> llegeix_per_imprimir(const std::string& path, Template& out,
+                                                std::string* warning = nullptr);
 
 // The cover picture's local file, or empty when the template has none.
 std::string fitxer_caratula(const Template& t);

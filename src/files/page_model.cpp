@@ -7,8 +7,11 @@
 #include "common/failure.h"
 #include "common/text.h"
 #include "files/file_texts.h"
+#include "files/looks_file.h"
+#include "files/template_paths.h"
 #include "files/pxw_format.h"
 #include "i18n/messages.h"
+#include "i18n/sheet_texts.h"
 #include "platform/posix/file_io.h"
 #include "platform/posix/paths.h"
 
@@ -139,8 +142,23 @@ void accepta_model(FileContext& c, Editor& editor, const PeticioModel& r) {
       show(c, text_no_desat(path, problem));
       return;
     }
-    if (const int err = platform::replace_file_contents(path, *bytes); err != 0)
+    if (const int err = platform::replace_file_contents(path, *bytes); err != 0) {
       show(c, text_no_desat(path, text_errno(err)));
+      return;
+    }
+    // The areas' looks beside the model, their pictures by full name: a model is pasted into
+    // templates of any folder.
+    Template looks;
+    looks.pageCount = 1;
+    for (const AreaRecord& a : c.model.t.areas) {
+      if (a.page != c.model.t.currentPage) continue;
+      AreaRecord m = a;
+      m.page = 1;
+      if (!m.look.picture.empty()) m.look.picture = absolutitza(c.model.t.folder, m.look.picture);
+      looks.areas.push_back(std::move(m));
+    }
+    if (const int err = escriu_aspecte(looks, path); err != 0)
+      show(c, text_no_desat(fitxer_aspecte(path), text_errno(err)));
     return;
   }
 
@@ -155,11 +173,20 @@ void accepta_model(FileContext& c, Editor& editor, const PeticioModel& r) {
     return;
   }
   int code = 0;
-  const auto areas = llegeix_model(*bytes, &code);
+  auto areas = llegeix_model(*bytes, &code);
   if (!areas) {
     show(c, missatge(3) + path + " " + std::to_string(code) + " " + descripcio_error(code) + ". " +
                 pick("La plantilla no ha canviat.", "La plantilla no ha cambiado."));
     return;
+  }
+  {
+    Template looks;
+    looks.pageCount = 1;
+    looks.areas = *areas;
+    if (const auto problem = carrega_aspecte(looks, path))
+      show(c, text_aspecte_danyat(fitxer_aspecte(path), *problem));
+    else
+      areas = std::move(looks.areas);
   }
   if (r.us == UsModel::obrir)
     editor.insereix_model(r.mode_insercio, *areas);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/text.h"
+#include "files/looks_file.h"
 #include "i18n/messages.h"
 #include "platform/posix/file_io.h"
 #include "platform/posix/paths.h"
@@ -20,6 +21,7 @@ std::string names_path(const std::string& folder) { return platform::join_name(f
 void remove_copy(const std::string& folder) {
   std::error_code ec;
   fs::remove(copy_path(folder), ec);
+  fs::remove(fitxer_aspecte(copy_path(folder)), ec);
   fs::remove(names_path(folder), ec);
 }
 

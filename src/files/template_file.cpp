@@ -9,12 +9,14 @@
 #include "common/text.h"
 #include "files/file_texts.h"
 #include "files/own_saves.h"
+#include "files/looks_file.h"
 #include "files/pxd_import.h"
 #include "files/pxw_format.h"
 #include "files/template_paths.h"
 #include "i18n/filters.h"
 #include "i18n/messages.h"
 #include "i18n/save_texts.h"
+#include "i18n/sheet_texts.h"
 #include "platform/posix/file_io.h"
 #include "platform/posix/paths.h"
 
@@ -92,6 +94,12 @@ void load_cover(FileContext& c, const std::string& names_folder, bool missing_is
 
 std::string error_text(int err) { return text_errno(err); }
 
+// The looks beside the file just read; a damaged companion is said so and left out.
+void load_looks(FileContext& c, const std::string& local) {
+  if (const auto why = carrega_aspecte(c.model.t, local))
+    show(c, text_aspecte_danyat(fitxer_aspecte(local), *why), MessageIcon::Warning);
+}
+
 }  // namespace
 
 std::string titol_finestra(const std::string& file_name) {
@@ -106,6 +114,8 @@ std::optional<std::string> escriu_plantilla(const Template& t, const std::string
   const int err = platform::replace_file_contents(local_path, *bytes);
   if (err != 0) return error_text(err);
   plantilla_desada(local_path, *bytes);
+  if (const int looks_err = escriu_aspecte(t, local_path); looks_err != 0)
+    return fitxer_aspecte(local_path) + ": " + error_text(looks_err);
   return std::nullopt;
 }
 
@@ -179,6 +189,7 @@ bool read_template(FileContext& c, const std::string& path, const std::string* n
     if (r.version == 1) {
       // The areas were appended: the template stays modified, so closing offers to save it
       // in the current layout.
+      load_looks(c, local);
       load_cover(c, base, true);
       c.model.refresca_pagina();
       if (c.window) c.window->set_sound_check(t.so_actiu != 0);
@@ -199,6 +210,7 @@ bool read_template(FileContext& c, const std::string& path, const std::string* n
     if (r.status == ReadOutcome::Status::failed) read_error(c, path, r.error);
   }
 
+  load_looks(c, local);
   load_cover(c, base, false);
   c.model.redibuixa();
   if (c.window) c.window->set_sound_check(t.so_actiu != 0);
@@ -370,6 +382,8 @@ namespace {
 struct CopyExtras {
   std::string bytes;
   std::vector<std::pair<i16, std::string>> clips;
+  std::vector<AreaLook> looks;
+  std::vector<std::string> pagePictures;
   i16 currentPage = 1;
   i16 selectedArea = 0;
   i16 formatVersion = 2;
@@ -389,6 +403,8 @@ void write_copy(FileContext& c, const std::string& copy) {
   x.bytes = std::move(*bytes);
   x.clips.reserve(t.areas.size());
   for (const AreaRecord& a : t.areas) x.clips.emplace_back(a.clipKind, a.clipFile);
+  for (const AreaRecord& a : t.areas) x.looks.push_back(a.look);
+  x.pagePictures = t.pagePictures;
   x.currentPage = t.currentPage;
   x.selectedArea = t.selectedArea;
   x.formatVersion = t.formatVersion;
@@ -434,7 +450,9 @@ void copia_seguretat(FileContext& c, int mode) {
     for (std::size_t i = 0; i < t.areas.size(); ++i) {
       t.areas[i].clipKind = x.clips[i].first;
       t.areas[i].clipFile = x.clips[i].second;
+      t.areas[i].look = x.looks[i];
     }
+    t.pagePictures = x.pagePictures;
     t.formatVersion = x.formatVersion;
     t.currentPage = std::clamp<i16>(x.currentPage, 1, t.pageCount);
     if (t.valid_index(x.selectedArea) && t.area(x.selectedArea).page == t.currentPage)

@@ -161,7 +161,9 @@ void rebasa_plantilla(Template& t, const std::string& old_folder) {
     a.clipFile = rebasa(a.clipFile, old_folder, nf);
     a.auxPath = rebasa(a.auxPath, old_folder, nf);
     a.text = rebasa_text(a.text, old_folder, nf);
+    a.look.picture = rebasa(a.look.picture, old_folder, nf);
   }
+  for (std::string& p : t.pagePictures) p = rebasa(p, old_folder, nf);
 }
 
 }  // namespace padix

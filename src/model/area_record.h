@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/numbers.h"
+#include "model/area_look.h"
 
 namespace padix {
 
@@ -18,6 +19,8 @@ struct AreaRecord {
   std::string text;
   i16 repeat = 0;
   std::string auxPath;
+  // Not a template file item: the companion file beside it holds it.
+  AreaLook look;
 
   // Corners are stored as drawn; bounds are inclusive once ordered.
   bool contains(int x, int y) const;

@@ -389,6 +389,8 @@ void Editor::elimina_pagina() {
     if (a.page > page) --a.page;
     ++i;
   }
+  if (static_cast<std::size_t>(page) <= t.pagePictures.size())
+    t.pagePictures.erase(t.pagePictures.begin() + (page - 1));
   // The only page is emptied, never removed: a template always has a page to show.
   t.pageCount = std::max<i16>(1, static_cast<i16>(t.pageCount - 1));
   t.currentPage = t.pageCount;

@@ -29,6 +29,9 @@ struct Template {
   i16 voiceSpeaker = 0;
   i16 voiceSpeed = 0;
   std::vector<AreaRecord> areas;  // area k is areas[k - 1]
+  // A page's own cover picture, page p at [p - 1]; empty (or missing) uses coverPicture. Kept in
+  // the companion file, like the areas' looks.
+  std::vector<std::string> pagePictures;
   i16 formatVersion = 1;
   i16 modified = 0;
 
@@ -42,6 +45,11 @@ struct Template {
   AreaRecord& area(int k) { return areas.at(static_cast<std::size_t>(k - 1)); }
   const AreaRecord& area(int k) const { return areas.at(static_cast<std::size_t>(k - 1)); }
   bool valid_index(int k) const { return k >= 1 && k <= areaCount(); }
+  // The cover picture page p shows: its own, else the template's.
+  const std::string& page_picture(int p) const {
+    const auto i = static_cast<std::size_t>(p - 1);
+    return p >= 1 && i < pagePictures.size() && !pagePictures[i].empty() ? pagePictures[i] : coverPicture;
+  }
 };
 
 }  // namespace padix

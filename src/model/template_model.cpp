@@ -34,6 +34,7 @@ void TemplateModel::nova_plantilla() {
   t.appWindowTitle.clear();
   t.pageCount = 1;
   t.areas.clear();
+  t.pagePictures.clear();
   t.formatVersion = 1;
   t.currentPage = 1;
   t.selectedArea = 0;
@@ -198,6 +199,9 @@ void TemplateModel::insereix_pagina(int mode) {
   t.pageCount = count;
   for (AreaRecord& a : t.areas)
     if (a.page >= page) ++a.page;
+  // A page's own picture moves with it.
+  if (static_cast<std::size_t>(page) <= t.pagePictures.size())
+    t.pagePictures.insert(t.pagePictures.begin() + (page - 1), std::string());
   t.currentPage = page;
   refresca_pagina();
 }

@@ -1,0 +1,220 @@
+#include "app/sheet_composer.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QDateTime>
+#include <QTextLayout>
+#include <map>
+#include <mutex>
+
+#include "actions/area_label.h"
+#include "files/overlay_sheet.h"
+#include "files/template_paths.h"
+
+namespace padix::app {
+
+namespace {
+
+QColor colour(Rgb c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+QRectF cell(const QRectF& sheet, const AreaRecord& a) {
+  const double ux = sheet.width() / 120.0, uy = sheet.height() / 120.0;
+  const int x0 = std::min(a.x0, a.x1), x1 = std::max(a.x0, a.x1) + 1;
+  const int y0 = std::min(a.y0, a.y1), y1 = std::max(a.y0, a.y1) + 1;
+  return QRectF(sheet.left() + x0 * ux, sheet.top() + y0 * uy, (x1 - x0) * ux, (y1 - y0) * uy);
+}
+
+// The label's lines at a pixel size, wrapped at word breaks (long words anywhere).
+QSizeF laid_out(const QString& text, const QFont& font, double width, QTextLayout* keep = nullptr) {
+  QTextLayout local(text, font);
+  QTextLayout& layout = keep ? *keep : local;
+  if (keep) {
+    layout.setText(text);
+    layout.setFont(font);
+  }
+  QTextOption opt(Qt::AlignHCenter);
+  opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(opt);
+  layout.beginLayout();
+  double height = 0, widest = 0;
+  for (;;) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+    widest = std::max(widest, line.naturalTextWidth());
+  }
+  layout.endLayout();
+  return {widest, height};
+}
+
+struct Cached {
+  QDateTime modified;
+  qint64 size = -1;
+  QSize fit;
+  QImage image;
+};
+
+}  // namespace
+
+std::string etiqueta_visible(const AreaRecord& a, bool page_has_picture) {
+  if (a.look.label) return *a.look.label;
+  if (a.look.place == LabelPlace::none || page_has_picture) return {};
+  return area_label(a.text);
+}
+
+int mida_lletra(const QString& text, const QSizeF& box, const QFont& base) {
+  if (text.isEmpty() || box.width() < 2 || box.height() < 2) return 0;
+  // The largest size whose wrapped lines fit: a word is never broken while a smaller size
+  // keeps it whole.
+  int lo = 0, hi = std::max(1, static_cast<int>(box.height()));
+  QFont f = base;
+  const int words = text.split(' ', Qt::SkipEmptyParts).size();
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    f.setPixelSize(mid);
+    const QSizeF s = laid_out(text, f, box.width());
+    const bool fits = s.height() <= box.height() && s.width() <= box.width() + 0.5;
+    // A single word must not be broken across lines when a smaller size would keep it whole.
+    const bool whole = words > 1 || QFontMetricsF(f).horizontalAdvance(text) <= box.width() || mid <= 8;
+    if (fits && whole)
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  return lo;
+}
+
+QImage carrega_imatge(const std::string& local, QSize fit) {
+  static std::mutex lock;
+  static std::map<std::pair<std::string, std::pair<int, int>>, Cached> cache;
+  const QFileInfo info(QString::fromStdString(local));
+  if (!info.isFile()) return {};
+  const bool svg = info.suffix().compare("svg", Qt::CaseInsensitive) == 0;
+  if (!svg) fit = {};
+  std::lock_guard<std::mutex> hold(lock);
+  Cached& c = cache[{local, {fit.width(), fit.height()}}];
+  if (c.size == info.size() && c.modified == info.lastModified()) return c.image;
+  QImageReader reader(info.filePath());
+  reader.setAutoTransform(true);
+  if (svg && fit.isValid()) {
+    QSize s = reader.size();
+    if (s.isValid()) reader.setScaledSize(s.scaled(fit, Qt::KeepAspectRatio));
+  }
+  c.image = reader.read();
+  c.size = info.size();
+  c.modified = info.lastModified();
+  return c.image;
+}
+
+QImage imatge_pagina(const Template& t, int page, const QImage& cover) {
+  const auto i = static_cast<std::size_t>(page - 1);
+  if (page >= 1 && i < t.pagePictures.size() && !t.pagePictures[i].empty())
+    return carrega_imatge(fitxer_local(t.folder, t.pagePictures[i]), {1600, 1600});
+  if (!cover.isNull()) return cover;
+  if (t.coverPicture.empty()) return {};
+  return carrega_imatge(fitxer_local(t.folder, t.coverPicture), {1600, 1600});
+}
+
+void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page, const QImage& cover) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.fillRect(sheet, Qt::white);
+  const QImage background = imatge_pagina(t, page, cover);
+  if (!background.isNull()) p.drawImage(sheet, background);
+  const bool has_picture = !background.isNull();
+  QFont font("DejaVu Sans");
+  font.setBold(true);
+  font.setStyleHint(QFont::SansSerif);
+  for (const AreaRecord& a : t.areas) {
+    if (a.page != page) continue;
+    const QRectF r = cell(sheet, a);
+    const AreaLook& look = a.look;
+    if (look.background) p.fillRect(r, colour(*look.background));
+    const double pad = std::max(1.0, std::min(r.width(), r.height()) * 0.05);
+    const QRectF inner = r.adjusted(pad, pad, -pad, -pad);
+    QString label = QString::fromStdString(look.place == LabelPlace::none ? std::string()
+                                                                          : etiqueta_visible(a, has_picture));
+    // No cell shows more than this; a longer text would only cost time to lay out.
+    constexpr int kMaxLabel = 120;
+    if (label.size() > kMaxLabel) label = label.left(kMaxLabel - 1) + QChar(0x2026);
+    QImage picture;
+    if (!look.picture.empty())
+      picture = carrega_imatge(fitxer_local(t.folder, look.picture), inner.size().toSize() * 2);
+    QRectF text_box = inner;
+    QRectF picture_box = inner;
+    if (!picture.isNull() && !label.isEmpty()) {
+      // The label takes a band of a quarter of the cell, the picture the rest.
+      const double band = inner.height() * 0.25;
+      if (look.place == LabelPlace::above) {
+        text_box = QRectF(inner.left(), inner.top(), inner.width(), band);
+        picture_box = inner.adjusted(0, band, 0, 0);
+      } else {
+        text_box = QRectF(inner.left(), inner.bottom() - band, inner.width(), band);
+        picture_box = inner.adjusted(0, 0, 0, -band);
+      }
+    }
+    if (!picture.isNull()) {
+      const QSizeF s = QSizeF(picture.size()).scaled(picture_box.size(), Qt::KeepAspectRatio);
+      const QRectF target(picture_box.center().x() - s.width() / 2, picture_box.center().y() - s.height() / 2,
+                          s.width(), s.height());
+      p.drawImage(target, picture);
+    }
+    if (!label.isEmpty()) {
+      const int px = mida_lletra(label, text_box.size(), font);
+      if (px > 0) {
+        QFont f = font;
+        f.setPixelSize(px);
+        QTextLayout layout;
+        const QSizeF s = laid_out(label, f, text_box.width(), &layout);
+        const double y = text_box.top() + (text_box.height() - s.height()) / 2;
+        // Dark text on a light cell, light text on a dark one.
+        const QColor bg = look.background ? colour(*look.background) : QColor(Qt::white);
+        p.setPen(bg.lightness() < 110 ? Qt::white : Qt::black);
+        layout.draw(&p, QPointF(text_box.left(), y));
+      }
+    }
+    if (look.border) {
+      const double w = std::max(2.0, std::min(r.width(), r.height()) * 0.03);
+      p.setPen(QPen(colour(*look.border), w));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(r.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+    }
+  }
+  p.restore();
+}
+
+std::optional<std::string> lamina_composta_bmp(const Template& t, int page, int pixels) {
+  const QImage background = imatge_pagina(t, page, {});
+  bool anything = t.page_picture(page) != t.coverPicture;
+  for (const AreaRecord& a : t.areas)
+    if (a.page == page && (!a.look.is_default() || !etiqueta_visible(a, !background.isNull()).empty()))
+      anything = true;
+  if (!anything) return std::nullopt;
+  QImage img = compose_sheet(t, page, QSize(pixels, pixels));
+  // The line drawing's ink on top, so the sheet still lines up with the tablet's surface.
+  const SheetRaster lines = dibuixa_lamina(t, static_cast<i16>(page), pixels);
+  for (int y = 0; y < lines.height && y < img.height(); ++y)
+    for (int x = 0; x < lines.width && x < img.width(); ++x)
+      if (lines.at(x, y)) img.setPixel(x, y, qRgb(0, 0, 0));
+  QByteArray out;
+  QBuffer buffer(&out);
+  buffer.open(QIODevice::WriteOnly);
+  if (!img.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP")) return std::nullopt;
+  return std::string(out.constData(), static_cast<std::size_t>(out.size()));
+}
+
+QImage compose_sheet(const Template& t, int page, QSize size, const QImage& cover) {
+  QImage out(size, QImage::Format_RGB32);
+  out.fill(Qt::white);
+  QPainter p(&out);
+  pinta_lamina(p, QRectF(QPointF(0, 0), QSizeF(size)), t, page, cover);
+  p.end();
+  return out;
+}
+
+}  // namespace padix::app

@@ -1,0 +1,222 @@
+// The composed sheet on a real X server: a cell's colour, a picture and label pixels read from
+// the screen and from the printed PDF (rasterised and read back with poppler's tools); and a
+// board set imported from the command line, whose presses on the on-screen tablet type its
+// words and turn to its second page, with its colours on screen.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWidget>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/overlay_picture.h"
+#include "files/obf/obf_import.h"
+#include "files/template_file.h"
+#include "platform/fake/fake_platform.h"
+#include "unit/files/temp_dir.h"
+#include "unit/obf/board_fixture.h"
+#include "x11/support/x11_harness.h"
+
+namespace padix {
+namespace {
+
+namespace fs = std::filesystem;
+
+QApplication& qt() {
+  static int argc = 1;
+  static char name[] = "composed_sheet_x11_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    x11test::session();
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+int run(const std::string& command) { return std::system(command.c_str()); }
+
+std::string output(const std::string& command) {
+  std::string out;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    ::pclose(p);
+  }
+  return out;
+}
+
+bool wait_for(const std::function<bool()>& done, int ms = 10000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return true;
+}
+
+// What the screen shows of a widget, as the X server holds it.
+QImage on_screen(QWidget* w) {
+  const QPoint g = w->mapToGlobal(QPoint(0, 0));
+  return QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), w->width(), w->height()).toImage();
+}
+
+// Pixels of a part (fractions of the image) that satisfy a test.
+int count(const QImage& img, QRectF part, const std::function<bool(QColor)>& test) {
+  int n = 0;
+  const QRect r(int(part.left() * img.width()), int(part.top() * img.height()), int(part.width() * img.width()),
+                int(part.height() * img.height()));
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (test(img.pixelColor(x, y))) ++n;
+  return n;
+}
+
+bool reddish(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+bool bluish(QColor c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; }
+bool dark(QColor c) { return c.lightness() < 60; }
+
+class ComposedSheet : public ::testing::Test {
+ protected:
+  ComposedSheet() {
+    qt();
+    dir = x11test::temp_dir() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::create_directories(dir);
+    window = std::make_unique<app::MainWindow>(engine, devices, app::Carpetes{dir, dir});
+    window->show();
+    window->arrencada({});
+    fp.dialogs.boxes.clear();
+  }
+
+  // The sheet part of a widget's picture: fractions of the drawing square.
+  QRectF square_part(app::OverlayPicture* o, QRectF units) {
+    const QRectF sq = o->drawing_square();
+    return QRectF((sq.left() + units.left() * sq.width() / 120) / o->width(),
+                  (sq.top() + units.top() * sq.height() / 120) / o->height(), units.width() * sq.width() / 120 / o->width(),
+                  units.height() * sq.height() / 120 / o->height());
+  }
+
+  platform::fake::FakePlatform fp;
+  TemplateModel model{fp.beep};
+  Engine engine{fp.platform, model};
+  run::Dispositius devices;
+  std::string dir;
+  std::unique_ptr<app::MainWindow> window;
+};
+
+TEST_F(ComposedSheet, ColoursPicturesAndLabelsOnScreenAndInThePrintedPdf) {
+  QImage blue(40, 20, QImage::Format_RGB32);
+  blue.fill(Qt::blue);
+  ASSERT_TRUE(blue.save(QString::fromStdString(dir + "/blau.png")));
+  Template& t = model.t;
+  t.folder = dir;
+  t.formatVersion = 2;
+  AreaRecord red;
+  red.x0 = 0, red.y0 = 0, red.x1 = 59, red.y1 = 119, red.text = "GOS ";
+  red.look.background = 0xff0000;
+  AreaRecord pic;
+  pic.x0 = 60, pic.y0 = 0, pic.x1 = 119, pic.y1 = 119, pic.text = "x";
+  pic.look.picture = "blau.png";
+  pic.look.place = LabelPlace::none;
+  t.areas = {red, pic};
+  model.refresca_pagina();
+
+  auto* overlay = window->findChild<app::OverlayPicture*>("PXArea");
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_TRUE(wait_for([&] { return overlay->isVisible() && overlay->width() > 100; }));
+  const QRectF left = square_part(overlay, {5, 5, 50, 110});
+  const QRectF right = square_part(overlay, {65, 5, 50, 110});
+  QImage screen;
+  ASSERT_TRUE(wait_for([&] {
+    screen = on_screen(overlay);
+    return count(screen, left, reddish) > 100;
+  })) << "the red cell never showed";
+  EXPECT_GT(count(screen, left, dark), 20) << "the label's letters";
+  EXPECT_GT(count(screen, right, bluish), 100) << "the picture";
+  EXPECT_EQ(count(screen, right, reddish), 0);
+
+  // "Desar làmina": the composed sheet with the outlines of the line drawing on top.
+  fp.dialogs.file_answers.push_back(dir + "/full");
+  window->findChild<QAction*>("Desarlamima")->trigger();
+  const QImage bmp(QString::fromStdString(dir + "/FULL.BMP"));
+  ASSERT_EQ(bmp.size(), QSize(1200, 1200));
+  EXPECT_GT(count(bmp, {0.05, 0.05, 0.4, 0.9}, reddish), 1000);
+  EXPECT_GT(count(bmp, {0.55, 0.3, 0.4, 0.4}, bluish), 1000);
+  EXPECT_EQ(qGray(bmp.pixel(590, 600)), qGray(qRgb(0, 0, 0))) << "the edge between the areas";
+
+  // Printed: the same sheet in the PDF, its label as text.
+  ASSERT_FALSE(escriu_plantilla(t, dir + "/JOC.pxw"));
+  const std::string padix = std::string(PADIX_BIN_DIR) + "/padix";
+  ASSERT_EQ(run("env -u DISPLAY '" + padix + "' --print-pdf '" + dir + "/s.pdf' '" + dir + "/JOC.PXW'"), 0);
+  EXPECT_NE(output("pdftotext '" + dir + "/s.pdf' -").find("GOS"), std::string::npos);
+  ASSERT_EQ(run("pdftoppm -r 40 -png -singlefile '" + dir + "/s.pdf' '" + dir + "/page'"), 0);
+  const QImage page(QString::fromStdString(dir + "/page.png"));
+  ASSERT_FALSE(page.isNull());
+  // The sheet fills the page inside 10 mm margins: the left half red, the right half's middle blue.
+  EXPECT_GT(count(page, {0.1, 0.2, 0.3, 0.6}, reddish), 100);
+  EXPECT_GT(count(page, {0.55, 0.3, 0.35, 0.4}, bluish), 50);
+  EXPECT_EQ(count(page, {0.55, 0.1, 0.35, 0.8}, reddish), 0);
+}
+
+TEST_F(ComposedSheet, AnImportedBoardSetTypesItsWordsAndTurnsToItsBoards) {
+  testing::write_all(dir + "/set.obz", testing::obz(testing::two_boards()));
+  const std::string padix = std::string(PADIX_BIN_DIR) + "/padix";
+  ASSERT_EQ(run("env -u DISPLAY '" + padix + "' --import-obf '" + dir + "/JOC.pxw' '" + dir + "/set.obz'"), 0);
+  window->load_template(dir + "/JOC.pxw");
+  ASSERT_EQ(model.t.pageCount, 2);
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+
+  engine.state.finestra_destinacio = fp.keys.add_window("Target", true, false, {0, 0, 300, 250});
+  model.t.modified = 0;
+  window->findChild<QAction*>("mn_activar")->trigger();
+  auto* tablet = window->findChild<app::OverlayPicture*>("Tauvirt");
+  ASSERT_TRUE(wait_for([&] { return tablet->isVisible() && tablet->width() > 100; }));
+
+  // The first cell's colour on screen.
+  QImage screen;
+  EXPECT_TRUE(wait_for([&] {
+    screen = on_screen(tablet);
+    return count(screen, square_part(tablet, {5, 5, 50, 50}), reddish) > 50;
+  })) << "the red button never showed";
+
+  auto press = [&](double x, double y) {
+    const QRectF sq = tablet->drawing_square();
+    const QPointF p(sq.left() + x * sq.width() / 120, sq.top() + y * sq.height() / 120);
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(type, p, tablet->mapToGlobal(p), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(tablet, &e);
+    }
+  };
+  auto typed = [&] {
+    std::u32string s;
+    for (const auto& d : fp.keys.deliveries)
+      for (const auto& k : d.strokes)
+        if (k.kind == platform::KeyStroke::Kind::Char) s += k.ch;
+    return s;
+  };
+  press(90, 30);  // "Vull jugar (ara)"
+  ASSERT_TRUE(wait_for([&] { return typed() == U"Vull jugar (ara) "; })) << typed().size();
+  press(30, 90);  // the link to the second board
+  ASSERT_TRUE(wait_for([&] { return model.t.currentPage == 2; }));
+  EXPECT_EQ(typed(), U"Vull jugar (ara) Animals ");
+  // The second board's blue button, placed by position.
+  EXPECT_TRUE(wait_for([&] {
+    screen = on_screen(tablet);
+    return count(screen, square_part(tablet, {62, 32, 25, 55}), bluish) > 50;
+  })) << "the second board never showed";
+  press(100, 60);  // back
+  ASSERT_TRUE(wait_for([&] { return model.t.currentPage == 1; }));
+}
+
+}  // namespace
+}  // namespace padix
