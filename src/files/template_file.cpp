@@ -268,6 +268,9 @@ bool escriu_desat(FileContext& c, Template n, const std::string& target) {
     show(c, text_no_desat(target, error_text(err)), MessageIcon::Error);
     return false;
   }
+  plantilla_desada(target, *bytes);
+  if (const int looks_err = escriu_aspecte(n, target); looks_err != 0)
+    show(c, text_no_desat(fitxer_aspecte(target), error_text(looks_err)), MessageIcon::Error);
   n.modified = 0;
   t = std::move(n);
   c.disk = stamp_of(target, *bytes);

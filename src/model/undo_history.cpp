@@ -26,7 +26,7 @@ bool same_header(const Template& a, const Template& b) {
          a.appWindowTitle == b.appWindowTitle && a.pageCount == b.pageCount &&
          a.so_actiu == b.so_actiu && a.voiceLanguage == b.voiceLanguage &&
          a.voiceSpeaker == b.voiceSpeaker && a.voiceSpeed == b.voiceSpeed &&
-         a.formatVersion == b.formatVersion;
+         a.formatVersion == b.formatVersion && a.pagePictures == b.pagePictures;
 }
 
 // The file's fields of `from` into `to`; names and the editor's view stay as `to` has them.
