@@ -27,7 +27,7 @@ fi
 ok "cmake --install into $prefix"
 
 for f in bin/padix bin/padix-reader bin/padix-wmf-render \
-         lib/padix/libupctv.so lib/padix/libtauleta.so lib/padix/libgenius.so lib/padix/libpadixcapture.so \
+         lib/padix/libupctv.so lib/padix/libtauleta.so lib/padix/libgenius.so lib/padix/libpadixcapture.so lib/padix/libpadixpreview.so \
          share/padix/PADIX.INI share/padix/MACROS.INI share/padix/icones/tauletazeta.gif \
          share/padix/manual/index.html share/padix/manual/es/index.html share/padix/manual/img/editor.png \
          share/applications/org.padix.Padix.desktop share/metainfo/org.padix.Padix.metainfo.xml \
@@ -101,9 +101,9 @@ for lib in libupctv.so libtauleta.so; do
   grep -qhE "calling init: $prefix/(bin/\.\./)?lib/padix/$lib$" "$work"/ld.* ||
     fail "$lib not loaded from the installation: $(grep -h "$lib" "$work"/ld.* | head -3)"
 done
-# The camera side is loaded only when a webcam is used: not at start.
-if grep -hE "calling init: .*(libopencv_|libpadixcapture|libmarcam)" "$work"/ld.*; then
-  fail "the camera libraries were loaded at start"
+# The camera side and the sound preview are loaded only when used: not at start.
+if grep -hE "calling init: .*(libopencv_|libpadixcapture|libmarcam|libSDL2_mixer|libpadixpreview)" "$work"/ld.*; then
+  fail "the camera or sound preview libraries were loaded at start"
 fi
 ok "installed padix runs from another folder: Padix folder seeded, Catalan captions, F1 opens the installed manual, libraries loaded from $prefix/lib/padix"
 
