@@ -26,7 +26,7 @@ if grep -E '^-- (Installing|Up-to-date):' "$work/install.log" | grep -v -- "-- [
 fi
 ok "cmake --install into $prefix"
 
-for f in bin/padix bin/padix-reader bin/padix-wmf-render \
+for f in bin/padix bin/padix-marcam lib/padix/padix-reader lib/padix/padix-wmf-render \
          lib/padix/libupctv.so lib/padix/libtauleta.so lib/padix/libgenius.so lib/padix/libpadixcapture.so lib/padix/libpadixpreview.so \
          share/padix/PADIX.INI share/padix/MACROS.INI share/padix/icones/tauletazeta.gif \
          share/padix/manual/index.html share/padix/manual/es/index.html share/padix/manual/img/editor.png \
@@ -37,7 +37,7 @@ for f in bin/padix bin/padix-reader bin/padix-wmf-render \
   [[ -e $prefix/$f ]] || fail "missing $f"
 done
 # Every program is the package's own (padix or padix-*) and has its gzipped man page.
-for p in "$prefix"/bin/*; do
+for p in "$prefix"/bin/* "$prefix"/lib/padix/padix-*; do
   name=$(basename "$p")
   [[ $name == padix || $name == padix-* ]] || fail "bin/$name is not named padix or padix-*"
   man -l "$prefix/share/man/man1/$name.1.gz" > /dev/null 2>&1 || fail "no man page for $name"
@@ -60,9 +60,13 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix/share/met
   fail "the metainfo does not state the licence"
 ok "desktop-file-validate, appstreamcli validate, icon, MIME types, licence"
 
-for p in padix padix-reader; do
+for p in padix padix-marcam; do
   readelf -d "$prefix/bin/$p" | grep -q 'R.*PATH.*\[\$ORIGIN/\.\./lib/padix\]' || fail "$p run path"
 done
+# The helpers only the program starts sit with its libraries, and find them there.
+readelf -d "$prefix/lib/padix/padix-reader" | grep -q 'R.*PATH.*\[\$ORIGIN\]' || fail "padix-reader run path"
+rc=0; "$prefix/lib/padix/padix-wmf-render" /dev/null > /dev/null 2>&1 || rc=$?
+[[ $rc -eq 1 ]] || fail "padix-wmf-render does not run (exit $rc)"
 ok "programs find their libraries relative to themselves"
 
 # The installed program, from another folder, with helpers standing in for the desktop's.
