@@ -21,6 +21,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the same build ids (gdb finds them with `set debug-file-directory` or by opening the build
 # tree's file). No padix-dbgsym: CMake 3.25 writes its md5sums with the build machine's paths.
 set(CPACK_STRIP_FILES ON)
+# Maintainer scripts of our own: they load the tablets' udev rule at once. (Without them CPack
+# writes ones calling ldconfig, which a package whose libraries are private has no need of.)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/debian/postinst
+                                       ${PROJECT_SOURCE_DIR}/data/debian/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The package's own libraries, for dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
 # xdg-open shows the manual and PADIX.INI; espeak-ng's voices; Qt's own dialogs in Catalan and

@@ -129,10 +129,11 @@ for f in ./usr/bin/padix ./usr/lib/padix/libupctv.so ./usr/share/padix/manual/in
 done
 ok "cpack built $(basename "$deb"); Depends: $depends"
 # Debian's checks on the package: any error fails, and so does a program without a man page or
-# built without the relocation hardening. (Lintian's fortify check is left out: it guesses from
+# built without the relocation hardening, or a maintainer script calling ldconfig for libraries
+# that are private. (Lintian's fortify check is left out: it guesses from
 # the C library calls a binary happens to make, and reports a library that makes none.)
 lintian --info --fail-on error "$deb" > "$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian reports errors"; }
-if grep -E '^[WI]: padix: (no-manual-page|hardening-no-(bindnow|relro|pie))' "$work/lintian.log"; then
+if grep -E '^[WI]: padix: (no-manual-page|hardening-no-(bindnow|relro|pie)|maintscript-calls-ldconfig)' "$work/lintian.log"; then
   fail "lintian: man page or hardening"
 fi
 ok "lintian: no errors, $(grep -c '^W:' "$work/lintian.log" || true) warnings"
