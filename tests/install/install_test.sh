@@ -132,11 +132,21 @@ ok "cpack built $(basename "$deb"); Depends: $depends"
 # built without the relocation hardening, or a maintainer script calling ldconfig for libraries
 # that are private. (Lintian's fortify check is left out: it guesses from
 # the C library calls a binary happens to make, and reports a library that makes none.)
-lintian --info --fail-on error "$deb" > "$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian reports errors"; }
+ddeb=$(ls "$work"/pkg/padix-dbgsym_*.ddeb) || fail "no padix-dbgsym package"
+lintian --info --fail-on error "$deb" "$ddeb" > "$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian reports errors"; }
 if grep -E '^[WI]: padix: (no-manual-page|hardening-no-(bindnow|relro|pie)|maintscript-calls-ldconfig)' "$work/lintian.log"; then
   fail "lintian: man page or hardening"
 fi
 ok "lintian: no errors, $(grep -c '^W:' "$work/lintian.log" || true) warnings"
+# The packaged program is stripped; its symbols are in padix-dbgsym under its build id.
+mkdir "$work/unpacked"
+dpkg-deb -x "$deb" "$work/unpacked"
+file "$work/unpacked/usr/bin/padix" | grep -q ', stripped' || fail "usr/bin/padix is not stripped"
+build_id=$(readelf -n "$work/unpacked/usr/bin/padix" | sed -n 's/.*Build ID: //p')
+debug_contents=$(dpkg-deb -c "$ddeb")
+grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug$" <<< "$debug_contents" ||
+  fail "padix-dbgsym lacks the symbols of build id $build_id"
+ok "stripped programs, their symbols in $(basename "$ddeb")"
 if apt-get install --simulate --no-install-recommends "$deb" > "$work/apt.log" 2>&1; then
   ok "apt-get install --simulate accepts the package (simulated only: this machine is not changed)"
 else
