@@ -6,6 +6,9 @@ if(NOT PADIX_FUZZ)
   add_compile_options(-fstack-protector-strong -fstack-clash-protection
                       "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
   add_link_options(-Wl,-z,relro -Wl,-z,now)
+  # A library named on the link line but never called is not loaded at start (SDL2_mixer,
+  # which only the sound preview library calls).
+  add_link_options(-Wl,--as-needed)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wformat -Werror=format-security)
   endif()

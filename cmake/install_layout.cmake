@@ -1,8 +1,9 @@
 # Where an installation puts things, relative to its prefix, so that `cmake --install` into any
 # prefix (and the .deb) gives a program that finds everything from its own folder:
 #
-#   bin/                       padix and its companion programs (padix_install_program)
+#   bin/                       padix and padix-marcam (padix_install_program)
 #   <libdir>/padix/            the libraries the program loads by name (padix_install_library)
+#                              and the helpers it starts (padix_install_helper)
 #   share/padix/               PADIX.INI and MACROS.INI defaults, icones/, registry/
 #   share/padix/manual/        the teacher's manual
 #   share/applications, share/icons/hicolor, share/metainfo, share/mime/packages, share/man/man1
@@ -25,6 +26,14 @@ add_custom_target(padix_installed)
 function(padix_install_program target)
   set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${PADIX_BIN_TO_LIB}")
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  add_dependencies(padix_installed ${target})
+endfunction()
+
+# A helper program only the program starts: <libdir>/padix beside the libraries, out of the
+# system's program folder.
+function(padix_install_helper target)
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+  install(TARGETS ${target} RUNTIME DESTINATION ${PADIX_INSTALL_LIBDIR})
   add_dependencies(padix_installed ${target})
 endfunction()
 

@@ -17,10 +17,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Stripped programs and libraries. Their symbols stay in the build tree's copies, which carry
-# the same build ids (gdb finds them with `set debug-file-directory` or by opening the build
-# tree's file). No padix-dbgsym: CMake 3.25 writes its md5sums with the build machine's paths.
-set(CPACK_STRIP_FILES ON)
+# Stripped programs and libraries; their debug symbols go to padix-dbgsym (a .ddeb beside the
+# .deb), found by build id under /usr/lib/debug. CPack splits them off itself (stripping
+# beforehand would leave nothing to split); cmake/repair_dbgsym.cmake then mends what CMake 3.25
+# gets wrong in that package.
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/repair_dbgsym.cmake)
+# Maintainer scripts of our own: they load the tablets' udev rule at once. (Without them CPack
+# writes ones calling ldconfig, which a package whose libraries are private has no need of.)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/debian/postinst
+                                       ${PROJECT_SOURCE_DIR}/data/debian/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The package's own libraries, for dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
 # xdg-open shows the manual and PADIX.INI; espeak-ng's voices; Qt's own dialogs in Catalan and

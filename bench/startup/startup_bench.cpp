@@ -2,7 +2,8 @@
 // openbox): the time from starting the program to its first mapped top-level window, and its
 // resident memory (VmRSS) and shared-library count once it has settled.
 //
-//   padix_bench_startup [ROUNDS]      (default 5)
+//   padix_bench_startup [ROUNDS [PADIX]]   (default 5 rounds of this build's padix; PADIX
+//                                         names another build's program to compare)
 //
 // Padix runs a one-page template without a start program, with no tablet warning, so the
 // window it maps is the on-screen sheet. The goals: no slower than mousepad to its window, and
@@ -168,7 +169,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> common{"HOME=" + dir + "/home", "XDG_CONFIG_HOME=" + dir + "/config",
                                         "XDG_RUNTIME_DIR=" + dir + "/runtime", "LANG=C.UTF-8",
                                         "LC_ALL=C.UTF-8", "SDL_AUDIODRIVER=dummy", "NO_AT_BRIDGE=1"};
-  std::vector<Program> programs{{"padix (run mode)", {std::string(PADIX_BIN_DIR) + "/padix", tpl}, common}};
+  const std::string padix = argc > 2 ? argv[2] : std::string(PADIX_BIN_DIR) + "/padix";
+  std::vector<Program> programs{{"padix (run mode)", {padix, tpl}, common}};
   for (const char* editor : {"mousepad", "featherpad"}) {
     if (installed(editor))
       programs.push_back({editor, {editor, dir + "/nota.txt"}, common});

@@ -36,7 +36,7 @@
 #include "files/media_files.h"
 #include "files/template_paths.h"
 #include "platform/posix/paths.h"
-#include "platform/sdl/sdl_preview.h"
+#include "platform/previewlib/preview_library.h"
 #include "files/overlay_sheet.h"
 #include "i18n/catalogue_texts.h"
 #include "i18n/messages.h"
@@ -199,7 +199,7 @@ void Authoring::imprimeix() {
 }
 
 platform::SoundPreview* Authoring::preview() {
-  if (!preview_) preview_ = std::make_unique<platform::SdlPreview>();
+  if (!preview_) preview_ = std::make_unique<platform::PreviewLibrary>();
   return preview_.get();
 }
 

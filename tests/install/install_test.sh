@@ -26,8 +26,8 @@ if grep -E '^-- (Installing|Up-to-date):' "$work/install.log" | grep -v -- "-- [
 fi
 ok "cmake --install into $prefix"
 
-for f in bin/padix bin/padix-reader bin/padix-wmf-render \
-         lib/padix/libupctv.so lib/padix/libtauleta.so lib/padix/libgenius.so lib/padix/libpadixcapture.so \
+for f in bin/padix bin/padix-marcam lib/padix/padix-reader lib/padix/padix-wmf-render \
+         lib/padix/libupctv.so lib/padix/libtauleta.so lib/padix/libgenius.so lib/padix/libpadixcapture.so lib/padix/libpadixpreview.so \
          share/padix/PADIX.INI share/padix/MACROS.INI share/padix/icones/tauletazeta.gif \
          share/padix/manual/index.html share/padix/manual/es/index.html share/padix/manual/img/editor.png \
          share/applications/org.padix.Padix.desktop share/metainfo/org.padix.Padix.metainfo.xml \
@@ -37,7 +37,7 @@ for f in bin/padix bin/padix-reader bin/padix-wmf-render \
   [[ -e $prefix/$f ]] || fail "missing $f"
 done
 # Every program is the package's own (padix or padix-*) and has its gzipped man page.
-for p in "$prefix"/bin/*; do
+for p in "$prefix"/bin/* "$prefix"/lib/padix/padix-*; do
   name=$(basename "$p")
   [[ $name == padix || $name == padix-* ]] || fail "bin/$name is not named padix or padix-*"
   man -l "$prefix/share/man/man1/$name.1.gz" > /dev/null 2>&1 || fail "no man page for $name"
@@ -60,9 +60,13 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix/share/met
   fail "the metainfo does not state the licence"
 ok "desktop-file-validate, appstreamcli validate, icon, MIME types, licence"
 
-for p in padix padix-reader; do
+for p in padix padix-marcam; do
   readelf -d "$prefix/bin/$p" | grep -q 'R.*PATH.*\[\$ORIGIN/\.\./lib/padix\]' || fail "$p run path"
 done
+# The helpers only the program starts sit with its libraries, and find them there.
+readelf -d "$prefix/lib/padix/padix-reader" | grep -q 'R.*PATH.*\[\$ORIGIN\]' || fail "padix-reader run path"
+rc=0; "$prefix/lib/padix/padix-wmf-render" /dev/null > /dev/null 2>&1 || rc=$?
+[[ $rc -eq 1 ]] || fail "padix-wmf-render does not run (exit $rc)"
 ok "programs find their libraries relative to themselves"
 
 # The installed program, from another folder, with helpers standing in for the desktop's.
@@ -101,9 +105,9 @@ for lib in libupctv.so libtauleta.so; do
   grep -qhE "calling init: $prefix/(bin/\.\./)?lib/padix/$lib$" "$work"/ld.* ||
     fail "$lib not loaded from the installation: $(grep -h "$lib" "$work"/ld.* | head -3)"
 done
-# The camera side is loaded only when a webcam is used: not at start.
-if grep -hE "calling init: .*(libopencv_|libpadixcapture|libmarcam)" "$work"/ld.*; then
-  fail "the camera libraries were loaded at start"
+# The camera side and the sound preview are loaded only when used: not at start.
+if grep -hE "calling init: .*(libopencv_|libpadixcapture|libmarcam|libSDL2_mixer|libpadixpreview)" "$work"/ld.*; then
+  fail "the camera or sound preview libraries were loaded at start"
 fi
 ok "installed padix runs from another folder: Padix folder seeded, Catalan captions, F1 opens the installed manual, libraries loaded from $prefix/lib/padix"
 
@@ -125,13 +129,24 @@ for f in ./usr/bin/padix ./usr/lib/padix/libupctv.so ./usr/share/padix/manual/in
 done
 ok "cpack built $(basename "$deb"); Depends: $depends"
 # Debian's checks on the package: any error fails, and so does a program without a man page or
-# built without the relocation hardening. (Lintian's fortify check is left out: it guesses from
+# built without the relocation hardening, or a maintainer script calling ldconfig for libraries
+# that are private. (Lintian's fortify check is left out: it guesses from
 # the C library calls a binary happens to make, and reports a library that makes none.)
-lintian --info --fail-on error "$deb" > "$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian reports errors"; }
-if grep -E '^[WI]: padix: (no-manual-page|hardening-no-(bindnow|relro|pie))' "$work/lintian.log"; then
+ddeb=$(ls "$work"/pkg/padix-dbgsym_*.ddeb) || fail "no padix-dbgsym package"
+lintian --info --fail-on error "$deb" "$ddeb" > "$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian reports errors"; }
+if grep -E '^[WI]: padix: (no-manual-page|hardening-no-(bindnow|relro|pie)|maintscript-calls-ldconfig)' "$work/lintian.log"; then
   fail "lintian: man page or hardening"
 fi
 ok "lintian: no errors, $(grep -c '^W:' "$work/lintian.log" || true) warnings"
+# The packaged program is stripped; its symbols are in padix-dbgsym under its build id.
+mkdir "$work/unpacked"
+dpkg-deb -x "$deb" "$work/unpacked"
+file "$work/unpacked/usr/bin/padix" | grep -q ', stripped' || fail "usr/bin/padix is not stripped"
+build_id=$(readelf -n "$work/unpacked/usr/bin/padix" | sed -n 's/.*Build ID: //p')
+debug_contents=$(dpkg-deb -c "$ddeb")
+grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug$" <<< "$debug_contents" ||
+  fail "padix-dbgsym lacks the symbols of build id $build_id"
+ok "stripped programs, their symbols in $(basename "$ddeb")"
 if apt-get install --simulate --no-install-recommends "$deb" > "$work/apt.log" 2>&1; then
   ok "apt-get install --simulate accepts the package (simulated only: this machine is not changed)"
 else

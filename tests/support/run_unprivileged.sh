@@ -19,6 +19,10 @@ if [[ $(id -u) -eq 0 ]]; then
     useradd --create-home --shell /usr/sbin/nologin "$user" 2> /dev/null || id -u "$user" > /dev/null
   fi
   home=$(getent passwd "$user" | cut -d: -f6)
+  if ! setpriv --reuid="$user" --regid="$user" --init-groups -- test -x "$program"; then
+    echo "FAIL: $user cannot reach $program: build in a folder other users may enter" >&2
+    exit 1
+  fi
   echo "running as $user (uid $(id -u "$user")): root would be let write where these tests expect a refusal"
   status=0
   setpriv --reuid="$user" --regid="$user" --init-groups --reset-env -- \

@@ -48,9 +48,8 @@ std::vector<std::string> arguments_lector(const Engine& e, const std::string& op
 }
 
 std::string programa_lector() {
-  const std::string here = platform::executable_folder();
-  if (here.empty()) return kReaderProgram;
-  return here + "/" + kReaderProgram;
+  const std::string path = platform::helper_program(kReaderProgram);
+  return path.empty() ? kReaderProgram : path;
 }
 
 void ordre_llegeix(Engine& e, const std::string& options) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "common/text.h"
 
 namespace padix::platform {
@@ -128,6 +130,14 @@ std::vector<std::string> library_candidates(const std::string& name) {
   }
   out.push_back(name);
   return out;
+}
+
+std::string helper_program(const std::string& name) {
+  const std::string here = executable_folder();
+  if (here.empty()) return {};
+  const std::string installed = here + "/" PADIX_BIN_TO_LIB "/" + name;
+  if (::access(installed.c_str(), X_OK) == 0) return installed;
+  return here + "/" + name;
 }
 
 std::string installed_data_folder(const std::string& exe_folder) {

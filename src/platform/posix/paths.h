@@ -43,6 +43,11 @@ std::string executable_folder();
 // a "/" is taken as it stands.
 std::vector<std::string> library_candidates(const std::string& name);
 
+// A helper program the program starts (padix-reader, padix-wmf-render): in an installation it
+// sits with the libraries (<libdir>/padix), in the build tree beside the program. Its path,
+// the build tree's when neither holds it; empty when the program's folder cannot be told.
+std::string helper_program(const std::string& name);
+
 // The installation's data folder relative to the program's folder (share/padix).
 std::string installed_data_folder(const std::string& exe_folder);
 

@@ -80,8 +80,7 @@ bool looks_like_wmf(const QByteArray& data) {
 }
 
 std::string wmf_renderer_path() {
-  const std::string here = executable_folder();
-  return here.empty() ? std::string() : here + "/padix-wmf-render";
+  return helper_program("padix-wmf-render");
 }
 
 QImage render_wmf_file(const std::string& path, std::chrono::milliseconds limit) {
