@@ -144,6 +144,17 @@ TEST_F(LooksFile, TheUndoAndRecoveryCopiesKeepTheLooks) {
   EXPECT_FALSE(fs::exists(f.padix / "recuperacio.pxw.json"));
 }
 
+TEST_F(LooksFile, AnMsDosTemplateTakesTheLooksBesideIt) {
+  fs::copy_file(std::string(PADIX_FIXTURES) + "/pxd/two_pages.pxd", school / "DOS.PXD");
+  Template t = read_back(school / "DOS.PXD");
+  ASSERT_FALSE(t.areas.empty());
+  t.areas[0].look.background = 0x123456;
+  testing::write_all(school / "DOS.PXD.json", aspecte_a_bytes(t));
+  const Template again = read_back(school / "DOS.PXD");
+  EXPECT_EQ(again.areas[0].look.background, 0x123456u);
+  EXPECT_TRUE(f.fp.dialogs.boxes.empty());
+}
+
 TEST(Colours, TheFormsBoardsUse) {
   struct Case {
     const char* text;
