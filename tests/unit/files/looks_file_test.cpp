@@ -100,6 +100,7 @@ TEST_F(LooksFile, ADamagedCompanionIsSaidSoAndTheTemplateOpensWithout) {
     EXPECT_TRUE(t.pagePictures.empty()) << bad;
     ASSERT_EQ(f.fp.dialogs.boxes.size(), 1u) << bad;
     EXPECT_NE(f.fp.dialogs.boxes[0].text.find("JOC.pxw.json"), std::string::npos);
+    EXPECT_EQ(read_all(school / "JOC.pxw.json.bak"), bad) << "kept before a save replaces it";
   }
 }
 
