@@ -42,7 +42,7 @@ void AreaLookEdit::attach_page_menu(QMenu* page) {
 void AreaLookEdit::tradueix() {
   if (page_picture_)
     page_picture_->setText(QString::fromStdString(text_full("&Imatge de la pàgina...", "&Imagen de la página...")));
-  if (button_) button_->setText(QString::fromStdString(text_full("As&pecte...", "As&pecto...")));
+  if (button_) button_->setText(QString::fromStdString(text_full("Aspecte...", "Aspecto...")));
   if (folders_)
     folders_->setText(QString::fromStdString(text_full("Carpetes de &pictogrames...", "Carpetas de &pictogramas...")));
 }

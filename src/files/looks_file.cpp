@@ -193,7 +193,13 @@ std::optional<std::string> carrega_aspecte(Template& t, const std::string& templ
   platform::ReadError why{};
   const auto bytes = platform::read_file(path, &why, kMaxLooksBytes);
   if (!bytes) return why == platform::ReadError::TooLarge ? "the file is too large" : "the file cannot be read";
-  return llegeix_aspecte(*bytes, t);
+  auto problem = llegeix_aspecte(*bytes, t);
+  if (problem) {
+    // The next save replaces it: a copy keeps what it held (a newer Padix's looks, say).
+    fs::copy_file(path, path + ".bak", fs::copy_options::overwrite_existing, ec);
+    if (!ec) *problem += "; a copy is kept as " + platform::file_part(path) + ".bak";
+  }
+  return problem;
 }
 
 std::string color_a_text(Rgb c) {

@@ -118,7 +118,7 @@ info=$(dpkg-deb -I "$deb")
 echo "$info" | grep -q '^ Package: padix$' || fail "package name"
 echo "$info" | grep -q "^ Version: " || fail "version"
 depends=$(echo "$info" | sed -n 's/^ Depends: //p')
-for d in libqt6widgets6 libespeak-ng1 libsdl2 libevdev2 xdg-utils espeak-ng-data; do
+for d in libqt6widgets6 libespeak-ng1 libsdl2 libevdev2 xdg-utils espeak-ng-data libzip4 libqt6svg6; do
   [[ $depends == *"$d"* ]] || fail "Depends lacks $d: $depends"
 done
 contents=$(dpkg-deb -c "$deb")

@@ -100,6 +100,7 @@ TEST_F(LooksFile, ADamagedCompanionIsSaidSoAndTheTemplateOpensWithout) {
     EXPECT_TRUE(t.pagePictures.empty()) << bad;
     ASSERT_EQ(f.fp.dialogs.boxes.size(), 1u) << bad;
     EXPECT_NE(f.fp.dialogs.boxes[0].text.find("JOC.pxw.json"), std::string::npos);
+    EXPECT_EQ(read_all(school / "JOC.pxw.json.bak"), bad) << "kept before a save replaces it";
   }
 }
 
@@ -142,6 +143,17 @@ TEST_F(LooksFile, TheUndoAndRecoveryCopiesKeepTheLooks) {
   ASSERT_TRUE(ofereix_recuperacio(f.ctx));
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(f.model.t.areas[i].look, before.areas[i].look) << i;
   EXPECT_FALSE(fs::exists(f.padix / "recuperacio.pxw.json"));
+}
+
+TEST_F(LooksFile, AnMsDosTemplateTakesTheLooksBesideIt) {
+  fs::copy_file(std::string(PADIX_FIXTURES) + "/pxd/two_pages.pxd", school / "DOS.PXD");
+  Template t = read_back(school / "DOS.PXD");
+  ASSERT_FALSE(t.areas.empty());
+  t.areas[0].look.background = 0x123456;
+  testing::write_all(school / "DOS.PXD.json", aspecte_a_bytes(t));
+  const Template again = read_back(school / "DOS.PXD");
+  EXPECT_EQ(again.areas[0].look.background, 0x123456u);
+  EXPECT_TRUE(f.fp.dialogs.boxes.empty());
 }
 
 TEST(Colours, TheFormsBoardsUse) {

@@ -180,5 +180,30 @@ TEST_F(PageModels, ListingFindsModelsInAnyCase) {
   EXPECT_EQ(llista_models(f.padix.str()), (std::vector<std::string>{"A.PXP", "b.pxp", "c.Pxp"}));
 }
 
+
+TEST_F(PageModels, ALooksFileTravelsWithTheModelAndADamagedOneIsLeftOut) {
+  f.model.t.folder = f.padix.str();
+  f.model.t.currentPage = 2;
+  f.model.t.area(3).look.background = 0x00ff00;
+  f.model.t.area(3).look.picture = "gat.png";
+  accept(UsModel::desar, "colors");
+  ASSERT_TRUE(fs::exists(f.padix / "colors.PXP.json"));
+  f.model.t.currentPage = 1;
+  accept(UsModel::enganxar, "colors");
+  ASSERT_EQ(f.model.t.areaCount(), 7);
+  EXPECT_TRUE(f.model.t.area(5).look.is_default());
+  EXPECT_EQ(f.model.t.area(6).look.background, 0x00ff00u);
+  // By full name: the model may be pasted into a template of another folder.
+  EXPECT_EQ(f.model.t.area(6).look.picture, f.padix / "gat.png");
+  EXPECT_TRUE(f.fp.dialogs.boxes.empty());
+
+  testing::write_all(f.padix / "colors.PXP.json", "{ no");
+  accept(UsModel::enganxar, "colors");
+  EXPECT_EQ(f.model.t.areaCount(), 10) << "the areas still come";
+  EXPECT_TRUE(f.model.t.area(9).look.is_default());
+  ASSERT_EQ(f.fp.dialogs.boxes.size(), 1u);
+  EXPECT_NE(f.fp.dialogs.boxes[0].text.find("colors.PXP.json"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace padix
