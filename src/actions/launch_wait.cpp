@@ -67,8 +67,11 @@ platform::WindowId finestra_del_llancament(Engine& e, const PendingLaunch& l) {
     if (w.pid != 0 && l.pid != 0 && e.p.processes.in_launch(w.pid, l.pid)) return w.id;
     if (!w.app_id.empty() && mateix_programa(w.app_id, l.match_name)) return w.id;
   }
-  // Without a process to follow, or once the launch has ended, the first new titled window.
-  if (!fresh.empty() && (l.pid == 0 || !e.p.processes.launch_running(l.pid)))
+  // Without a process to follow, once the launch has ended, or on a desktop that names no
+  // process for its windows (Wayland), the first new titled window.
+  const bool no_pids = std::all_of(fresh.begin(), fresh.end(),
+                                   [](const auto& w) { return w.pid == 0 && !w.app_id.empty(); });
+  if (!fresh.empty() && (l.pid == 0 || no_pids || !e.p.processes.launch_running(l.pid)))
     return fresh.front().id;
   return platform::kNotFound;
 }

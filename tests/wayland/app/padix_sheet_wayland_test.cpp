@@ -49,6 +49,8 @@ class PadixOnSway : public ::testing::Test {
     fs::create_directories(dir_ + "/config/padix");
     // No tablet here: the program says so in its status bar, not in a box.
     std::ofstream(dir_ + "/config/padix/PADIX.INI", std::ios::binary) << "[Padix]\r\nAvisTauleta=No\r\n";
+    // The template's own folder is trusted, so its start program runs without the question.
+    std::ofstream(dir_ + "/config/padix/confianca.txt") << "carpeta " << dir_ << "\n";
     out_ = dir_ + "/typed.bytes";
     captions_ = dir_ + "/captions.txt";
     const std::string script = dir_ + "/record.sh";

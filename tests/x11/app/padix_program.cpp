@@ -204,7 +204,8 @@ void PadixProgram::dismiss_device_message() {
   }
   // A template to run starts without a box: the message goes to the session log (and the
   // status line and a notice that takes no focus).
-  EXPECT_TRUE(wait_until([&] { return read_file(session_log()).find("localitza") != std::string::npos; }))
+  // "No es localitza" / "No se localiza": the language follows the desktop's.
+  EXPECT_TRUE(wait_until([&] { return read_file(session_log()).find(" locali") != std::string::npos; }))
       << read_file(session_log());
 }
 
