@@ -134,8 +134,21 @@ void espera(Engine& e, const std::string& argument) {
   double n = leading_number(argument);
   // A count, so 16-bit like every count: a huge one would block the program for good.
   if (n > 32767.0) throw Failure(fail::overflow);
+  // A long wait lets the window's events run now and then; presses that come meanwhile wait
+  // their turn, so the area's order holds.
+  constexpr int kRoundsPerYield = 32;
+  ++e.waiting;
+  struct Done {
+    int& waiting;
+    ~Done() { --waiting; }
+  } done{e.waiting};
+  int round = 0;
   do {
     if (!e.p.keys.send_keys({})) throw Failure(fail::invalid_argument);
+    if (++round % kRoundsPerYield == 0) {
+      e.p.clock.process_events();
+      if (e.ending) return;
+    }
     n -= 1;
   } while (n >= 1);
 }
