@@ -15,6 +15,8 @@ namespace padix {
 
 namespace {
 
+constexpr int kRecheckMs = 1000;
+
 bool claimed(const RunState& s, platform::WindowId id) {
   if (s.finestra_destinacio == id) return true;
   return (" " + s.finestres_llancades).find(" " + handle_entry(id)) != std::string::npos;
@@ -104,8 +106,9 @@ void espera_llancaments(Engine& e) {
   std::int64_t last = 0;
   for (const auto& l : e.state.llancaments_pendents) last = std::max(last, l.started_ms);
   const auto left = last + e.state.espera_finestra_ms - e.p.clock.now_ms();
+  // New windows wake the wait; the slow re-check only notices a launch that has ended.
   e.p.clock.wait_until([&] { return e.ending || !resol_llancaments(e); },
-                       static_cast<int>(std::max<std::int64_t>(left, 0)) + 100);
+                       static_cast<int>(std::max<std::int64_t>(left, 0)) + 100, kRecheckMs);
   // Time is up for whatever still waits: it is said and settled now.
   if (!e.ending) resol_llancaments(e);
 }
