@@ -170,6 +170,29 @@ TEST_F(Launch, PressesDuringAWaitRunAfterTheWaitingOneInTheOrderTheyCame) {
   EXPECT_TRUE(e.queued_presses.empty());
 }
 
+TEST_F(Launch, TheWaitIsShownNamingTheProgramAndClearedWhenTheWindowShows) {
+  struct Hooks : AppHooks {
+    void set_tablet_busy(bool) override {}
+    void close_program() override {}
+    void load_template(const std::string&) override {}
+    void waiting_for(const std::string& program) override { shown.push_back(program); }
+    void launch_pending() override { ++pending; }
+    std::vector<std::string> shown;
+    int pending = 0;
+  } hooks;
+  e.app = &hooks;
+  int rounds = 0;
+  fp.clock.on_process_events = [&] {
+    if (++rounds == 20) fp.keys.add_window("Writer");
+  };
+  executa_text(e, "{|Executa lowriter}x");
+  EXPECT_EQ(hooks.pending, 1);
+  ASSERT_GE(hooks.shown.size(), 2u);
+  EXPECT_EQ(hooks.shown.front(), "lowriter");
+  EXPECT_EQ(hooks.shown.back(), "");
+  e.app = nullptr;
+}
+
 TEST_F(Launch, AProgramThatNeverShowsAWindowIsNamedOnceAndGetsNoKeys) {
   e.state.espera_finestra_ms = 3000;
   const auto other = fp.keys.add_window("Focused terminal");
