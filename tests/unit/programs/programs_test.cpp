@@ -193,6 +193,23 @@ TEST_F(Launch, TheWaitIsShownNamingTheProgramAndClearedWhenTheWindowShows) {
   e.app = nullptr;
 }
 
+TEST_F(Launch, LeavingRunModeWhileKeysWaitTypesNothingLater) {
+  int rounds = 0;
+  platform::WindowId opened = 0;
+  fp.clock.on_process_events = [&] {
+    ++rounds;
+    if (rounds == 10) ++e.run_generation;  // "Finalitzar Aplicació" held meanwhile
+    if (rounds == 20) opened = fp.keys.add_window("Late program");
+  };
+  executa_text(e, "{|Executa late}abc{|Pagina 2}def");
+  EXPECT_TRUE(fp.keys.deliveries.empty());
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+  // The next text, in the next run, types again.
+  resol_llancaments(e);
+  executa_text(e, "ok");
+  EXPECT_EQ(fp.keys.typed_text(opened), "ok");
+}
+
 TEST_F(Launch, AProgramThatNeverShowsAWindowIsNamedOnceAndGetsNoKeys) {
   e.state.espera_finestra_ms = 3000;
   const auto other = fp.keys.add_window("Focused terminal");
