@@ -180,7 +180,9 @@ TEST_P(KeysTest, WindowsAreListedTopFirstWithTitlesAndVanishQuietly) {
   xt::RecordingTerminal b("Padix upper · ñ", 300, 200);
   X11KeysAndWindows keys;
   ASSERT_TRUE(keys.activate_by_title("Padix lower"));
+  ASSERT_TRUE(xt::wait_until([&] { return keys.has_focus(static_cast<WindowId>(a.window())); }));
   ASSERT_TRUE(keys.activate_by_title("Padix upper · ñ"));
+  ASSERT_TRUE(xt::wait_until([&] { return keys.has_focus(static_cast<WindowId>(b.window())); }));
   const auto list = keys.top_level_windows();
   auto pos = [&](WindowId id) {
     return std::find_if(list.begin(), list.end(), [&](auto& w) { return w.id == id; }) - list.begin();
