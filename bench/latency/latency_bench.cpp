@@ -98,14 +98,7 @@ int main(int argc, char** argv) {
                             {"XDG_CONFIG_HOME=" + dir + "/config", "XDG_RUNTIME_DIR=" + dir + "/runtime",
                              "PADIX_DUMP_CAPTIONS=" + captions, "PADIX_TRACE_PRESSES=" + trace,
                              "LC_ALL=C.UTF-8", "SDL_AUDIODRIVER=dummy"});
-  // The start-up message: no device driver is found.
-  const Window box = wait_for_window("Padix");
-  wait_until([&] {
-    XSetInputFocus(session().display(), box, RevertToParent, CurrentTime);
-    XSync(session().display(), False);
-    return focused_window() == box;
-  });
-  std::system(("DISPLAY=" + session().display_name() + " xdotool key Return").c_str());
+  // The start-up message (no device driver is found) is no box with a template to run.
   const Window target = wait_for_window("BenchTarget");
   wait_until([&] { return fs::exists(out); });
   std::string square;

@@ -47,6 +47,9 @@ struct Engine {
   std::deque<AreaRecord> queued_presses;  // the areas as they were pressed
   // The target refused the focus: the rest of the running text's key runs are dropped.
   bool keys_dropped = false;
+  // Counts the times run mode was left: a wait that sees it change gives up, and the text it
+  // waited in types nothing more.
+  int run_generation = 0;
   // A launched window showed (at_start: a start program of run mode).
   std::function<void(platform::WindowId, bool at_start)> on_window_found;
 

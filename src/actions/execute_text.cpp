@@ -137,6 +137,7 @@ namespace {
 
 void run_pieces(Engine& e, const std::string& text) {
   bool set_busy_here = false;
+  const int generation = e.run_generation;
   for (const TextPiece& piece : talla_text(text)) {
     if (e.ending) break;
     if (piece.kind == TextPiece::Kind::Command) {
@@ -167,7 +168,9 @@ void run_pieces(Engine& e, const std::string& text) {
       if (set_busy_here) set_busy(e, false);
       return;
     }
-    // The target refused the focus earlier in this text: its other keys go nowhere.
+    // The target refused the focus earlier in this text, or run mode was left while it ran:
+    // its other keys go nowhere.
+    if (e.run_generation != generation) e.keys_dropped = true;
     if (e.keys_dropped) continue;
     if (piece.kind == TextPiece::Kind::Keys) {
       set_busy(e, true);

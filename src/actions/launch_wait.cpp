@@ -15,6 +15,8 @@ namespace padix {
 
 namespace {
 
+constexpr int kRecheckMs = 1000;
+
 bool claimed(const RunState& s, platform::WindowId id) {
   if (s.finestra_destinacio == id) return true;
   return (" " + s.finestres_llancades).find(" " + handle_entry(id)) != std::string::npos;
@@ -109,8 +111,16 @@ void espera_llancaments(Engine& e) {
   std::int64_t last = 0;
   for (const auto& l : e.state.llancaments_pendents) last = std::max(last, l.started_ms);
   const auto left = last + e.state.espera_finestra_ms - e.p.clock.now_ms();
-  e.p.clock.wait_until([&] { return e.ending || !resol_llancaments(e); },
-                       static_cast<int>(std::max<std::int64_t>(left, 0)) + 100);
+  const int generation = e.run_generation;
+  auto left_run_mode = [&] { return e.run_generation != generation; };
+  // New windows wake the wait; the slow re-check only notices a launch that has ended.
+  e.p.clock.wait_until([&] { return e.ending || left_run_mode() || !resol_llancaments(e); },
+                       static_cast<int>(std::max<std::int64_t>(left, 0)) + 100, kRecheckMs);
+  // Run mode was left meanwhile: the keys that waited are not typed after all.
+  if (left_run_mode()) {
+    e.keys_dropped = true;
+    return;
+  }
   // Time is up for whatever still waits: it is said and settled now.
   if (!e.ending) resol_llancaments(e);
 }

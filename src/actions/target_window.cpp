@@ -81,6 +81,7 @@ bool activate_and_confirm(Engine& e, platform::WindowId w) {
   if (keys.has_focus(w)) return true;
   if (!keys.request_activation(w)) return false;
   std::int64_t asked = e.p.clock.now_ms();
+  const int generation = e.run_generation;
   ++e.waiting;
   struct Done {
     int& n;
@@ -88,7 +89,7 @@ bool activate_and_confirm(Engine& e, platform::WindowId w) {
   } done{e.waiting};
   return e.p.clock.wait_until(
       [&] {
-        if (e.ending) return true;
+        if (e.ending || e.run_generation != generation) return true;
         if (keys.has_focus(w)) return true;
         if (e.p.clock.now_ms() - asked >= kActivationRetryMs) {
           asked = e.p.clock.now_ms();
@@ -96,7 +97,7 @@ bool activate_and_confirm(Engine& e, platform::WindowId w) {
         }
         return false;
       },
-      e.activation_wait_ms, 100) && !e.ending;
+      e.activation_wait_ms, 100) && !e.ending && e.run_generation == generation;
 }
 
 }  // namespace
@@ -110,8 +111,14 @@ void lliura_tecles(Engine& e, const std::string& title, const std::string& run) 
   // Keys go to the target or nowhere: typed into another window (a terminal) they would run
   // as commands there.
   const platform::WindowId w = window_titled(e, title);
+  const int generation = e.run_generation;
   if (w == platform::kNoWindow || !activate_and_confirm(e, w)) {
     if (e.ending) return;
+    // Run mode was left while it waited: nothing more of this text is typed, and nothing failed.
+    if (e.run_generation != generation) {
+      e.keys_dropped = true;
+      return;
+    }
     e.keys_dropped = true;
     throw Failure(fail::invalid_argument, fail::What::window_not_active, title);
   }

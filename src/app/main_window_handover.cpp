@@ -1,4 +1,5 @@
 // What the running copy does with a second copy's command line.
+#include <QApplication>
 #include <QTimer>
 
 #include "app/main_window.h"
@@ -16,7 +17,8 @@ constexpr int kRetryMs = 200;
 
 void MainWindow::encarrec_extern(const std::vector<std::string>& args, const std::string& cwd) {
   if (closing_) return;
-  if (e_.text_depth > 0 || e_.waiting > 0) {
+  // Nor inside an open box or dialog: it is carried out once that has been answered.
+  if (e_.text_depth > 0 || e_.waiting > 0 || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
     QTimer::singleShot(kRetryMs, this, [this, args, cwd] { encarrec_extern(args, cwd); });
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -52,10 +53,12 @@ void NoticeBoard::show_notice(const QString& text) {
         "QLabel { background: #fff4c2; color: #222; border: 1px solid #b08800; }");
     hide_timer_ = new QTimer(notice_);
     hide_timer_->setSingleShot(true);
-    QObject::connect(hide_timer_, &QTimer::timeout, notice_, [this] {
-      notice_->setWindowOpacity(0.0);
-      notice_->hide();
-    });
+    fade_ = new QPropertyAnimation(notice_, "windowOpacity", notice_);
+    fade_->setDuration(kFadeMs);
+    fade_->setStartValue(1.0);
+    fade_->setEndValue(0.0);
+    QObject::connect(fade_, &QPropertyAnimation::finished, notice_, [this] { notice_->hide(); });
+    QObject::connect(hide_timer_, &QTimer::timeout, notice_, [this] { fade_->start(); });
   }
   notice_->setText(text);
   notice_->adjustSize();
@@ -64,6 +67,7 @@ void NoticeBoard::show_notice(const QString& text) {
     const QRect area = screen->availableGeometry();
     notice_->move(area.right() - notice_->width() - 16, area.bottom() - notice_->height() - 16);
   }
+  fade_->stop();
   notice_->setWindowOpacity(1.0);
   notice_->show();
   hide_timer_->start(kShowMs);

@@ -12,6 +12,7 @@
 #include "run/session_log.h"
 
 class QLabel;
+class QPropertyAnimation;
 class QTimer;
 class QWidget;
 
@@ -21,6 +22,7 @@ class NoticeBoard : public platform::Notices {
  public:
   // How long a notice stays before it fades.
   static constexpr int kShowMs = 6000;
+  static constexpr int kFadeMs = 800;
 
   explicit NoticeBoard(const std::string& padix_folder);
   ~NoticeBoard() override;
@@ -44,6 +46,7 @@ class NoticeBoard : public platform::Notices {
   QPointer<QWidget> anchor_;
   QLabel* notice_ = nullptr;
   QTimer* hide_timer_ = nullptr;
+  QPropertyAnimation* fade_ = nullptr;
   QString last_;  // the latest message, shown again when a passing state ends
 };
 

@@ -11,6 +11,18 @@
 
 namespace padix::app {
 
+namespace {
+
+// Another program holding the same keys answers the grab with BadAccess; that must not end
+// Padix (Xlib's default handler would), only leave the keyboard way out unavailable.
+bool g_grab_refused = false;
+int note_refusal(Display*, XErrorEvent*) {
+  g_grab_refused = true;
+  return 0;
+}
+
+}  // namespace
+
 TeacherExitKey::TeacherExitKey(QObject* parent) : QObject(parent) {
   if (QGuiApplication::platformName() != "xcb") return;
   // A connection of its own: its grab and its events stay apart from Qt's.
@@ -38,6 +50,9 @@ TeacherExitKey::~TeacherExitKey() {
 void TeacherExitKey::grab(bool on) {
   if (!dpy_ || keycode_ == 0 || on == grabbed_) return;
   const Window root = DefaultRootWindow(dpy_);
+  XSync(dpy_, False);
+  g_grab_refused = false;
+  const XErrorHandler previous = XSetErrorHandler(note_refusal);
   // With and without Caps Lock and Num Lock, which would otherwise defeat the grab.
   for (const unsigned extra : {0u, unsigned{LockMask}, unsigned{Mod2Mask}, unsigned{LockMask | Mod2Mask}}) {
     const unsigned mods = ControlMask | ShiftMask | extra;
@@ -46,7 +61,8 @@ void TeacherExitKey::grab(bool on) {
     else
       XUngrabKey(dpy_, static_cast<int>(keycode_), mods, root);
   }
-  XFlush(dpy_);
+  XSync(dpy_, False);
+  XSetErrorHandler(previous);
   grabbed_ = on;
 }
 

@@ -124,6 +124,8 @@ void RunMode::llanca_programes() {
 void RunMode::finalitzar_aplicacio() {
   const bool was = actiu;
   actiu = false;
+  // A text waiting for a window or for the focus gives up.
+  if (was) ++e_.run_generation;
   if (was && en_canvi) en_canvi(false);
   if (e_.state.dispositiu_present == 0 || w_.panell_execucio_visible()) {
     w_.surt_mode_pantalla();

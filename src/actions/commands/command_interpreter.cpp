@@ -1,9 +1,13 @@
 #include "actions/commands/command_interpreter.h"
 
+#include <unistd.h>
+
+
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "actions/commands/mouse.h"
 #include "common/number_locale.h"
 #include "actions/commands/reading.h"
+#include "i18n/delivery_texts.h"
 #include "actions/commands/registry_command.h"
 #include "actions/execute_text.h"
 #include "actions/programs.h"
@@ -107,8 +112,19 @@ void sona(Engine& e, const std::string& argument) {
   const std::string ending = last_chars(name, 4);
   if (ending == ".WAV") {
     e.state.midi_actual.clear();
-    // The player decides what it can play; its answer changes nothing here.
-    (void)e.p.sound.play_wave(platform::path_resolver().resolve(name));
+    // A sound that cannot play says so (without a box in run mode); the keys after it still run.
+    const std::string path = platform::path_resolver().resolve(name);
+    std::error_code ec;
+    std::optional<SoundProblem> problem;
+    if (!fs::exists(path, ec))
+      problem = SoundProblem::missing;
+    else if (!fs::is_regular_file(path, ec) || ::access(path.c_str(), R_OK) != 0)
+      problem = SoundProblem::unreadable;
+    else if (!e.p.sound.play_wave(path))
+      problem = SoundProblem::no_output;
+    if (problem)
+      e.p.dialogs.message_box(text_so_fallit(path, *problem), "Padix", platform::MessageButtons::Ok,
+                              platform::MessageIcon::Warning);
   } else if (ending == ".MID") {
     e.state.midi_actual = name;
   }
@@ -118,8 +134,21 @@ void espera(Engine& e, const std::string& argument) {
   double n = leading_number(argument);
   // A count, so 16-bit like every count: a huge one would block the program for good.
   if (n > 32767.0) throw Failure(fail::overflow);
+  // A long wait lets the window's events run now and then; presses that come meanwhile wait
+  // their turn, so the area's order holds.
+  constexpr int kRoundsPerYield = 32;
+  ++e.waiting;
+  struct Done {
+    int& waiting;
+    ~Done() { --waiting; }
+  } done{e.waiting};
+  int round = 0;
   do {
     if (!e.p.keys.send_keys({})) throw Failure(fail::invalid_argument);
+    if (++round % kRoundsPerYield == 0) {
+      e.p.clock.process_events();
+      if (e.ending) return;
+    }
     n -= 1;
   } while (n >= 1);
 }

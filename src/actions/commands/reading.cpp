@@ -1,5 +1,7 @@
 #include "actions/commands/reading.h"
 
+#include "i18n/delivery_texts.h"
+
 #include "actions/commands/command_interpreter.h"
 #include "common/failure.h"
 #include "common/text.h"
@@ -18,12 +20,15 @@ void append_words(std::vector<std::string>& out, const std::string& text) {
 
 void ordre_llegir(Engine& e, const std::string& text) {
   if (e.state.veu_activa == 0) return;
-  e.p.speech.resume();
+  const bool started = e.p.speech.resume() >= 0;
   e.p.speech.set_speaker(e.tpl().voiceSpeaker + 1);
   std::string spoken = text;
   for (char& c : spoken)
     if (c == '.') c = ';';
-  e.p.speech.read(spoken);
+  // Speech that cannot be heard says so; what follows still runs.
+  if (!started || e.p.speech.read(spoken) < 0)
+    e.p.dialogs.message_box(text_veu_fallida(), "Padix", platform::MessageButtons::Ok,
+                            platform::MessageIcon::Warning);
 }
 
 std::vector<std::string> arguments_lector(const Engine& e, const std::string& options) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 
+#include "common/text.h"
 #include "actions/execute_text.h"
 #include "real_services.h"
 
@@ -61,7 +62,13 @@ TEST_F(Sounds, OtherNamesPlayNothingAndTheTextGoesOn) {
   executa_text(s->e, "{|Sona so.wav}a{|Sona SO.Wav}b{|Sona NOHI.WAV}c{|Suena TRENCAT.WAV}d"
                      "{|Sona SO.WAV}e");
   EXPECT_EQ(s->typed(), "abcde");
-  EXPECT_TRUE(s->fp.dialogs.boxes.empty());
+  // The missing file and the broken one say so (without a box in run mode); the others are
+  // not sounds SONA plays.
+  ASSERT_EQ(s->fp.dialogs.boxes.size(), 2u);
+  EXPECT_NE(s->fp.dialogs.boxes[0].text.find("No s'ha trobat el so"), std::string::npos);
+  EXPECT_NE(upper(s->fp.dialogs.boxes[0].text).find("NOHI.WAV"), std::string::npos);
+  EXPECT_NE(s->fp.dialogs.boxes[1].text.find("No s'ha pogut fer sonar"), std::string::npos);
+  EXPECT_NE(upper(s->fp.dialogs.boxes[1].text).find("TRENCAT.WAV"), std::string::npos);
   s.reset();
 
   const double expected = 0.5 * kDeviceSamplesPerSecond;  // the one sound in upper case

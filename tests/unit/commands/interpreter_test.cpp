@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <set>
 
+#include "actions/execute_text.h"
+#include "actions/target_window.h"
 #include "commands_fixture.h"
 #include "common/failure.h"
 #include "common/text.h"
@@ -183,14 +185,36 @@ TEST_F(Files, SonaPlaysWavesAndRecordsMidi) {
   EXPECT_EQ(e.state.midi_actual, dir.str() + "/musica.MID");
   EXPECT_EQ(fp.sound.played.size(), 1u);
 
-  run("{|Sona Hola.wav}{|Sona x.Wav}{|Sona x.mid}{|Sona C:\\SONS\\A.WAV}");
+  run("{|Sona Hola.wav}{|Sona x.Wav}{|Sona x.mid}{|Sona HOLA.WAV}");
   ASSERT_EQ(fp.sound.played.size(), 2u);  // lower-case endings play nothing
-  EXPECT_EQ(fp.sound.played[1], "/SONS/A.WAV");
   EXPECT_EQ(e.state.midi_actual, "");
-  // A missing or unplayable sound is the player's business, not a failure.
-  fp.sound.fail = true;
-  run("{|Sona NOHI.WAV}");
   EXPECT_TRUE(fp.dialogs.boxes.empty());
+}
+
+TEST_F(Files, ASoundThatCannotPlaySaysSoAndTheKeysAfterItStillRun) {
+  dir.write("Hola.wav", "RIFF");
+  const auto w = fp.keys.add_window("Target");
+  registra_finestra_llancada(e, w);
+  struct Case {
+    const char* text;
+    bool player_fails;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"{|Sona NOHI.WAV}ok", false, "No s'ha trobat el so"},
+      {"{|Sona C:\\SONS\\A.WAV}ok", false, "No s'ha trobat el so"},
+      {"{|Sona HOLA.WAV}ok", true, "No s'ha pogut fer sonar"},  // no sound output
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    fp.dialogs.boxes.clear();
+    fp.sound.fail = c.player_fails;
+    const std::string before = fp.keys.typed_text(w);
+    executa_text(e, c.text);
+    ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+    EXPECT_NE(fp.dialogs.boxes[0].text.find(c.says), std::string::npos) << fp.dialogs.boxes[0].text;
+    EXPECT_EQ(fp.keys.typed_text(w), before + "ok");
+  }
 }
 
 TEST_F(Files, EnganxaPutsTextAndPicturesOnTheClipboard) {

@@ -129,7 +129,7 @@ TEST_F(ManualClaims, DefaultsOfPadixIniAreThoseInstalled) {
   }
   for (const char* page : {"configuracio.html", "es/configuracion.html"}) {
     const Rows rows = table(read(kManual / page), "padix-ini");
-    ASSERT_EQ(rows.size(), 7u) << page;
+    ASSERT_EQ(rows.size(), 8u) << page;
     for (const auto& r : rows) {
       if (upper(r.at(0)) == "IDIOMA") {
         // The installation names no language: the desktop's is taken.

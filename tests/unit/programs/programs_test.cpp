@@ -142,6 +142,74 @@ TEST_F(Launch, KeysWaitForAWindowThatShowsLateAndKeepTheirOrder) {
   EXPECT_TRUE(fp.dialogs.boxes.empty());
 }
 
+TEST_F(Launch, PressesDuringAWaitRunAfterTheWaitingOneInTheOrderTheyCame) {
+  auto area = [](i16 x0, i16 x1, const char* text) {
+    AreaRecord a;
+    a.x0 = x0, a.y0 = 0, a.x1 = x1, a.y1 = 10, a.page = 1, a.text = text;
+    return a;
+  };
+  model.t.areas = {area(0, 10, "{|Executa slow}abc"), area(20, 30, "1"), area(40, 50, "2")};
+  model.t.pageCount = 1;
+  model.t.currentPage = 1;
+  auto press = [&](i16 x) {
+    e.state.punt_pendent_x = x;
+    e.state.punt_pendent_y = 5;
+    activa_area(e);
+  };
+  int rounds = 0;
+  platform::WindowId opened = 0;
+  fp.clock.on_process_events = [&] {
+    ++rounds;
+    if (rounds == 5) press(45);   // "2" first
+    if (rounds == 10) press(25);  // then "1"
+    if (rounds == 50) opened = fp.keys.add_window("Slow program");
+  };
+  press(5);
+  ASSERT_NE(opened, 0u);
+  EXPECT_EQ(fp.keys.typed_text(opened), "abc21");
+  EXPECT_TRUE(e.queued_presses.empty());
+}
+
+TEST_F(Launch, TheWaitIsShownNamingTheProgramAndClearedWhenTheWindowShows) {
+  struct Hooks : AppHooks {
+    void set_tablet_busy(bool) override {}
+    void close_program() override {}
+    void load_template(const std::string&) override {}
+    void waiting_for(const std::string& program) override { shown.push_back(program); }
+    void launch_pending() override { ++pending; }
+    std::vector<std::string> shown;
+    int pending = 0;
+  } hooks;
+  e.app = &hooks;
+  int rounds = 0;
+  fp.clock.on_process_events = [&] {
+    if (++rounds == 20) fp.keys.add_window("Writer");
+  };
+  executa_text(e, "{|Executa lowriter}x");
+  EXPECT_EQ(hooks.pending, 1);
+  ASSERT_GE(hooks.shown.size(), 2u);
+  EXPECT_EQ(hooks.shown.front(), "lowriter");
+  EXPECT_EQ(hooks.shown.back(), "");
+  e.app = nullptr;
+}
+
+TEST_F(Launch, LeavingRunModeWhileKeysWaitTypesNothingLater) {
+  int rounds = 0;
+  platform::WindowId opened = 0;
+  fp.clock.on_process_events = [&] {
+    ++rounds;
+    if (rounds == 10) ++e.run_generation;  // "Finalitzar Aplicació" held meanwhile
+    if (rounds == 20) opened = fp.keys.add_window("Late program");
+  };
+  executa_text(e, "{|Executa late}abc{|Pagina 2}def");
+  EXPECT_TRUE(fp.keys.deliveries.empty());
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+  // The next text, in the next run, types again.
+  resol_llancaments(e);
+  executa_text(e, "ok");
+  EXPECT_EQ(fp.keys.typed_text(opened), "ok");
+}
+
 TEST_F(Launch, AProgramThatNeverShowsAWindowIsNamedOnceAndGetsNoKeys) {
   e.state.espera_finestra_ms = 3000;
   const auto other = fp.keys.add_window("Focused terminal");

@@ -1,10 +1,17 @@
 // One Padix per desktop session: a second copy hands its template to the running one and ends;
 // a copy on another display of the same user runs on its own.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -49,6 +56,35 @@ TEST_F(PadixProgram, ASecondCopyHandsItsTemplateToTheRunningOneAndEnds) {
   padix_ = first;
   EXPECT_TRUE(ended_with_0(wait_exit(third)));
   EXPECT_EQ(find_window("Padix"), 0u) << "a second copy showed the \"already running\" box";
+}
+
+TEST_F(PadixProgram, ASecondCopyWaitingForAnAnswerEndsAtOnceOnSigterm) {
+  // A running copy that holds the lock and takes the connection but never answers.
+  std::string key = "x" + session().display_name();
+  std::replace(key.begin(), key.end(), ':', '_');
+  const std::string lock = dir_ + "/runtime/padix-" + key + ".lock";
+  const int lock_fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(lock_fd, 0);
+  ASSERT_EQ(::flock(lock_fd, LOCK_EX | LOCK_NB), 0);
+  const std::string sock = dir_ + "/runtime/padix-" + key + ".sock";
+  const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", sock.c_str());
+  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(::listen(server, 4), 0);
+
+  start({write_template()});
+  std::this_thread::sleep_for(700ms);  // connected and waiting for the answer
+  ASSERT_TRUE(running(padix_));
+  const auto killed = std::chrono::steady_clock::now();
+  ::kill(padix_, SIGTERM);
+  const int status = wait_exit(padix_, 5s);
+  EXPECT_LT(std::chrono::steady_clock::now() - killed, 1s) << "the second copy kept waiting";
+  EXPECT_TRUE(status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  if (status != -1) padix_ = -1;
+  ::close(server);
+  ::close(lock_fd);
 }
 
 // A second X server for the same user, as a second seat or a remote session gives.

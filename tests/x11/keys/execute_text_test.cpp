@@ -53,6 +53,8 @@ TEST_F(ExecuteTextX11, KeysFallBackToTheOlderLaunchedWindowWhenTheNewestCloses) 
 TEST_F(ExecuteTextX11, BeforeAnythingIsLaunchedEveryKeyRunIsDropped) {
   xt::RecordingTerminal term("Padix not launched");
   ASSERT_TRUE(keys.activate_by_title(term.title()));
+  // Activation only asks; the keys go once the focus is there.
+  ASSERT_TRUE(xt::wait_until([&] { return keys.has_focus(static_cast<WindowId>(term.window())); }));
   // The terminal has the focus, but it was never launched: nothing may reach it.
   executa_text(e, "abc{|M+ x}def");
   ASSERT_TRUE(keys.send_keys({platform::KeyStroke::character(U'.')}));

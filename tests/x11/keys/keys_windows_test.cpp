@@ -61,6 +61,8 @@ TEST_P(KeysTest, EveryCatalanCharacterAndAsciiArrivesExactlyTwice) {
   xt::RecordingTerminal term("Padix recorder");
   X11KeysAndWindows keys;
   ASSERT_TRUE(keys.activate_by_title(term.title()));
+  // Activation only asks; the keys go once the focus is there.
+  ASSERT_TRUE(xt::wait_until([&] { return keys.has_focus(static_cast<WindowId>(term.window())); }));
   const std::string text = kCatalan + printable_ascii();
   // Twice: the second run types with the spare keycodes the first one bound.
   ASSERT_TRUE(keys.send_keys(chars(text)));
@@ -74,6 +76,8 @@ TEST_P(KeysTest, TheWholeSetIsBoundInOneKeymapChangeAndKeptBetweenRuns) {
   xt::RecordingTerminal term("Padix recorder");
   X11KeysAndWindows keys;
   ASSERT_TRUE(keys.activate_by_title(term.title()));
+  // Activation only asks; the keys go once the focus is there.
+  ASSERT_TRUE(xt::wait_until([&] { return keys.has_focus(static_cast<WindowId>(term.window())); }));
   const std::string text = kCatalan + printable_ascii();
   ASSERT_TRUE(keys.send_keys(chars(text)));
   // Upper and lower case share a keycode, so the set fits the spare keycodes Xvfb has.
@@ -90,6 +94,8 @@ TEST_P(KeysTest, ControlShiftTabAndCursorKeysArriveAsTheirBytes) {
   xt::RecordingTerminal term("Padix recorder");
   X11KeysAndWindows keys;
   ASSERT_TRUE(keys.activate_by_title(term.title()));
+  // Activation only asks; the keys go once the focus is there.
+  ASSERT_TRUE(xt::wait_until([&] { return keys.has_focus(static_cast<WindowId>(term.window())); }));
   std::vector<KeyStroke> run = with(Key::Control, chars("a"));  // ^a
   for (auto s : with(Key::Shift, tap(Key::Tab))) run.push_back(s);  // +{TAB}
   for (auto s : tap(Key::Left, 3)) run.push_back(s);                 // {LEFT 3}
@@ -104,6 +110,8 @@ TEST_P(KeysTest, ModifiersAreReleasedAfterARunAndAfterAFailure) {
   xt::RecordingTerminal term("Padix recorder");
   X11KeysAndWindows keys;
   ASSERT_TRUE(keys.activate_by_title(term.title()));
+  // Activation only asks; the keys go once the focus is there.
+  ASSERT_TRUE(xt::wait_until([&] { return keys.has_focus(static_cast<WindowId>(term.window())); }));
   // A run that leaves its modifiers down.
   ASSERT_TRUE(keys.send_keys({KeyStroke::down(Key::Control), KeyStroke::down(Key::Shift),
                               KeyStroke::down(Key::Alt)}));
@@ -123,6 +131,8 @@ TEST_P(KeysTest, ModifiersTheUserHoldsDoNotChangeWhatARunTypes) {
   xt::RecordingTerminal term("Padix recorder");
   X11KeysAndWindows keys;
   ASSERT_TRUE(keys.activate_by_title(term.title()));
+  // Activation only asks; the keys go once the focus is there.
+  ASSERT_TRUE(xt::wait_until([&] { return keys.has_focus(static_cast<WindowId>(term.window())); }));
   Display* d = xt::session().display();
   const KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
   XTestFakeKeyEvent(d, shift, True, CurrentTime);
@@ -180,7 +190,9 @@ TEST_P(KeysTest, WindowsAreListedTopFirstWithTitlesAndVanishQuietly) {
   xt::RecordingTerminal b("Padix upper · ñ", 300, 200);
   X11KeysAndWindows keys;
   ASSERT_TRUE(keys.activate_by_title("Padix lower"));
+  ASSERT_TRUE(xt::wait_until([&] { return keys.has_focus(static_cast<WindowId>(a.window())); }));
   ASSERT_TRUE(keys.activate_by_title("Padix upper · ñ"));
+  ASSERT_TRUE(xt::wait_until([&] { return keys.has_focus(static_cast<WindowId>(b.window())); }));
   const auto list = keys.top_level_windows();
   auto pos = [&](WindowId id) {
     return std::find_if(list.begin(), list.end(), [&](auto& w) { return w.id == id; }) - list.begin();
