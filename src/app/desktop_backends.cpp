@@ -2,11 +2,15 @@
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
 #include "files/profile_files.h"
 #include "i18n/wayland_texts.h"
+#include "platform/wayland/layout_keys.h"
+#include "platform/wayland/uinput_devices.h"
 #include "platform/wayland/wayland_connection.h"
 #include "platform/wayland/wayland_keys_windows.h"
 #include "platform/wayland/wayland_pointer.h"
@@ -24,13 +28,43 @@ BackendsEscriptori::BackendsEscriptori(const std::string& ini_path) {
   if (e == run::Escriptori::Wayland) {
     try {
       connection_ = std::make_unique<platform::wayland::WaylandConnection>();
-      keys_ = std::make_unique<platform::wayland::WaylandKeysAndWindows>(*connection_);
-      pointer_ = std::make_unique<platform::wayland::WaylandPointer>(*connection_);
     } catch (const std::exception& ex) {
       why = ex.what();
+    }
+  }
+  if (connection_) {
+    try {
+      keys_ = std::make_unique<platform::wayland::WaylandKeysAndWindows>(*connection_);
+    } catch (const std::exception& ex) {
+      why = ex.what();
+      // The kernel's virtual devices, where the seat's user may make them: keys through the
+      // user's own layout, to the focused window.
+      if (::access("/dev/uinput", W_OK) == 0) {
+        try {
+          keys_ = std::make_unique<platform::wayland::UinputKeys>(platform::wayland::active_layout_names());
+          notice_ = text_tecles_sense_finestres();
+        } catch (const std::exception& ex2) {
+          why += std::string("; ") + ex2.what();
+        }
+      }
+    }
+    if (keys_) {
+      try {
+        pointer_ = std::make_unique<platform::wayland::WaylandPointer>(*connection_);
+      } catch (const std::exception& ex) {
+        try {
+          pointer_ = std::make_unique<platform::wayland::UinputPointer>(connection_->layout_width(),
+                                                                       connection_->layout_height());
+        } catch (const std::exception& ex2) {
+          why = std::string(ex.what()) + "; " + ex2.what();
+        }
+      }
+    }
+    if (!keys_ || !pointer_) {
       pointer_.reset();
       keys_.reset();
       connection_.reset();
+      notice_.clear();
     }
   }
   if (!connection_) {

@@ -34,4 +34,11 @@ std::string text_nomes_xwayland(const std::string& why) {
          why + ")";
 }
 
+std::string text_tecles_sense_finestres() {
+  return pick("En aquest escriptori les tecles no poden seguir les finestres: van a la finestra que té el "
+              "focus, i només s'hi escriuen els caràcters que té la disposició del teclat.",
+              "En este escritorio las teclas no pueden seguir las ventanas: van a la ventana que tiene el "
+              "foco, y solo se escriben los caracteres que tiene la distribución del teclado.");
+}
+
 }  // namespace padix

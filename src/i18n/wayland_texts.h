@@ -11,4 +11,7 @@ std::string text_sense_wayland(const std::string& why);
 // The Wayland desktop lets no program type: keys reach only the X11 programs (Xwayland).
 std::string text_nomes_xwayland(const std::string& why);
 
+// Keys go through the kernel's virtual keyboard: to the focused window, in the user's layout.
+std::string text_tecles_sense_finestres();
+
 }  // namespace padix
