@@ -41,4 +41,18 @@ std::string text_tecles_sense_finestres() {
               "foco, y solo se escriben los caracteres que tiene la distribución del teclado.");
 }
 
+std::string text_portal_refusat() {
+  return pick("No heu permès que Padix controli el teclat, i sense aquest permís no pot teclejar en aquest "
+              "escriptori. Torneu a engegar Padix i accepteu la pregunta de l'escriptori (\"Escriptori "
+              "remot\") per fer-lo servir.",
+              "No ha permitido que Padix controle el teclado, y sin este permiso no puede teclear en este "
+              "escritorio. Vuelva a iniciar Padix y acepte la pregunta del escritorio (\"Escritorio "
+              "remoto\") para usarlo.");
+}
+
+std::string text_sense_punter() {
+  return pick("En aquest escriptori Padix no pot moure el ratolí: l'ordre MOUSE no fa res.",
+              "En este escritorio Padix no puede mover el ratón: la orden MOUSE no hace nada.");
+}
+
 }  // namespace padix
