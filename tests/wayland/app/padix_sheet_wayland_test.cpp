@@ -121,5 +121,26 @@ TEST_F(PadixOnSway, SheetClicksTypeIntoFootWhichKeepsTheFocus) {
   EXPECT_EQ(s.focused_app_id(), "padixtarget");
 }
 
+// "Escriptori=X11" in a Wayland session: the program runs through Xwayland, as an X11 client.
+TEST_F(PadixOnSway, DesktopSettingX11RunsThroughXwayland) {
+  wt::SwaySession& s = wt::shared_sway();
+  if (s.x_display().empty()) GTEST_SKIP() << "not run: this sway started no Xwayland";
+  std::ofstream(dir_ + "/config/padix/PADIX.INI", std::ios::binary)
+      << "[Padix]\r\nAvisTauleta=No\r\nEscriptori=X11\r\n";
+  // As the session's own user: Xwayland lets in no other.
+  s.give_to_session_user(dir_);
+  padix_ = s.spawn({std::string(PADIX_BIN_DIR) + "/padix"}, {"XDG_CONFIG_HOME=" + dir_ + "/config", "SDL_AUDIODRIVER=dummy"},
+                   true);
+  bool xwayland = false;
+  for (int i = 0; i < 1500 && !xwayland; ++i) {
+    const std::string t = s.tree();
+    const std::size_t at = t.find("\"name\": \"Padix");
+    xwayland = at != std::string::npos && t.find("\"shell\": \"xwayland\"", at) != std::string::npos;
+    if (!xwayland) wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(xwayland) << s.tree();
+  EXPECT_FALSE(s.window("padix").found) << "no native Wayland window";
+}
+
 }  // namespace
 }  // namespace padix
