@@ -2,11 +2,16 @@
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
 #include "files/profile_files.h"
 #include "i18n/wayland_texts.h"
+#include "platform/wayland/layout_keys.h"
+#include "platform/wayland/portal_keys.h"
+#include "platform/wayland/uinput_devices.h"
 #include "platform/wayland/wayland_connection.h"
 #include "platform/wayland/wayland_keys_windows.h"
 #include "platform/wayland/wayland_pointer.h"
@@ -14,6 +19,23 @@
 #include "platform/x11/x11_pointer.h"
 
 namespace padix::app {
+
+namespace {
+
+// A pointer that cannot be moved: where no backend can inject pointer events.
+class FixedPointer final : public platform::Pointer {
+ public:
+  FixedPointer(int w, int h) : size_{w, h}, at_{w / 2, h / 2} {}
+  platform::Point position() override { return at_; }
+  platform::Point screen_size() override { return size_; }
+  void move_to(platform::Point) override {}
+  void button(platform::MouseButton, bool) override {}
+
+ private:
+  platform::Point size_, at_;
+};
+
+}  // namespace
 
 BackendsEscriptori::BackendsEscriptori(const std::string& ini_path) {
   platform::IniProfileFiles profiles;
@@ -24,21 +46,65 @@ BackendsEscriptori::BackendsEscriptori(const std::string& ini_path) {
   if (e == run::Escriptori::Wayland) {
     try {
       connection_ = std::make_unique<platform::wayland::WaylandConnection>();
-      keys_ = std::make_unique<platform::wayland::WaylandKeysAndWindows>(*connection_);
-      pointer_ = std::make_unique<platform::wayland::WaylandPointer>(*connection_);
     } catch (const std::exception& ex) {
       why = ex.what();
+    }
+  }
+  if (connection_) {
+    try {
+      keys_ = std::make_unique<platform::wayland::WaylandKeysAndWindows>(*connection_);
+    } catch (const std::exception& ex) {
+      why = ex.what();
+      // GNOME and KDE: the remote-desktop portal, allowed by the user once.
+      const std::string folder = ini_path.substr(0, ini_path.find_last_of('/'));
+      try {
+        keys_ = std::make_unique<platform::wayland::PortalKeys>(folder + "/portal-token");
+        notice_ = text_tecles_sense_finestres();
+      } catch (const platform::wayland::PortalRefused& refused) {
+        why += std::string("; ") + refused.what();
+        refused_ = true;
+      } catch (const std::exception& ex2) {
+        why += std::string("; ") + ex2.what();
+      }
+      // The kernel's virtual devices, where the seat's user may make them: keys through the
+      // user's own layout, to the focused window.
+      if (!keys_ && ::access("/dev/uinput", W_OK) == 0) {
+        try {
+          keys_ = std::make_unique<platform::wayland::UinputKeys>(platform::wayland::active_layout_names());
+          notice_ = text_tecles_sense_finestres();
+        } catch (const std::exception& ex2) {
+          why += std::string("; ") + ex2.what();
+        }
+      }
+    }
+    if (keys_) {
+      try {
+        pointer_ = std::make_unique<platform::wayland::WaylandPointer>(*connection_);
+      } catch (const std::exception& ex) {
+        try {
+          pointer_ = std::make_unique<platform::wayland::UinputPointer>(connection_->layout_width(),
+                                                                       connection_->layout_height());
+        } catch (const std::exception& ex2) {
+          // Keys work; MOUSE cannot move the pointer here.
+          pointer_ = std::make_unique<FixedPointer>(connection_->layout_width(), connection_->layout_height());
+          notice_ += (notice_.empty() ? "" : " ") + text_sense_punter();
+        }
+      }
+    }
+    if (!keys_ || !pointer_) {
       pointer_.reset();
       keys_.reset();
       connection_.reset();
+      notice_.clear();
     }
   }
   if (!connection_) {
     const char* display = std::getenv("DISPLAY");
     if (e == run::Escriptori::X11 || (automatic && display && *display)) {
-      if (open_x11() && e == run::Escriptori::Wayland) notice_ = text_nomes_xwayland(why);
+      if (open_x11() && e == run::Escriptori::Wayland)
+        notice_ = (refused_ ? text_portal_refusat() + " " : std::string()) + text_nomes_xwayland(why);
     } else {
-      error_ = text_sense_wayland(why);
+      error_ = refused_ ? text_portal_refusat() : text_sense_wayland(why);
     }
   }
   const char* qpa = std::getenv("QT_QPA_PLATFORM");

@@ -44,6 +44,7 @@ class BackendsEscriptori {
   std::unique_ptr<platform::Pointer> pointer_;
   QSocketNotifier* events_ = nullptr;
   std::string error_, notice_;
+  bool refused_ = false;  // the user said no to the portal
 };
 
 }  // namespace padix::app

@@ -34,4 +34,25 @@ std::string text_nomes_xwayland(const std::string& why) {
          why + ")";
 }
 
+std::string text_tecles_sense_finestres() {
+  return pick("En aquest escriptori les tecles no poden seguir les finestres: van a la finestra que té el "
+              "focus, i només s'hi escriuen els caràcters que té la disposició del teclat.",
+              "En este escritorio las teclas no pueden seguir las ventanas: van a la ventana que tiene el "
+              "foco, y solo se escriben los caracteres que tiene la distribución del teclado.");
+}
+
+std::string text_portal_refusat() {
+  return pick("No heu permès que Padix controli el teclat, i sense aquest permís no pot teclejar en aquest "
+              "escriptori. Torneu a engegar Padix i accepteu la pregunta de l'escriptori (\"Escriptori "
+              "remot\") per fer-lo servir.",
+              "No ha permitido que Padix controle el teclado, y sin este permiso no puede teclear en este "
+              "escritorio. Vuelva a iniciar Padix y acepte la pregunta del escritorio (\"Escritorio "
+              "remoto\") para usarlo.");
+}
+
+std::string text_sense_punter() {
+  return pick("En aquest escriptori Padix no pot moure el ratolí: l'ordre MOUSE no fa res.",
+              "En este escritorio Padix no puede mover el ratón: la orden MOUSE no hace nada.");
+}
+
 }  // namespace padix

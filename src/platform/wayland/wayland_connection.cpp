@@ -147,6 +147,18 @@ bool WaylandConnection::dispatch() {
   return alive_;
 }
 
+bool WaylandConnection::flush() {
+  while (alive_ && wl_display_flush(display_) < 0) {
+    if (errno != EAGAIN) {
+      alive_ = false;
+      break;
+    }
+    pollfd p{fd(), POLLOUT, 0};
+    if (::poll(&p, 1, 5000) <= 0 && errno != EINTR) alive_ = false;
+  }
+  return alive_;
+}
+
 bool WaylandConnection::roundtrip() {
   if (!alive_) return false;
   if (wl_display_roundtrip(display_) < 0) alive_ = false;

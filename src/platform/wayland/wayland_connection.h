@@ -48,6 +48,10 @@ class WaylandConnection {
   // Reads whatever arrived and runs its handlers without waiting. False once the connection
   // is lost.
   bool dispatch();
+  // Sends what is queued, waiting while the socket is full; false once the connection is lost.
+  // Long key runs call it as they go: the library's queue is small and overflowing it ends
+  // the connection.
+  bool flush();
   // Sends what is queued and waits until the compositor has handled it.
   bool roundtrip();
   // Reads events until `done` holds or `timeout` passes; true when it holds.

@@ -64,6 +64,15 @@ bool WaylandKeysAndWindows::send_keymap() {
 }
 
 void WaylandKeysAndWindows::key(std::uint32_t keycode, bool down) {
+  // Well within the library's queue, counting the modifier requests around each key.
+  if (++queued_ % 64 == 0) c_.flush();
+  // The compositor passes keys on to the target at once, and ends a client that falls about
+  // 200 KB of events behind: a long run gives the target time to read at every step.
+  if (queued_ >= kPaceKeys) {
+    queued_ = 0;
+    c_.roundtrip();
+    c_.wait_until([] { return false; }, kPacePause);
+  }
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_);
   zwp_virtual_keyboard_v1_key(keyboard_, static_cast<std::uint32_t>(ms.count()), keycode - 8,
                               down ? kPressed : kReleased);

@@ -25,6 +25,10 @@ class WaylandKeysAndWindows final : public KeysAndWindows {
   // How long a maximise may take before the window goes full screen instead: tiling desktops
   // (sway) have no maximised state and ignore the request.
   static constexpr std::chrono::milliseconds kMaximizeTimeout{500};
+  // A long key run pauses this long after every kPaceKeys key events (about 6 KB of events
+  // for the target), so the target keeps up: measured with foot, see docs/benchmarks.md.
+  static constexpr std::size_t kPaceKeys = 200;
+  static constexpr std::chrono::milliseconds kPacePause{10};
 
   // Throws std::runtime_error when the compositor offers no virtual keyboard.
   explicit WaylandKeysAndWindows(WaylandConnection& c);
@@ -68,6 +72,7 @@ class WaylandKeysAndWindows final : public KeysAndWindows {
   std::unique_ptr<ToplevelList> toplevels_;
   OwnKeymap keymap_;
   std::size_t keymap_changes_ = 0;
+  std::size_t queued_ = 0;  // key requests since the last flush
   bool maximize_ignored_ = false;  // the compositor ignored a maximise once
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };

@@ -2,6 +2,7 @@
 // start program, and a click on its on-screen sheet types into foot, which keeps the focus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -86,7 +87,7 @@ TEST_F(PadixOnSway, SheetClicksTypeIntoFootWhichKeepsTheFocus) {
   wt::SwaySession& s = wt::shared_sway();
   padix_ = s.spawn({std::string(PADIX_BIN_DIR) + "/padix", template_},
                    {"XDG_CONFIG_HOME=" + dir_ + "/config", "PADIX_DUMP_CAPTIONS=" + captions_,
-                    "SDL_AUDIODRIVER=dummy", "QT_WAYLAND_DISABLE_WINDOWDECORATION=1"});
+                    "SDL_AUDIODRIVER=dummy", "PADIX_TRACE_PRESSES=" + dir_ + "/presses.trace", "QT_WAYLAND_DISABLE_WINDOWDECORATION=1"});
   ASSERT_TRUE(s.wait_for_app("padixtarget")) << s.tree();
   ASSERT_TRUE(wt::wait_for_file(out_));
   Captions c;
@@ -105,13 +106,42 @@ TEST_F(PadixOnSway, SheetClicksTypeIntoFootWhichKeepsTheFocus) {
   }
   ASSERT_TRUE(sheet.found) << "the program runs on Wayland: " << s.tree();
 
-  click_sheet(sheet, c.at({"Tauvirt", "square"}), 30, 60);
+  // A click that comes while the program is still settling its start is not a press yet:
+  // clicked again until the program reports one handled.
+  const std::string trace = dir_ + "/presses.trace";
+  for (int i = 0; i < 5 && wt::read_file(trace).empty(); ++i) {
+    click_sheet(sheet, c.at({"Tauvirt", "square"}), 30, 60);
+    wt::wait_for_bytes(trace, 1, std::chrono::seconds(3));
+  }
+  const std::string handled = wt::read_file(trace);
+  ASSERT_EQ(std::count(handled.begin(), handled.end(), '\n'), 1) << handled;
   const std::string first = "Col·legi ç€\r";
-  EXPECT_EQ(wt::wait_for_bytes(out_, first.size()), first);
+  EXPECT_EQ(wt::wait_for_bytes(out_, first.size()), first) << wt::read_file(trace);
   EXPECT_EQ(s.focused_app_id(), "padixtarget");
   click_sheet(sheet, c.at({"Tauvirt", "square"}), 90, 60);
   EXPECT_EQ(wt::wait_for_bytes(out_, first.size() + 5), first + "l·l\t");
   EXPECT_EQ(s.focused_app_id(), "padixtarget");
+}
+
+// "Escriptori=X11" in a Wayland session: the program runs through Xwayland, as an X11 client.
+TEST_F(PadixOnSway, DesktopSettingX11RunsThroughXwayland) {
+  wt::SwaySession& s = wt::shared_sway();
+  if (s.x_display().empty()) GTEST_SKIP() << "not run: this sway started no Xwayland";
+  std::ofstream(dir_ + "/config/padix/PADIX.INI", std::ios::binary)
+      << "[Padix]\r\nAvisTauleta=No\r\nEscriptori=X11\r\n";
+  // As the session's own user: Xwayland lets in no other.
+  s.give_to_session_user(dir_);
+  padix_ = s.spawn({std::string(PADIX_BIN_DIR) + "/padix"}, {"XDG_CONFIG_HOME=" + dir_ + "/config", "SDL_AUDIODRIVER=dummy"},
+                   true);
+  bool xwayland = false;
+  for (int i = 0; i < 1500 && !xwayland; ++i) {
+    const std::string t = s.tree();
+    const std::size_t at = t.find("\"name\": \"Padix");
+    xwayland = at != std::string::npos && t.find("\"shell\": \"xwayland\"", at) != std::string::npos;
+    if (!xwayland) wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(xwayland) << s.tree();
+  EXPECT_FALSE(s.window("padix").found) << "no native Wayland window";
 }
 
 }  // namespace

@@ -100,5 +100,15 @@ TEST_F(WaylandKeys, MoreCharactersThanKeysArriveInOrder) {
   EXPECT_GE(keys_->keymap_changes(), before + 2);
 }
 
+// The compositor ends a client that falls too far behind: a long run is paced, and every
+// character of it arrives in a target that is still there.
+TEST_F(WaylandKeys, LongRunReachesATargetThatKeepsUp) {
+  start_target("longrun");
+  std::string text;
+  while (text.size() < 6000) text += "Col·legi d'Educació Especial: àèéíïòóúüç ÀÈÉÍÏÒÓÚÜÇ l·l 5€ ";
+  EXPECT_EQ(type(text, text.size()), text);
+  EXPECT_TRUE(sway().wait_for_app("longrun", std::chrono::milliseconds(100)));
+}
+
 }  // namespace
 }  // namespace padix

@@ -116,6 +116,8 @@ SwaySession::SwaySession() {
     uid = p->pw_uid;
     gid = p->pw_gid;
   }
+  uid_ = uid;
+  gid_ = gid;
   char tmpl[] = "/tmp/padix-sway-XXXXXX";
   if (!::mkdtemp(tmpl)) {
     skipped_ = "cannot make a runtime folder";
@@ -211,10 +213,21 @@ std::string SwaySession::swaymsg(const std::vector<std::string>& args) const {
   return run_capture(argv, environment({}));
 }
 
-pid_t SwaySession::spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) const {
+void SwaySession::give_to_session_user(const std::string& path) const {
+  std::error_code ec;
+  ::chown(path.c_str(), uid_, gid_);
+  if (fs::is_directory(path, ec))
+    for (const auto& e : fs::recursive_directory_iterator(path, ec)) ::chown(e.path().c_str(), uid_, gid_);
+}
+
+pid_t SwaySession::spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                         bool as_session_user) const {
   const std::vector<std::string> full = environment(env);
   const pid_t pid = ::fork();
   if (pid == 0) {
+    if (as_session_user && ::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(gid_) != 0 || ::setuid(uid_) != 0))
+      _exit(126);
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     const int devnull = ::open("/dev/null", O_RDWR);
     if (devnull >= 0) {

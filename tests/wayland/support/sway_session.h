@@ -28,8 +28,12 @@ class SwaySession {
 
   // Runs swaymsg with these arguments; its standard output (empty on failure).
   std::string swaymsg(const std::vector<std::string>& args) const;
-  // Starts a client with the session's environment (plus `env`, "NAME=value"); its pid.
-  pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env = {}) const;
+  // Starts a client with the session's environment (plus `env`, "NAME=value"); its pid. With
+  // `as_session_user` it runs as the user sway runs as (Xwayland lets in no other user).
+  pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env = {},
+              bool as_session_user = false) const;
+  // Gives a file or folder (and what it holds) to the user sway runs as.
+  void give_to_session_user(const std::string& path) const;
   // Ends a client started here and waits until it is gone.
   void stop(pid_t pid) const;
   // The focused window's app_id (or Xwayland class), "" when none.
@@ -52,6 +56,8 @@ class SwaySession {
   std::vector<std::string> environment(const std::vector<std::string>& extra) const;
   std::string dir_, socket_, ipc_, x_display_, skipped_;
   pid_t sway_ = -1;
+  uid_t uid_ = 0;
+  gid_t gid_ = 0;
   mutable std::vector<pid_t> children_;
 };
 
