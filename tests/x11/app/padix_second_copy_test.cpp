@@ -44,7 +44,7 @@ TEST_F(PadixProgram, ASecondCopyHandsItsTemplateToTheRunningOneAndEnds) {
   ASSERT_NE(wait_for_window(target_title_), 0u) << "the handed template was not run";
   ASSERT_TRUE(wait_until([&] { return fs::exists(out_); }));
   const Captions c = wait_for_tablet();
-  EXPECT_EQ(c.at({"Padix", "title"}), "Padix - " + upper(tpl));
+  EXPECT_EQ(c.at({"Padix", "title"}), "Padix - " + fs::path(tpl).filename().string());
   const Window padix = wait_for_window(c.at({"Padix", "title"}));
   ASSERT_NE(padix, 0u);
   click_tablet(padix, c.at({"Tauvirt", "square"}), 30, 30);

@@ -71,7 +71,7 @@ TEST_F(Trust, RefusingStartsNothingAndOpensTheTemplateInTheEditor) {
   EXPECT_FALSE(fs::exists(mark_)) << "the start program ran before the question";
   answer_question(XK_Escape);
   const Captions c = wait_for_captions([&](const Captions& k) {
-    return k.count({"Padix", "title"}) && k.at({"Padix", "title"}) == "Padix - " + upper(tpl);
+    return k.count({"Padix", "title"}) && k.at({"Padix", "title"}) == "Padix - " + fs::path(tpl).filename().string();
   });
   EXPECT_EQ(c.count({"Tauvirt", "square"}), 0u) << "the refused template went to run mode";
   EXPECT_FALSE(wait_until([&] { return fs::exists(mark_) || find_window(target_title_) != 0; }, 1500ms))
@@ -132,14 +132,14 @@ TEST_F(Trust, TemplatesThisUsersEditorSavedRunWithoutAQuestion) {
   start({tpl});
   dismiss_device_message();
   answer_question(XK_Escape);
-  const std::string title = "Padix - " + upper(tpl);
+  const std::string title = "Padix - " + fs::path(tpl).filename().string();
   const Window padix = wait_for_window(title);
   ASSERT_NE(padix, 0u);
 
   // Saved by the editor under another name, then run: the user's own work.
   const std::string saved = dir_ + "/DESADA";
   focus(padix);
-  press_key(XK_s, XK_Control_L);
+  press_key(XK_S, XK_Control_L);  // "Desar com...": XK_S comes with Shift
   const Window dialog = wait_for_window("Enregistrar el fitxer de plantilla");
   ASSERT_NE(dialog, 0u);
   focus(dialog);
@@ -152,7 +152,7 @@ TEST_F(Trust, TemplatesThisUsersEditorSavedRunWithoutAQuestion) {
   // The store is written just after the template.
   EXPECT_TRUE(wait_until([&] { return store().find("propia ") != std::string::npos; })) << store();
 
-  const Window editor = wait_for_window("Padix - " + upper(saved) + ".pxw");
+  const Window editor = wait_for_window("Padix - " + fs::path(saved).filename().string() + ".pxw");
   ASSERT_NE(editor, 0u);
   focus(editor);
   press_key(XK_F5);
@@ -166,7 +166,7 @@ TEST_F(Trust, ARefusedTemplateKeptByASignalIsStillAskedForWhenTakenBack) {
   start({tpl});
   dismiss_device_message();
   answer_question(XK_Escape);
-  ASSERT_NE(wait_for_window("Padix - " + upper(tpl)), 0u);
+  ASSERT_NE(wait_for_window("Padix - " + fs::path(tpl).filename().string()), 0u);
   kill(padix_, SIGTERM);
   ASSERT_NE(wait_exit(padix_), -1);
   padix_ = -1;
@@ -176,7 +176,7 @@ TEST_F(Trust, ARefusedTemplateKeptByASignalIsStillAskedForWhenTakenBack) {
   start({});
   dismiss_device_message();
   answer_box(XK_s);
-  const Window editor = wait_for_window("Padix - " + upper(tpl));
+  const Window editor = wait_for_window("Padix - " + fs::path(tpl).filename().string());
   ASSERT_NE(editor, 0u);
   focus(editor);
   press_key(XK_F5);
@@ -200,10 +200,11 @@ TEST_F(Trust, ClipboardTextAsksBeforeItStartsAProgram) {
   answer_question(XK_Escape);
   EXPECT_FALSE(wait_until([&] { return fs::exists(mark_); }, 1500ms))
       << "clipboard text started a program that was refused";
-  // Refused, the code box says so (70, permission denied) and names the program.
-  const Window box = wait_for_window("Padix");
-  ASSERT_NE(box, 0u);
-  answer_box(XK_Return);
+  // Refused, run mode says so without a box (70, permission denied) and names the program.
+  EXPECT_TRUE(wait_until([&] {
+    const std::string log = read_file(session_log());
+    return log.find("70") != std::string::npos && log.find("sh -c") != std::string::npos;
+  })) << read_file(session_log());
 
   click_tablet(padix, square, 60, 60);
   answer_question(XK_p, XK_Alt_L);
