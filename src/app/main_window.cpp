@@ -101,7 +101,10 @@ const int kKeyPlace[kKeyPanelButtons][2] = {
 class MainWindowFiles : public FileWindow {
  public:
   explicit MainWindowFiles(MainWindow& w) : w_(w) {}
-  void set_window_title(const std::string& t) override { w_.titol(t); }
+  void set_window_title(const std::string& t) override {
+    w_.titol(t);
+    w_.mostra_cami();
+  }
   void set_cover(std::shared_ptr<const platform::Picture> pic) override { w_.posa_caratula(pic); }
   void set_sound_check(bool on) override { w_.marca_so(on); }
   void set_clip_controls_visible(bool visible) override { w_.mostra_clip(visible); }
@@ -177,6 +180,10 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   device_picture_->setFixedHeight(22);
   statusBar()->addWidget(device_picture_);
   statusBar()->addWidget(status_label_, 1);
+  // The template's file; its whole path, folder included, in the tooltip.
+  file_label_ = new QLabel(this);
+  file_label_->setObjectName("FitxerPlantilla");
+  statusBar()->addPermanentWidget(file_label_);
 
   view_.attach({{scroll_[0], scroll_[1], scroll_[2], scroll_[3]},
                 {tx_coord_[0], tx_coord_[1], tx_coord_[2], tx_coord_[3]},
@@ -821,6 +828,14 @@ void MainWindow::load_template(const std::string& path) {
 void MainWindow::obre_fitxer() { obre_plantilla(files_); }
 
 void MainWindow::desa_fitxer() { desa(files_); }
+
+void MainWindow::mostra_cami() {
+  if (!file_label_) return;
+  const std::string path = files_.disk ? files_.disk->path : e_.tpl().fileName;
+  const bool untitled = e_.tpl().fileName == kUntitled;
+  file_label_->setText(untitled ? QString() : q(platform::file_part(path)));
+  file_label_->setToolTip(untitled ? QString() : q(path));
+}
 
 bool MainWindow::demana_desar() { return pregunta_desar(files_); }
 

@@ -105,6 +105,8 @@ class MainWindow : public QMainWindow, public AppHooks {
   void amaga_tec_aux();
   void selecciona_fletxa() { run_window_.selecciona_fletxa(); }
   void titol(const std::string& caption) { run_window_.titol(caption); }
+  // The template's file name in the status bar, its whole path in the tooltip.
+  void mostra_cami();
   void minimitza() { run_window_.minimitza(); }
   void build_menus();
   void build_toolbar();
@@ -214,6 +216,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   QLabel* msg_area_ = nullptr;
   QLabel* msg_pagina_ = nullptr;
   QLabel* status_label_ = nullptr;
+  QLabel* file_label_ = nullptr;
   QLabel* device_picture_ = nullptr;
   QWidget* key_panel_ = nullptr;
   QWidget* clip_box_ = nullptr;
