@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStringList>
@@ -424,6 +426,29 @@ QWidget* MainWindow::build_editor() {
     });
   }
   canvas->set_parts(px_area_, caption_labels, scroll_, tx_coord_);
+  // Beside each bar its value as a number field: typed, or stepped with its arrows.
+  static const char* const number_names[4] = {"NumX0", "NumX1", "NumY0", "NumY1"};
+  QWidget* numbers[4];
+  for (int i = 0; i < 4; ++i) {
+    auto* n = new QSpinBox(canvas);
+    n->setObjectName(number_names[i]);
+    n->setRange(0, 119);
+    n->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    n->setAlignment(Qt::AlignCenter);
+    // A typed number counts once it is complete (Enter or leaving the field).
+    n->setKeyboardTracking(false);
+    n->setFocusPolicy(Qt::StrongFocus);
+    n->installEventFilter(this);
+    QScrollBar* bar = scroll_[i];
+    connect(bar, &QScrollBar::valueChanged, n, [n](int v) {
+      const QSignalBlocker quiet(n);
+      n->setValue(v);
+    });
+    connect(n, &QSpinBox::valueChanged, bar, [bar](int v) { bar->setValue(v); });
+    numbers[i] = n;
+    number_fields_[i] = n;
+  }
+  canvas->set_numbers(numbers);
 
   QWidget* side = build_area_editor();
   auto* layout = new EditorLayout(w, canvas, side);

@@ -213,6 +213,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   QCheckBox* ch_repe_ = nullptr;
   QScrollBar* scroll_[4] = {};  // ScrollX0, scrollx1, ScrollY0, ScrollY1
   QLabel* tx_coord_[4] = {};    // TxX0, TxX1, TxY0, TxY1
+  QWidget* number_fields_[4] = {};  // NumX0, NumX1, NumY0, NumY1
   QLabel* msg_area_ = nullptr;
   QLabel* msg_pagina_ = nullptr;
   QLabel* status_label_ = nullptr;

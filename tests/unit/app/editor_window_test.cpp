@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <filesystem>
 
 #include "app/captions.h"
@@ -154,6 +155,24 @@ TEST_F(EditorWindow, LeavingACoordinateBarTakesTheUndoCopyWithItsEdit) {
   EXPECT_EQ(model.t.area(1).text, "");
 }
 
+// The number beside a bar takes a typed value into the area, and follows the bar; the x bars'
+// Right arrow raises the value.
+TEST_F(EditorWindow, NumberFieldsBesideTheBarsTakeTypedValues) {
+  trigger("AfegirArea");
+  auto* x1 = find<QSpinBox>("NumX1");
+  EXPECT_EQ(x1->value(), model.t.area(1).x1);
+  x1->setValue(75);
+  EXPECT_EQ(model.t.area(1).x1, 75);
+  EXPECT_EQ(find<QScrollBar>("scrollx1")->value(), 75);
+  auto* bar = find<QScrollBar>("ScrollX0");
+  const int before = bar->value();
+  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(bar, &right);
+  EXPECT_EQ(bar->value(), before + 1);
+  EXPECT_EQ(find<QSpinBox>("NumX0")->value(), before + 1);
+  EXPECT_EQ(model.t.area(1).x0, before + 1);
+}
+
 TEST(SubdivideDialogTest, CountsAreMaximumMinusValuePlusOneInBothLanguages) {
   qt();
   set_language(kLanguageCatalan);
@@ -171,6 +190,13 @@ TEST(SubdivideDialogTest, CountsAreMaximumMinusValuePlusOneInBothLanguages) {
   EXPECT_EQ(d.columnes(), 10);
   EXPECT_EQ(d.findChild<QLabel*>("TxFiles")->text(), "2");
   EXPECT_EQ(d.findChild<QLabel*>("TxColumnes")->text(), "10");
+  // The counts can be typed too, and the numbers follow the bars.
+  auto* typed_rows = d.findChild<QSpinBox*>("NumFiles");
+  ASSERT_NE(typed_rows, nullptr);
+  EXPECT_EQ(typed_rows->value(), 2);
+  typed_rows->setValue(7);
+  EXPECT_EQ(d.files(), 7);
+  EXPECT_EQ(d.findChild<QSpinBox*>("NumColumnes")->value(), 10);
   EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Subdividir l'àrea"));
 
   set_language(kLanguageSpanish);
