@@ -12,6 +12,8 @@ packages=(
   xvfb openbox xterm xdotool xclip x11-utils xauth
   fonts-dejavu-core locales
   poppler-utils libsdl2-mixer-dev
+  # The editor's clipboard type for areas.
+  nlohmann-json3-dev
   # Opening the manual and PADIX.INI; checking and packaging the installation; screenshots.
   xdg-utils desktop-file-utils appstream shared-mime-info dpkg-dev fakeroot imagemagick
 )
