@@ -361,6 +361,39 @@ TEST_F(EditorProgram, LabelsAreDrawnInsideTheirCells) {
   finish_run_mode(padix, c);
 }
 
+// The manual's first steps, as a teacher follows them: the program under "Programa" in
+// "Dades inicials", an area drawn and its text typed after Tab, saved, then F5 and a press on
+// the area types into that program.
+TEST_F(EditorProgram, TheManualsFirstStepsMakeATemplateThatTypes) {
+  menu(XK_r, XK_d);  // P&rogramació / &Dades inicials
+  const Window dialog = wait_for_window("Dades Inicials");
+  ASSERT_NE(dialog, 0u);
+  focus(dialog);
+  key(XK_p, XK_Alt_L);  // "&Programa"
+  type_ascii(target_command());
+  key(XK_Return);
+  ASSERT_TRUE(wait_until_gone(dialog));
+  focus(window_);
+  key(XK_d, XK_Control_L);
+  drag(20, 20, 80, 80);
+  ASSERT_TRUE(shows("MsgArea", "1/1 àrees"));
+  key(XK_Tab);
+  type_ascii("hola ");
+  const Template t = save("escriure.pxw");
+  ASSERT_EQ(t.areas.size(), 1u);
+  EXPECT_EQ(t.areas[0].text, "hola ");
+  EXPECT_EQ(t.startProgram, target_command());
+
+  focus(window_);
+  key(XK_F5);
+  ASSERT_NE(wait_for_window(target_title_), 0u) << "the program under \"Programa\" did not start";
+  const Captions c = wait_for_tablet();
+  const Window padix = wait_for_window(c.at({"Padix", "title"}));
+  click_tablet(padix, c.at({"Tauvirt", "square"}), 50, 50);
+  EXPECT_EQ(typed_after(5), "hola ");
+  finish_run_mode(padix, c);
+}
+
 // Two editors on one file: the other one's save (written here from outside) is not overwritten
 // unasked; a template without write permission is never replaced.
 TEST_F(EditorProgram, ChangedOnDiskAsksAndAReadOnlyTemplateIsKept) {
