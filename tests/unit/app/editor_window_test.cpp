@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include "unit/app/app_fixture.h"
 #include "app/overlay_picture.h"
 #include "dialogs/subdivide_dialog.h"
+#include "files/template_file.h"
 #include "i18n/messages.h"
 
 namespace padix::app {
@@ -153,6 +156,40 @@ TEST_F(EditorWindow, LeavingACoordinateBarTakesTheUndoCopyWithItsEdit) {
   trigger("mn_undo");
   EXPECT_EQ(model.t.area(1).x1, 60);
   EXPECT_EQ(model.t.area(1).text, "");
+}
+
+// Ctrl+C on the sheet puts the area on the clipboard in Padix's own type and as text; Ctrl+V in
+// another template pastes it with all its fields. What another program put there pastes nothing.
+TEST_F(EditorWindow, AreasAreCopiedAndPastedAcrossTemplates) {
+  AreaRecord a;
+  a.x0 = 10, a.y0 = 20, a.x1 = 40, a.y1 = 50;
+  a.text = "{|Sona a.wav}hola";
+  a.repeat = 1;
+  model.afegeix_area(a);
+  model.selecciona(1);
+  auto key = [&](Qt::Key k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::ControlModifier);
+    QApplication::sendEvent(overlay, &e);
+  };
+  key(Qt::Key_C);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "{|Sona a.wav}hola");
+  // Another template opened (empty, on disk).
+  const std::string other = folder + "/Altra.pxw";
+  ASSERT_FALSE(escriu_plantilla(Template{}, other));
+  model.t.modified = 0;
+  window->load_template(other);
+  ASSERT_EQ(model.t.areaCount(), 0);
+  key(Qt::Key_V);
+  ASSERT_EQ(model.t.areaCount(), 1);
+  EXPECT_EQ(model.t.area(1).text, "{|Sona a.wav}hola");
+  EXPECT_EQ(model.t.area(1).repeat, 1);
+  EXPECT_EQ(model.t.area(1).x1, 40);
+  trigger("mn_undo");
+  EXPECT_EQ(model.t.areaCount(), 0) << "the paste is one undo step";
+
+  QGuiApplication::clipboard()->setText("not areas");
+  key(Qt::Key_V);
+  EXPECT_EQ(model.t.areaCount(), 0);
 }
 
 // The number beside a bar takes a typed value into the area, and follows the bar; the x bars'
