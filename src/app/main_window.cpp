@@ -57,10 +57,12 @@
 #include "app/window_fit.h"
 #include "common/text.h"
 #include "dialogs/about_box.h"
+#include "files/example_templates.h"
 #include "files/pxd_import.h"
 #include "files/recovery.h"
 #include "files/template_file.h"
 #include "i18n/desktop_texts.h"
+#include "i18n/filters.h"
 #include "i18n/messages.h"
 #include "platform/posix/paths.h"
 #include "platform/qt/qt_picture.h"
@@ -240,6 +242,8 @@ void MainWindow::build_menus() {
   obrir->setIcon(icona(Icona::Obrir));
   obrir->setShortcut(QKeySequence::Open);
   connect(obrir, &QAction::triggered, this, [this] { obre_fitxer(); });
+  QAction* exemple = action(fitxers, "ObrirExemple", "Obre un e&xemple…");
+  connect(exemple, &QAction::triggered, this, [this] { obre_exemple(); });
   QAction* desar = action(fitxers, "DesarFitxer", "&Desar");
   desar->setIcon(icona(Icona::Desar));
   desar->setShortcut(QKeySequence::Save);
@@ -860,6 +864,26 @@ void MainWindow::mostra_cami() {
   const bool untitled = e_.tpl().fileName == kUntitled;
   file_label_->setText(untitled ? QString() : q(platform::file_part(path)));
   file_label_->setToolTip(untitled ? QString() : q(path));
+}
+
+void MainWindow::obre_exemple() {
+  if (e_.tpl().modified) pregunta_desar(files_);
+  platform::FileDialogRequest req;
+  req.title = tradueix("Carregar el fitxer de plantilla");
+  req.filter = tradueix_filtre("Tauleta Windows (*.pxw)|*.pxw");
+  req.initial_folder = folders_.instal_lacio + "/" + kCarpetaExemples;
+  const auto chosen = e_.p.dialogs.open_file(req);
+  if (!chosen) return;
+  carrega(*chosen);
+  // An example is the teacher's to change, not to save over: the next save asks for a name,
+  // in the user's own template folder.
+  if (e_.tpl().fileName != kUntitled) {
+    files_.disk.reset();
+    e_.tpl().fileName = platform::file_part(*chosen);
+    e_.tpl().folder = carpeta_plantilles_usuari();
+    titol(titol_finestra(e_.tpl().fileName));
+    mostra_cami();
+  }
 }
 
 bool MainWindow::demana_desar() { return pregunta_desar(files_); }

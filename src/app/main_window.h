@@ -119,6 +119,8 @@ class MainWindow : public QMainWindow, public AppHooks {
   void nou_fitxer(bool at_start);
   void carrega(const std::string& path);
   void obre_fitxer();
+  // "Obre un exemple…": an installed example opened as a new template to save under a name.
+  void obre_exemple();
   void desa_fitxer();
   bool demana_desar();
   // The shutdown's own steps after the question: timers stopped, the device closed.
