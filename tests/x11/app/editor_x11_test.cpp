@@ -97,9 +97,14 @@ class EditorProgram : public PadixProgram {
   // Saves through "Desar com…" (Ctrl+Shift+S) under a new name in the Padix folder, typed
   // with its folder, and reads it back.
   Template save(const std::string& name) {
-    focus(window_);
-    key(XK_S, XK_Control_L);  // XK_S: with Shift
-    const Window dialog = wait_for_window("Enregistrar el fitxer de plantilla");
+    // A key pressed while the window manager is still settling the focus can be lost: the
+    // shortcut is pressed again until the dialog comes.
+    Window dialog = 0;
+    for (int attempt = 0; attempt < 4 && dialog == 0; ++attempt) {
+      focus(window_);
+      key(XK_S, XK_Control_L);  // XK_S: with Shift
+      dialog = wait_for_window("Enregistrar el fitxer de plantilla", std::chrono::seconds(5));
+    }
     EXPECT_NE(dialog, 0u) << "no save dialog";
     if (dialog == 0) return {};
     focus(dialog);
