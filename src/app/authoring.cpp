@@ -196,7 +196,7 @@ void Authoring::imprimeix() {
           "Padix", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
   }
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = pinta_lamines(printer, t, cover, pages);
+  const bool ok = pinta_lamines(printer, t, cover, pages, superficie ? superficie() : TabletSurface{});
   QGuiApplication::restoreOverrideCursor();
   if (!ok)
     e_.p.dialogs.message_box(language_is_spanish() ? "No se ha podido imprimir la lámina."

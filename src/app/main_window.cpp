@@ -201,6 +201,7 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   connecta_editor();
   connecta_desfer();
   connecta_rotols();
+  connecta_superficie();
   authoring_->attach_area_editor(tx_text_, tx_app_, option_bmp_, findChild<QPushButton*>("BuscaClip"));
 
   ajusta_a_pantalla(this, kEditorSize);

@@ -148,6 +148,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   // (main_window_labels.cpp).
   void connecta_rotols();
   bool rotols_sobre_caratula() const;
+  void connecta_superficie();
   // Undo and redo on the template wherever the focus is (main_window_undo.cpp).
   void connecta_desfer();
   void desfes();
