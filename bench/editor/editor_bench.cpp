@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <filesystem>
 #include <memory>
@@ -135,6 +136,42 @@ void BM_UndoCopy(benchmark::State& state) {
   for (auto _ : state) padix::copia_seguretat(files, 0);
 }
 BENCHMARK(BM_UndoCopy)->Unit(benchmark::kMillisecond);
+
+// A move of the selected area by the arrow key on the sheet: the undo step, the fields, the
+// outlines and a frame. The goal is one frame (16 ms).
+void BM_MoveByArrow(benchmark::State& state) {
+  Editor& e = editor();
+  e.window->findChild<QAction*>("mn_fletxa")->trigger();
+  e.model.selecciona(15000);
+  int k = 0;
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, k++ % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(e.overlay, &press);
+    e.paint();
+  }
+}
+BENCHMARK(BM_MoveByArrow)->Unit(benchmark::kMillisecond);
+
+// Undo then redo of that move: each is one step back or forth with the editor redrawn; the
+// time is per command. The goal is one frame (16 ms).
+void BM_UndoRedo(benchmark::State& state) {
+  Editor& e = editor();
+  e.model.selecciona(15000);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(e.overlay, &press);
+  QAction* undo = e.window->findChild<QAction*>("mn_undo");
+  QAction* redo = e.window->findChild<QAction*>("mn_redo");
+  for (auto _ : state) {
+    undo->trigger();
+    e.paint();
+    redo->trigger();
+    e.paint();
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+  state.counters["per_command_ms"] = benchmark::Counter(
+      static_cast<double>(state.iterations() * 2), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UndoRedo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

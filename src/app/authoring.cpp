@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -161,7 +162,18 @@ void Authoring::imprimeix() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-  printer.setDocName(QString::fromStdString(t.fileName));
+  // Printed to a file, the sheet is proposed beside the template under its name.
+  const std::string own = files_.disk ? files_.disk->path : std::string();
+  if (!own.empty()) {
+    const QFileInfo info(QString::fromStdString(own));
+    printer.setDocName(info.fileName());
+    printer.setOutputFileName(info.absolutePath() + "/" + info.completeBaseName() + ".pdf");
+  } else {
+    printer.setDocName(QString::fromStdString(titol_finestra(t.fileName)).mid(8));
+    const std::string mine = carpeta_plantilles_usuari();
+    if (!mine.empty())
+      printer.setOutputFileName(QString::fromStdString(mine) + "/" + printer.docName() + ".pdf");
+  }
   printer.setFromTo(1, std::max<int>(1, t.pageCount));
   if (!print_dialog(printer, t)) return;
 
@@ -190,7 +202,7 @@ void Authoring::imprimeix() {
           "Padix", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
   }
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = imprimeix_lamines(printer, t, cover, pages);
+  const bool ok = imprimeix_lamines(printer, t, cover, pages, superficie ? superficie() : TabletSurface{});
   QGuiApplication::restoreOverrideCursor();
   if (!ok)
     e_.p.dialogs.message_box(language_is_spanish() ? "No se ha podido imprimir la lámina."

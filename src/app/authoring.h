@@ -13,6 +13,7 @@
 
 #include "actions/catalogue.h"
 #include "actions/engine.h"
+#include "files/tablet_surface.h"
 #include "files/template_file.h"
 #include "platform/sound_preview.h"
 
@@ -57,6 +58,8 @@ class Authoring : public QObject {
   std::function<bool(QPrinter&, const Template&)> print_dialog;
   // The media file picker (start folder, title); tests replace it.
   std::function<std::optional<std::string>(const std::string&, const std::string&)> picker;
+  // The tablet's active surface the open template is printed at (none: the printable area).
+  std::function<TabletSurface()> superficie;
   // Runs with the properties dialog while it is open, before exec (tests fill and close it).
   std::function<void(QWidget* dialog)> on_properties_dialog;
 

@@ -42,6 +42,14 @@ void CanvasArea::set_parts(QWidget* picture, QLabel* captions[4], QScrollBar* ba
   }
 }
 
+void CanvasArea::set_numbers(QWidget* numbers[4]) {
+  for (int i = 0; i < 4; ++i) {
+    numbers_[i] = numbers[i];
+    numbers_[i]->setParent(this);
+    if (values_[i]) values_[i]->hide();
+  }
+}
+
 void CanvasArea::resizeEvent(QResizeEvent*) {
   if (!picture_) return;
   const int side = side_for(size());
@@ -51,14 +59,16 @@ void CanvasArea::resizeEvent(QResizeEvent*) {
     const int y = side + kGap + i * kRow;
     captions_[i]->setGeometry(0, y, kCaption - 6, kRow);
     bars_[i]->setGeometry(kCaption, y + (kRow - bar) / 2, side, bar);
-    values_[i]->setGeometry(kCaption + side + kGap, y + 2, kValue, kRow - 4);
+    values_[i]->setGeometry(kCaption + side + kGap, y + 2, kValue + 16, kRow - 4);
   }
   for (int i = 2; i < 4; ++i) {
     const int x = kCaption + side + kGap + (i - 2) * (kCol + kColGap);
     captions_[i]->setGeometry(x, 0, kCol, kRow);
     bars_[i]->setGeometry(x + (kCol - bar) / 2, kRow + 2, bar, side - 2 * kRow - 4);
-    values_[i]->setGeometry(x, side - kRow + 2, kCol, kRow - 2);
+    values_[i]->setGeometry(x, side - kRow + 2, kCol + 4, kRow - 2);
   }
+  for (int i = 0; i < 4; ++i)
+    if (numbers_[i]) numbers_[i]->setGeometry(values_[i]->geometry());
 }
 
 }  // namespace padix::app

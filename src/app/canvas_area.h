@@ -15,6 +15,9 @@ class CanvasArea : public QWidget {
   explicit CanvasArea(QWidget* parent = nullptr) : QWidget(parent) {}
   // picture, then per bar: its caption, the bar and its value label (x0, x1, y0, y1).
   void set_parts(QWidget* picture, QLabel* captions[4], QScrollBar* bars[4], QLabel* values[4]);
+  // Number fields that take the value labels' places (the labels stay, hidden, for readers
+  // of the window's texts).
+  void set_numbers(QWidget* numbers[4]);
 
   // The room the bars and labels take beside and under a picture of side s: s + extra().
   static QSize extra();
@@ -34,6 +37,7 @@ class CanvasArea : public QWidget {
   QLabel* captions_[4] = {};
   QScrollBar* bars_[4] = {};
   QLabel* values_[4] = {};
+  QWidget* numbers_[4] = {};
 };
 
 }  // namespace padix::app

@@ -62,7 +62,17 @@ int main(int argc, char** argv) {
     // Whatever platform the desktop names (xcb, wayland): nothing is shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication gapp(argc, argv);
-    return app::imprimeix_pdf(print->pdf, print->paper, print->plantilla);
+    TabletSurface surface;
+    if (!print->surface.empty()) {
+      const auto s = llegeix_superficie(print->surface);
+      if (!s) {
+        std::fprintf(stderr, "padix: surface %s: give it as WIDTHxHEIGHT in millimetres\n",
+                     print->surface.c_str());
+        return 2;
+      }
+      surface = *s;
+    }
+    return app::imprimeix_pdf(print->pdf, print->paper, print->plantilla, surface);
   }
 
   // The desktop's backends decide which display Qt opens, so they come first.

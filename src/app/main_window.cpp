@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStringList>
@@ -59,10 +61,12 @@
 #include "dialogs/about_box.h"
 #include "dialogs/access_dialog.h"
 #include "dialogs/access_texts.h"
+#include "files/example_templates.h"
 #include "files/pxd_import.h"
 #include "files/recovery.h"
 #include "files/template_file.h"
 #include "i18n/desktop_texts.h"
+#include "i18n/filters.h"
 #include "i18n/messages.h"
 #include "platform/posix/paths.h"
 #include "platform/qt/qt_picture.h"
@@ -106,7 +110,10 @@ const int kKeyPlace[kKeyPanelButtons][2] = {
 class MainWindowFiles : public FileWindow {
  public:
   explicit MainWindowFiles(MainWindow& w) : w_(w) {}
-  void set_window_title(const std::string& t) override { w_.titol(t); }
+  void set_window_title(const std::string& t) override {
+    w_.titol(t);
+    w_.mostra_cami();
+  }
   void set_cover(std::shared_ptr<const platform::Picture> pic) override { w_.posa_caratula(pic); }
   void set_sound_check(bool on) override { w_.marca_so(on); }
   void set_clip_controls_visible(bool visible) override { w_.mostra_clip(visible); }
@@ -191,6 +198,10 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   device_picture_->setFixedHeight(22);
   statusBar()->addWidget(device_picture_);
   statusBar()->addWidget(status_label_, 1);
+  // The template's file; its whole path, folder included, in the tooltip.
+  file_label_ = new QLabel(this);
+  file_label_->setObjectName("FitxerPlantilla");
+  statusBar()->addPermanentWidget(file_label_);
 
   view_.attach({{scroll_[0], scroll_[1], scroll_[2], scroll_[3]},
                 {tx_coord_[0], tx_coord_[1], tx_coord_[2], tx_coord_[3]},
@@ -205,6 +216,7 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   connecta_editor();
   connecta_desfer();
   connecta_rotols();
+  connecta_superficie();
   authoring_->attach_area_editor(tx_text_, tx_app_, option_bmp_, findChild<QPushButton*>("BuscaClip"));
 
   ajusta_a_pantalla(this, kEditorSize);
@@ -246,6 +258,8 @@ void MainWindow::build_menus() {
   obrir->setIcon(icona(Icona::Obrir));
   obrir->setShortcut(QKeySequence::Open);
   connect(obrir, &QAction::triggered, this, [this] { obre_fitxer(); });
+  QAction* exemple = action(fitxers, "ObrirExemple", "Obre un e&xemple…");
+  connect(exemple, &QAction::triggered, this, [this] { obre_exemple(); });
   QAction* desar = action(fitxers, "DesarFitxer", "&Desar");
   desar->setIcon(icona(Icona::Desar));
   desar->setShortcut(QKeySequence::Save);
@@ -439,6 +453,29 @@ QWidget* MainWindow::build_editor() {
     });
   }
   canvas->set_parts(px_area_, caption_labels, scroll_, tx_coord_);
+  // Beside each bar its value as a number field: typed, or stepped with its arrows.
+  static const char* const number_names[4] = {"NumX0", "NumX1", "NumY0", "NumY1"};
+  QWidget* numbers[4];
+  for (int i = 0; i < 4; ++i) {
+    auto* n = new QSpinBox(canvas);
+    n->setObjectName(number_names[i]);
+    n->setRange(0, 119);
+    n->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    n->setAlignment(Qt::AlignCenter);
+    // A typed number counts once it is complete (Enter or leaving the field).
+    n->setKeyboardTracking(false);
+    n->setFocusPolicy(Qt::StrongFocus);
+    n->installEventFilter(this);
+    QScrollBar* bar = scroll_[i];
+    connect(bar, &QScrollBar::valueChanged, n, [n](int v) {
+      const QSignalBlocker quiet(n);
+      n->setValue(v);
+    });
+    connect(n, &QSpinBox::valueChanged, bar, [bar](int v) { bar->setValue(v); });
+    numbers[i] = n;
+    number_fields_[i] = n;
+  }
+  canvas->set_numbers(numbers);
 
   QWidget* side = build_area_editor();
   auto* layout = new EditorLayout(w, canvas, side);
@@ -869,6 +906,34 @@ void MainWindow::load_template(const std::string& path) {
 void MainWindow::obre_fitxer() { guardia_->obre(files_); }
 
 void MainWindow::desa_fitxer() { desa(files_); }
+
+void MainWindow::mostra_cami() {
+  if (!file_label_) return;
+  const std::string path = files_.disk ? files_.disk->path : e_.tpl().fileName;
+  const bool untitled = e_.tpl().fileName == kUntitled;
+  file_label_->setText(untitled ? QString() : q(platform::file_part(path)));
+  file_label_->setToolTip(untitled ? QString() : q(path));
+}
+
+void MainWindow::obre_exemple() {
+  if (e_.tpl().modified) pregunta_desar(files_);
+  platform::FileDialogRequest req;
+  req.title = tradueix("Carregar el fitxer de plantilla");
+  req.filter = tradueix_filtre("Tauleta Windows (*.pxw)|*.pxw");
+  req.initial_folder = folders_.instal_lacio + "/" + kCarpetaExemples;
+  const auto chosen = e_.p.dialogs.open_file(req);
+  if (!chosen) return;
+  carrega(*chosen);
+  // An example is the teacher's to change, not to save over: the next save asks for a name,
+  // in the user's own template folder.
+  if (e_.tpl().fileName != kUntitled) {
+    files_.disk.reset();
+    e_.tpl().fileName = platform::file_part(*chosen);
+    e_.tpl().folder = carpeta_plantilles_usuari();
+    titol(titol_finestra(e_.tpl().fileName));
+    mostra_cami();
+  }
+}
 
 bool MainWindow::demana_desar() { return pregunta_desar(files_); }
 

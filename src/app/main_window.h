@@ -126,6 +126,8 @@ class MainWindow : public QMainWindow, public AppHooks {
   void amaga_tec_aux();
   void selecciona_fletxa() { run_window_.selecciona_fletxa(); }
   void titol(const std::string& caption) { run_window_.titol(caption); }
+  // The template's file name in the status bar, its whole path in the tooltip.
+  void mostra_cami();
   void minimitza() { run_window_.minimitza(); }
   void build_menus();
   void build_toolbar();
@@ -138,6 +140,8 @@ class MainWindow : public QMainWindow, public AppHooks {
   void nou_fitxer(bool at_start);
   void carrega(const std::string& path);
   void obre_fitxer();
+  // "Obre un exemple…": an installed example opened as a new template to save under a name.
+  void obre_exemple();
   void desa_fitxer();
   bool demana_desar();
   // The shutdown's own steps after the question: timers stopped, the device closed.
@@ -166,6 +170,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   // (main_window_labels.cpp).
   void connecta_rotols();
   bool rotols_sobre_caratula() const;
+  void connecta_superficie();
   // Undo and redo on the template wherever the focus is (main_window_undo.cpp).
   void connecta_desfer();
   void desfes();
@@ -238,9 +243,11 @@ class MainWindow : public QMainWindow, public AppHooks {
   QCheckBox* ch_repe_ = nullptr;
   QScrollBar* scroll_[4] = {};  // ScrollX0, scrollx1, ScrollY0, ScrollY1
   QLabel* tx_coord_[4] = {};    // TxX0, TxX1, TxY0, TxY1
+  QWidget* number_fields_[4] = {};  // NumX0, NumX1, NumY0, NumY1
   QLabel* msg_area_ = nullptr;
   QLabel* msg_pagina_ = nullptr;
   QLabel* status_label_ = nullptr;
+  QLabel* file_label_ = nullptr;
   QLabel* device_picture_ = nullptr;
   QWidget* key_panel_ = nullptr;
   QWidget* clip_box_ = nullptr;

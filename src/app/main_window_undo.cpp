@@ -3,6 +3,7 @@
 // away from the clicks that change it.
 #include <QEvent>
 #include <QKeyEvent>
+#include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -52,7 +53,8 @@ void MainWindow::refes() {
 }
 
 bool MainWindow::filtra_desfer(QObject* watched, QEvent* event) {
-  if (watched != tx_text_ && watched != tx_app_) return false;
+  if (watched != tx_text_ && watched != tx_app_ && !qobject_cast<QAbstractSpinBox*>(watched))
+    return false;
   if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
   auto* k = static_cast<QKeyEvent*>(event);
   if (!undo_or_redo(k)) return false;

@@ -44,7 +44,7 @@ void OverlayPicture::set_background(const QColor& colour) {
 void OverlayPicture::resizeEvent(QResizeEvent*) { layer_dirty_ = true; }
 
 void OverlayPicture::set_labels(std::vector<SheetLabel> labels) {
-  labels_.set(std::move(labels));
+  if (!labels_.set(std::move(labels))) return;
   layer_dirty_ = true;
   update();
 }
@@ -148,12 +148,9 @@ void OverlayPicture::paint_layer() {
   }
   QPainter p(&layer_);
   p.setRenderHint(QPainter::Antialiasing, false);
-  if (!labels_.empty()) {
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    labels_.paint(
-        p, [&](const SheetLabel& l) { return units_rect(l.x0, l.y0, l.x1, l.y1); },
-        palette().color(QPalette::Text), background_);
-  }
+  labels_.paint(
+      p, pixels, dpr, [&](const SheetLabel& l) { return units_rect(l.x0, l.y0, l.x1, l.y1); },
+      palette().color(QPalette::Text), background_);
   // The selected area last, so its hatching lies over neighbouring outlines.
   const QColor accent = palette().color(QPalette::Highlight);
   for (const Outline& o : outlines_) {

@@ -24,11 +24,17 @@
 namespace padix::app {
 
 bool pinta_lamines(QPagedPaintDevice& device, const Template& t, const QImage& cover,
-                   const std::vector<i16>& pages) {
+                   const std::vector<i16>& pages, const TabletSurface& surface) {
   QPainter p;
   if (!p.begin(&device)) return false;
-  // The painter's origin is the printable rectangle's corner: margins stay blank.
-  const SheetRect r{0, 0, static_cast<double>(device.width()), static_cast<double>(device.height())};
+  // The painter's origin is the printable rectangle's corner: margins stay blank. Sizes are
+  // worked out in millimetres and drawn in the device's units.
+  const double per_mm = device.logicalDpiX() / 25.4;
+  const double pw = device.width() / per_mm, ph = device.height() / per_mm;
+  const SheetRect mm = lamina_a_la_pagina(surface, pw, ph);
+  const SheetRect r{mm.left * per_mm, mm.top * per_mm, mm.width * per_mm, mm.height * per_mm};
+  const std::vector<Traç> marks = surface.width_mm > 0 ? marques_registre(mm, pw, ph)
+                                                       : std::vector<Traç>{};
   // Lines about 0.3 mm wide whatever the resolution.
   const double pen = std::max(1.0, device.logicalDpiX() * 0.3 / 25.4);
   bool first = true;
@@ -45,19 +51,21 @@ bool pinta_lamines(QPagedPaintDevice& device, const Template& t, const QImage& c
     // The edge of the tablet's surface, inside the sheet so it is printed whole.
     const double h = pen / 2;
     p.drawRect(sheet.adjusted(h, h, -h, -h));
+    for (const Traç& m : marks)
+      p.drawLine(QPointF(m.x0 * per_mm, m.y0 * per_mm), QPointF(m.x1 * per_mm, m.y1 * per_mm));
   }
   return p.end();
 }
 
 bool imprimeix_lamines(QPrinter& printer, const Template& t, const QImage& cover,
-                       const std::vector<i16>& pages) {
+                       const std::vector<i16>& pages, const TabletSurface& surface) {
   const QString target =
       printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-  if (target.isEmpty()) return pinta_lamines(printer, t, cover, pages);
+  if (target.isEmpty()) return pinta_lamines(printer, t, cover, pages, surface);
   const std::string final_name = target.toStdString();
   const std::string part = final_name + ".padix-part";
   printer.setOutputFileName(QString::fromStdString(part));
-  bool ok = pinta_lamines(printer, t, cover, pages);
+  bool ok = pinta_lamines(printer, t, cover, pages, surface);
   printer.setOutputFileName(target);
   std::error_code ec;
   ok = ok && std::filesystem::file_size(part, ec) > 0 && !ec;
@@ -88,7 +96,8 @@ QImage cover_of(const Template& t) {
 
 }  // namespace
 
-int imprimeix_pdf(const std::string& pdf, const std::string& paper, const std::string& template_path) {
+int imprimeix_pdf(const std::string& pdf, const std::string& paper, const std::string& template_path,
+                  const TabletSurface& surface) {
   const auto size = paper_by_name(paper);
   if (!size) {
     std::fprintf(stderr, "padix: paper %s: use A4 or A3\n", paper.c_str());
@@ -117,7 +126,7 @@ int imprimeix_pdf(const std::string& pdf, const std::string& paper, const std::s
   writer.setPageLayout(QPageLayout(
       QPageSize(size->width_mm > 250 ? QPageSize::A3 : QPageSize::A4),
       QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-  if (!pinta_lamines(writer, t, cover, pagines_a_imprimir(t, true)) || bytes.isEmpty()) {
+  if (!pinta_lamines(writer, t, cover, pagines_a_imprimir(t, true), surface) || bytes.isEmpty()) {
     std::fprintf(stderr, "padix: %s cannot be written\n", pdf.c_str());
     return 1;
   }

@@ -107,7 +107,7 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
   g->addWidget(search_graf, row, 3);
   g->addWidget(play_img, row++, 4);
   g->addWidget(auto_, row++, 1);
-  g->addWidget(label(this, "LblPrograma", "Programa", ordres_), row, 0);
+  g->addWidget(label(this, "LblPrograma", "&Programa", ordres_), row, 0);
   g->addWidget(ordres_, row, 1, 1, 2);
   g->addWidget(programes_, row++, 3, 1, 2);
   g->addWidget(label(this, "LblClip", "Fitxer inicial:", clip_), row, 0);

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -27,7 +29,8 @@ SubdivideDialog::SubdivideDialog(QWidget* parent) : QDialog(parent) {
   grid->setHorizontalSpacing(28);
   grid->setVerticalSpacing(6);
   auto column = [&](int col, const char* name, const char* caption_name, const char* count_name,
-                    const char* caption, QScrollBar*& bar, QLabel*& label, QLabel*& count) {
+                    const char* caption, QScrollBar*& bar, QLabel*& label, QLabel*& count,
+                    QSpinBox*& number, const char* number_name) {
     label = new QLabel(QString::fromUtf8(caption), this);
     label->setObjectName(caption_name);
     label->setAlignment(Qt::AlignCenter);
@@ -48,11 +51,19 @@ SubdivideDialog::SubdivideDialog(QWidget* parent) : QDialog(parent) {
     grid->addWidget(label, 0, col, Qt::AlignHCenter);
     grid->addWidget(bar, 1, col, Qt::AlignHCenter);
     grid->addWidget(count, 2, col, Qt::AlignHCenter);
+    number = new QSpinBox(this);
+    number->setObjectName(number_name);
+    number->setRange(1, kMax);
+    number->setValue(1);
+    grid->addWidget(number, 3, col, Qt::AlignHCenter);
+    QScrollBar* b = bar;
     connect(bar, &QScrollBar::valueChanged, this, [this] { show_counts(); });
+    connect(number, &QSpinBox::valueChanged, this, [b](int n) { b->setValue(kMax - n + 1); });
   };
-  column(0, "ScrollV", "LblFiles", "TxFiles", "Files:", rows_, rows_caption_, rows_count_);
+  column(0, "ScrollV", "LblFiles", "TxFiles", "Files:", rows_, rows_caption_, rows_count_,
+         rows_number_, "NumFiles");
   column(1, "ScrollH", "LblColumnes", "TxColumnes", "Columnes:", columns_, columns_caption_,
-         columns_count_);
+         columns_count_, columns_number_, "NumColumnes");
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(QString::fromUtf8("D'Acord"), QDialogButtonBox::AcceptRole);
@@ -71,7 +82,9 @@ SubdivideDialog::SubdivideDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(buttons);
   setMinimumWidth(320);
   setTabOrder(rows_, columns_);
-  setTabOrder(columns_, ok);
+  setTabOrder(columns_, rows_number_);
+  setTabOrder(rows_number_, columns_number_);
+  setTabOrder(columns_number_, ok);
   setTabOrder(ok, cancel);
   show_counts();
 }
@@ -87,12 +100,18 @@ void SubdivideDialog::set_counts(int files, int columnes) {
 void SubdivideDialog::show_counts() {
   rows_count_->setText(QString::number(files()));
   columns_count_->setText(QString::number(columnes()));
+  for (auto [number, n] : {std::pair{rows_number_, files()}, std::pair{columns_number_, columnes()}}) {
+    if (!number || number->value() == n) continue;
+    const QSignalBlocker quiet(number);
+    number->setValue(n);
+  }
   // A screen reader names each bar with its caption (already in the user's language) and count.
   for (auto [bar, caption, n] : {std::tuple{rows_, rows_caption_, files()},
                                  std::tuple{columns_, columns_caption_, columnes()}}) {
     QString name = caption->text();
     name.remove(':');
     bar->setAccessibleName(name.trimmed());
+    if (QSpinBox* number = bar == rows_ ? rows_number_ : columns_number_) number->setAccessibleName(name.trimmed());
     bar->setAccessibleDescription(QString::number(n));
     bar->setToolTip(caption->text() + " " + QString::number(n));
   }

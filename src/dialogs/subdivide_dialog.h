@@ -5,6 +5,7 @@
 
 class QLabel;
 class QScrollBar;
+class QSpinBox;
 
 namespace padix::dialogs {
 
@@ -28,6 +29,9 @@ class SubdivideDialog : public QDialog {
   QLabel* columns_caption_ = nullptr;
   QLabel* rows_count_ = nullptr;
   QLabel* columns_count_ = nullptr;
+  // The counts typed as numbers, kept with the bars.
+  QSpinBox* rows_number_ = nullptr;     // NumFiles
+  QSpinBox* columns_number_ = nullptr;  // NumColumnes
 };
 
 }  // namespace padix::dialogs

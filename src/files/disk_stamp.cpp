@@ -1,5 +1,7 @@
 #include "files/disk_stamp.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,7 +79,8 @@ bool read_only_file(const std::string& local_path) {
   const auto st = fs::status(local_path, ec);
   if (ec || !fs::exists(st)) return false;
   constexpr auto any_write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  return (st.permissions() & any_write) == fs::perms::none;
+  // Write permission off for everyone (which even root keeps to), or not ours to write.
+  return (st.permissions() & any_write) == fs::perms::none || ::access(local_path.c_str(), W_OK) != 0;
 }
 
 std::string carpeta_plantilles_usuari() {

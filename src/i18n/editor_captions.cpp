@@ -7,6 +7,8 @@ namespace padix {
 std::optional<std::string> rotol_editor_castella(std::string_view catalan) {
   static const std::pair<std::string_view, std::string_view> table[] = {
       {"&Refer", "&Rehacer"},
+      {"&Programa", "&Programa"},
+      {"Su&perfície de la tauleta…", "Su&perficie de la tableta…"},
       {"Desar &com…", "Guardar &como…"},
       {"&Copiar l'àrea", "&Copiar el área"},
       {"&Retallar l'àrea", "Cor&tar el área"},

@@ -34,6 +34,21 @@ std::string text_nomes_lectura(const std::string& file) {
 
 std::string text_desar_com() { return pick("Desar &com…", "Guardar &como…"); }
 
+std::string text_superficie_pregunta() {
+  return pick("Mida de la superfície activa de la tauleta, en mil·límetres (amplada x alçada, per "
+              "exemple 250x200). La làmina s'imprimeix a aquesta mida, centrada, amb marques als "
+              "cantons. Buida: tota la zona imprimible del paper.",
+              "Tamaño de la superficie activa de la tableta, en milímetros (ancho x alto, por "
+              "ejemplo 250x200). La lámina se imprime a este tamaño, centrada, con marcas en las "
+              "esquinas. Vacía: toda la zona imprimible del papel.");
+}
+
+std::string text_superficie_incorrecta(const std::string& typed) {
+  return pick("No s'entén la mida «", "No se entiende el tamaño «") + typed +
+         pick("»: escriviu l'amplada i l'alçada en mil·límetres, per exemple 250x200.",
+              "»: escriba el ancho y el alto en milímetros, por ejemplo 250x200.");
+}
+
 std::string nom_carpeta_plantilles() { return "Plantilles Padix"; }
 
 }  // namespace padix

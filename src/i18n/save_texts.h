@@ -13,6 +13,10 @@ std::vector<std::string> respostes_canviat_al_disc();
 std::string text_nomes_lectura(const std::string& file);
 // The caption of "Desar com…" (save under a new name).
 std::string text_desar_com();
+// The question for the tablet's active surface (width x height in millimetres) of a template.
+std::string text_superficie_pregunta();
+// A size that cannot be read.
+std::string text_superficie_incorrecta(const std::string& typed);
 // The user's template folder's name inside the documents folder.
 std::string nom_carpeta_plantilles();
 

@@ -12,12 +12,12 @@ std::optional<OrdreImpressio> llegeix_ordre_impressio(const std::vector<std::str
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--print-pdf" || a == "--paper") {
+    if (a == "--print-pdf" || a == "--paper" || a == "--surface") {
       if (i + 1 >= args.size()) {
         o.error = a + " needs a value";
         return o;
       }
-      (a == "--print-pdf" ? o.pdf : o.paper) = args[++i];
+      (a == "--print-pdf" ? o.pdf : a == "--paper" ? o.paper : o.surface) = args[++i];
     } else if (a.rfind("--paper=", 0) == 0) {
       o.paper = a.substr(8);
     } else {

@@ -1,6 +1,6 @@
 #pragma once
 // The command line that prints overlay sheets without a window:
-//   padix --print-pdf OUT.pdf [--paper A4|A3] TEMPLATE.pxw
+//   padix --print-pdf OUT.pdf [--paper A4|A3] [--surface WxH] TEMPLATE.pxw
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@ struct OrdreImpressio {
   std::string pdf;
   std::string paper = "A4";
   std::string plantilla;
+  std::string surface;  // the tablet's active surface in millimetres ("250x200"), or empty
   std::string error;  // not empty when the arguments are wrong: what to tell the user
 };
 
@@ -18,6 +19,6 @@ struct OrdreImpressio {
 std::optional<OrdreImpressio> llegeix_ordre_impressio(const std::vector<std::string>& args);
 
 inline constexpr const char* kPrintUsage =
-    "usage: padix --print-pdf OUT.pdf [--paper A4|A3] TEMPLATE.pxw";
+    "usage: padix --print-pdf OUT.pdf [--paper A4|A3] [--surface WxH] TEMPLATE.pxw";
 
 }  // namespace padix::run

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,12 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <filesystem>
 
 #include "app/captions.h"
 #include "unit/app/app_fixture.h"
 #include "app/overlay_picture.h"
 #include "dialogs/subdivide_dialog.h"
+#include "files/template_file.h"
 #include "i18n/messages.h"
 
 namespace padix::app {
@@ -154,6 +158,58 @@ TEST_F(EditorWindow, LeavingACoordinateBarTakesTheUndoCopyWithItsEdit) {
   EXPECT_EQ(model.t.area(1).text, "");
 }
 
+// Ctrl+C on the sheet puts the area on the clipboard in Padix's own type and as text; Ctrl+V in
+// another template pastes it with all its fields. What another program put there pastes nothing.
+TEST_F(EditorWindow, AreasAreCopiedAndPastedAcrossTemplates) {
+  AreaRecord a;
+  a.x0 = 10, a.y0 = 20, a.x1 = 40, a.y1 = 50;
+  a.text = "{|Sona a.wav}hola";
+  a.repeat = 1;
+  model.afegeix_area(a);
+  model.selecciona(1);
+  auto key = [&](Qt::Key k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::ControlModifier);
+    QApplication::sendEvent(overlay, &e);
+  };
+  key(Qt::Key_C);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "{|Sona a.wav}hola");
+  // Another template opened (empty, on disk).
+  const std::string other = folder + "/Altra.pxw";
+  ASSERT_FALSE(escriu_plantilla(Template{}, other));
+  model.t.modified = 0;
+  window->load_template(other);
+  ASSERT_EQ(model.t.areaCount(), 0);
+  key(Qt::Key_V);
+  ASSERT_EQ(model.t.areaCount(), 1);
+  EXPECT_EQ(model.t.area(1).text, "{|Sona a.wav}hola");
+  EXPECT_EQ(model.t.area(1).repeat, 1);
+  EXPECT_EQ(model.t.area(1).x1, 40);
+  trigger("mn_undo");
+  EXPECT_EQ(model.t.areaCount(), 0) << "the paste is one undo step";
+
+  QGuiApplication::clipboard()->setText("not areas");
+  key(Qt::Key_V);
+  EXPECT_EQ(model.t.areaCount(), 0);
+}
+
+// The number beside a bar takes a typed value into the area, and follows the bar; the x bars'
+// Right arrow raises the value.
+TEST_F(EditorWindow, NumberFieldsBesideTheBarsTakeTypedValues) {
+  trigger("AfegirArea");
+  auto* x1 = find<QSpinBox>("NumX1");
+  EXPECT_EQ(x1->value(), model.t.area(1).x1);
+  x1->setValue(75);
+  EXPECT_EQ(model.t.area(1).x1, 75);
+  EXPECT_EQ(find<QScrollBar>("scrollx1")->value(), 75);
+  auto* bar = find<QScrollBar>("ScrollX0");
+  const int before = bar->value();
+  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(bar, &right);
+  EXPECT_EQ(bar->value(), before + 1);
+  EXPECT_EQ(find<QSpinBox>("NumX0")->value(), before + 1);
+  EXPECT_EQ(model.t.area(1).x0, before + 1);
+}
+
 TEST(SubdivideDialogTest, CountsAreMaximumMinusValuePlusOneInBothLanguages) {
   qt();
   set_language(kLanguageCatalan);
@@ -171,6 +227,13 @@ TEST(SubdivideDialogTest, CountsAreMaximumMinusValuePlusOneInBothLanguages) {
   EXPECT_EQ(d.columnes(), 10);
   EXPECT_EQ(d.findChild<QLabel*>("TxFiles")->text(), "2");
   EXPECT_EQ(d.findChild<QLabel*>("TxColumnes")->text(), "10");
+  // The counts can be typed too, and the numbers follow the bars.
+  auto* typed_rows = d.findChild<QSpinBox*>("NumFiles");
+  ASSERT_NE(typed_rows, nullptr);
+  EXPECT_EQ(typed_rows->value(), 2);
+  typed_rows->setValue(7);
+  EXPECT_EQ(d.files(), 7);
+  EXPECT_EQ(d.findChild<QSpinBox*>("NumColumnes")->value(), 10);
   EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Subdividir l'àrea"));
 
   set_language(kLanguageSpanish);

@@ -21,6 +21,11 @@ TEST(PrintCommand, ReadsTheOutputThePaperAndTheTemplateInAnyOrder) {
   EXPECT_EQ(o->paper, "A3");
   EXPECT_EQ(o->plantilla, "Joc.pxw");
   EXPECT_EQ(llegeix_ordre_impressio({"--paper=A3", "--print-pdf", "o.pdf", "t.pxw"})->paper, "A3");
+  o = llegeix_ordre_impressio({"--print-pdf", "o.pdf", "--surface", "250x200", "t.pxw"});
+  EXPECT_EQ(o->surface, "250x200");
+  EXPECT_EQ(o->plantilla, "t.pxw");
+  EXPECT_EQ(llegeix_ordre_impressio({"--print-pdf", "o.pdf", "t.pxw", "--surface"})->error,
+            "--surface needs a value");
 }
 
 TEST(PrintCommand, WrongArgumentsAreExplained) {

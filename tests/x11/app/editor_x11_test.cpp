@@ -97,9 +97,14 @@ class EditorProgram : public PadixProgram {
   // Saves through "Desar com…" (Ctrl+Shift+S) under a new name in the Padix folder, typed
   // with its folder, and reads it back.
   Template save(const std::string& name) {
-    focus(window_);
-    key(XK_S, XK_Control_L);  // XK_S: with Shift
-    const Window dialog = wait_for_window("Enregistrar el fitxer de plantilla");
+    // A key pressed while the window manager is still settling the focus can be lost: the
+    // shortcut is pressed again until the dialog comes.
+    Window dialog = 0;
+    for (int attempt = 0; attempt < 4 && dialog == 0; ++attempt) {
+      focus(window_);
+      key(XK_S, XK_Control_L);  // XK_S: with Shift
+      dialog = wait_for_window("Enregistrar el fitxer de plantilla", std::chrono::seconds(5));
+    }
     EXPECT_NE(dialog, 0u) << "no save dialog";
     if (dialog == 0) return {};
     focus(dialog);
@@ -358,6 +363,39 @@ TEST_F(EditorProgram, LabelsAreDrawnInsideTheirCells) {
   EXPECT_TRUE(wait_until([&] { return ink_inside(tablet, 10, 10, 60, 50, padix) > 30; }))
       << "no label on the run window's sheet";
   EXPECT_TRUE(wait_until([&] { return ink_inside(tablet, 10, 60, 60, 100, padix) == 0; }));
+  finish_run_mode(padix, c);
+}
+
+// The manual's first steps, as a teacher follows them: the program under "Programa" in
+// "Dades inicials", an area drawn and its text typed after Tab, saved, then F5 and a press on
+// the area types into that program.
+TEST_F(EditorProgram, TheManualsFirstStepsMakeATemplateThatTypes) {
+  menu(XK_r, XK_d);  // P&rogramació / &Dades inicials
+  const Window dialog = wait_for_window("Dades Inicials");
+  ASSERT_NE(dialog, 0u);
+  focus(dialog);
+  key(XK_p, XK_Alt_L);  // "&Programa"
+  type_ascii(target_command());
+  key(XK_Return);
+  ASSERT_TRUE(wait_until_gone(dialog));
+  focus(window_);
+  key(XK_d, XK_Control_L);
+  drag(20, 20, 80, 80);
+  ASSERT_TRUE(shows("MsgArea", "1/1 àrees"));
+  key(XK_Tab);
+  type_ascii("hola ");
+  const Template t = save("escriure.pxw");
+  ASSERT_EQ(t.areas.size(), 1u);
+  EXPECT_EQ(t.areas[0].text, "hola ");
+  EXPECT_EQ(t.startProgram, target_command());
+
+  focus(window_);
+  key(XK_F5);
+  ASSERT_NE(wait_for_window(target_title_), 0u) << "the program under \"Programa\" did not start";
+  const Captions c = wait_for_tablet();
+  const Window padix = wait_for_window(c.at({"Padix", "title"}));
+  click_tablet(padix, c.at({"Tauvirt", "square"}), 50, 50);
+  EXPECT_EQ(typed_after(5), "hola ");
   finish_run_mode(padix, c);
 }
 

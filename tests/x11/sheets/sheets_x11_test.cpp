@@ -189,5 +189,53 @@ TEST_F(Sheets, PrintPdfCommandLineWritesEveryPageWithoutAWindow) {
   EXPECT_FALSE(fs::exists(dir + "/x.pdf"));
 }
 
+// With the tablet's active surface given, the printed sheet has that size, centred, whatever
+// the paper: the outlines are measured on the PDF rasterised at 10 pixels per millimetre, across
+// the middle of the page (sheet edge, area edges, sheet edge), within 1 mm.
+TEST_F(Sheets, PrintedSheetHasTheTabletsSurfaceSizeOnA4AndA3) {
+  Template t;
+  t.areas = {area(30, 30, 90, 90, 1)};
+  ASSERT_FALSE(escriu_plantilla(t, dir + "/Superficie.pxw"));
+  const std::string padix = std::string(PADIX_BIN_DIR) + "/padix";
+  struct Case {
+    const char* paper;
+    const char* surface;
+    double w, h;  // as printed across and down the page
+  } cases[] = {{"A4", "180x120", 180, 120}, {"A4", "150x200", 150, 200}, {"A3", "250x330", 250, 330}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.paper) + " " + c.surface);
+    const std::string pdf = dir + "/s.pdf", png = dir + "/s";
+    fs::remove(pdf);
+    const std::string out = run("env -u DISPLAY '" + padix + "' --print-pdf '" + pdf + "' --paper " +
+                                c.paper + " --surface " + c.surface + " '" + dir +
+                                "/Superficie.pxw' 2>&1; echo rc=$?");
+    ASSERT_NE(out.find("rc=0"), std::string::npos) << out;
+    run("pdftoppm -r 254 -gray -png -singlefile '" + pdf + "' '" + png + "'");
+    const QImage img(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(img.isNull()) << "pdftoppm wrote no picture";
+    // Dark runs along a line: their first pixels, in millimetres.
+    auto runs = [&](bool across, int at) {
+      std::vector<double> starts;
+      const int n = across ? img.width() : img.height();
+      bool dark = false;
+      for (int k = 0; k < n; ++k) {
+        const bool d = qGray(across ? img.pixel(k, at) : img.pixel(at, k)) < 128;
+        if (d && !dark) starts.push_back(k / 10.0);
+        dark = d;
+      }
+      return starts;
+    };
+    const auto x = runs(true, img.height() / 2), y = runs(false, img.width() / 2);
+    ASSERT_EQ(x.size(), 4u) << "sheet edge, area, area, sheet edge across";
+    ASSERT_EQ(y.size(), 4u) << "and down";
+    EXPECT_NEAR(x[3] - x[0], c.w, 1.0);
+    EXPECT_NEAR(y[3] - y[0], c.h, 1.0);
+    EXPECT_NEAR(x[1] - x[0], c.w * 30 / 120, 1.0);
+    EXPECT_NEAR(y[2] - y[0], c.h * 90 / 120, 1.0);
+    // Centred on the page.
+    EXPECT_NEAR(x[0] + (x[3] - x[0]) / 2, img.width() / 20.0, 1.0);
+  }
+}
+
 }  // namespace
 }  // namespace padix
