@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "files/profile_files.h"
+#include "calibrated_zone.h"
 #include "marker_finder.h"
 #include "platform/opencv/camera_source.h"
 #include "tracker/ajustos_webcam.h"
@@ -52,6 +53,9 @@ int16_t TNCInicialitza(int32_t) {
     const auto ajustos = padix::tracker::llegeix_ajustos(profiles, padix::tracker::fitxer_padix_ini());
     r.cercador = std::make_unique<padix::marcam::CercadorMarcador>(
         ajustos.color.r, ajustos.color.g, ajustos.color.b);
+    // Only the calibrated sheet is searched: red things around it are not the marker.
+    if (const auto zona = padix::marcam::zona_calibrada(padix::tracker::fitxer_padix_ini()))
+      r.cercador->zona(*zona);
     {
       std::lock_guard p(r.posicio);
       r.vist = false;

@@ -27,6 +27,7 @@
 #include "i18n/messages.h"
 #include "marker_finder.h"
 #include "platform/opencv/camera_source.h"
+#include "calibrated_zone.h"
 #include "tracker/ajustos_webcam.h"
 
 namespace {
@@ -44,6 +45,7 @@ int imprimeix(const std::string& font) {
   platform::IniProfileFiles profiles;
   const auto color = tracker::llegeix_ajustos(profiles, tracker::fitxer_padix_ini()).color;
   marcam::CercadorMarcador cercador(color.r, color.g, color.b);
+  if (const auto zona = marcam::zona_calibrada(tracker::fitxer_padix_ini())) cercador.zona(*zona);
   cv::Mat frame;
   for (long n = 0; src.llegeix(frame); ++n) {
     if (const auto p = cercador.cerca(frame))
@@ -104,6 +106,7 @@ class Finestra : public QWidget {
     ajustos_ = tracker::llegeix_ajustos(profiles_, ini_);
     cercador_ = std::make_unique<marcam::CercadorMarcador>(ajustos_.color.r, ajustos_.color.g,
                                                            ajustos_.color.b);
+    if (const auto zona = marcam::zona_calibrada(ini_)) cercador_->zona(*zona);
     // The picture at the window's top-left corner, so a point of the picture is that point of
     // the window.
     auto* layout = new QVBoxLayout(this);
@@ -184,6 +187,7 @@ class Finestra : public QWidget {
     tracker::desa_color(profiles_, ini_, ajustos_.color);
     cercador_ = std::make_unique<marcam::CercadorMarcador>(ajustos_.color.r, ajustos_.color.g,
                                                            ajustos_.color.b);
+    if (const auto zona = marcam::zona_calibrada(ini_)) cercador_->zona(*zona);
     QMetaObject::invokeMethod(this, [this] { pinta_color(); }, Qt::QueuedConnection);
   }
 

@@ -140,6 +140,63 @@ TEST_F(TrackerVideo, TheProgramSeesTheMarkerAtEveryStopAndNowhereElse) {
   EXPECT_EQ(seen.size(), marked) << "the marker was seen where there is none";
 }
 
+// The marker's own colour elsewhere in the classroom: only the marker on the sheet counts.
+TEST_F(TrackerVideo, ClassroomScenesWithOtherRedThings) {
+  using test_video::Taca;
+  struct Case {
+    const char* what;
+    std::vector<Taca> taques;
+  };
+  const Case cases[] = {
+      // Larger than the marker, beside the sheet.
+      {"a red sweater beside the sheet", {Taca{{600, 250}, 45, 110, {45, 35, 200}}}},
+      // Over the top-left corner, in the margin the search keeps.
+      {"a red sleeve over a corner", {Taca{{100, 55}, 30, 14, {50, 40, 190}}}},
+      {"red pictures printed on the sheet",
+       {Taca{{300, 200}, 14, 14, {45, 35, 205}}, Taca{{450, 330}, 20, 12, {40, 30, 210}}}},
+      // A light-skinned hand holding the marker, touching it.
+      {"a hand holding the marker", {Taca{{14, 12}, 16, 10, {150, 175, 225}, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_video::Guio g;
+    g.punts = kPunts;
+    g.frames_inicials = 90;  // the scene before the marker: long enough to learn it
+    g.taques = c.taques;
+    const auto v = test_video::fes_video(*dir_ + "/scene.avi", g);
+    calibra(v);
+    const std::string out = run_program({"--print", v.path});
+    std::map<int, std::pair<double, double>> seen;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+      std::istringstream l(line);
+      int n;
+      std::string h, vv;
+      l >> n >> h >> vv;
+      if (h != "-") seen[n] = {std::stod(h), std::stod(vv)};
+    }
+    int right = 0, wrong = 0;
+    for (const auto& stop : v.parades) {
+      // The middle of each stop: what a press would take.
+      const int f = stop.primer + stop.frames / 2;
+      if (seen.count(f) && std::hypot(seen[f].first - stop.camera.x, seen[f].second - stop.camera.y) < 4)
+        ++right;
+      else
+        ++wrong;
+    }
+    EXPECT_EQ(right, static_cast<int>(v.parades.size())) << wrong << " stops wrong";
+    // Where there is no marker, nothing is seen once the scene is learned.
+    int ghosts = 0;
+    for (const auto& [f, pos] : seen) {
+      bool in_stop = false;
+      for (const auto& stop : v.parades) in_stop |= f >= stop.primer && f < stop.primer + stop.frames;
+      if (!in_stop && f > 70) ++ghosts;
+    }
+    EXPECT_EQ(ghosts, 0);
+  }
+}
+
 // The library with the run loop's sampler and the real mapping, in real time.
 TEST_F(TrackerVideo, TheLibraryAndTheSamplerTurnTheVideoIntoTemplatePoints) {
   calibra(*video_);
