@@ -54,4 +54,9 @@ std::string text_genius_no_trobada() {
              : "No s'ha trobat cap tauleta gràfica. Comproveu que és connectada.";
 }
 
+std::string text_marcador_no_trobat() {
+  return language_is_spanish() ? "No se ve el marcador sobre la hoja"
+                               : "No es veu el marcador sobre el full";
+}
+
 }  // namespace padix

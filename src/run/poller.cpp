@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "i18n/device_texts.h"
 #include "i18n/messages.h"
 
 namespace padix::run {
@@ -128,8 +129,14 @@ void Poller::tick_timer3() {
       const double tx = std::floor(d.transforma_x(x, y) * 120.0 / 640.0);
       const double ty = std::floor(d.transforma_y(x, y) * 120.0 / 480.0);
       posicio_marcam = {clamp_template(tx), clamp_template(ty)};
+      if (marcam_absent >= kTicsMarcadorPerdut && tauleta_activa != 0)
+        w_.estat_tauleta(true, tradueix("Tauleta activa a ") + nom_port);
+      marcam_absent = 0;
     } else {
       posicio_marcam = {};
+      if (marcam_absent < kTicsMarcadorPerdut && ++marcam_absent == kTicsMarcadorPerdut &&
+          tauleta_activa != 0)
+        w_.estat_tauleta(true, text_marcador_no_trobat());
     }
   } else if (model == "NOVA") {
     // Cleared only after a whole sampler period without packets: with both timers at the same
