@@ -15,6 +15,13 @@ constexpr int kMemoria = 20;
 
 }  // namespace
 
+bool color_seguible(int r, int g, int b) {
+  cv::Mat px(1, 1, CV_8UC3, cv::Scalar(b, g, r)), hsv;
+  cv::cvtColor(px, hsv, cv::COLOR_BGR2HSV);
+  const cv::Vec3b v = hsv.at<cv::Vec3b>(0, 0);
+  return v[1] >= kSaturacioMinima && v[2] >= kLluminositatMinima;
+}
+
 CercadorMarcador::CercadorMarcador(int r, int g, int b) {
   cv::Mat px(1, 1, CV_8UC3, cv::Scalar(b, g, r)), hsv;
   cv::cvtColor(px, hsv, cv::COLOR_BGR2HSV);

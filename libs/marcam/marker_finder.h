@@ -35,6 +35,10 @@ inline constexpr int kFramesEstatic = 60;
 // The sheet's margin, as a share of its size: a marker held on the sheet's edge still counts.
 inline constexpr double kMargeZona = 0.12;
 
+// A colour a marker can be followed by: saturated enough to stand out from paper and skin.
+// A colour picked on the sheet itself (white, grey, cream) would follow the sheet.
+bool color_seguible(int r, int g, int b);
+
 struct Posicio {
   double x = 0, y = 0;  // camera pixels
   int area = 0;

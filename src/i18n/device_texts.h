@@ -22,4 +22,7 @@ std::string text_genius_no_trobada();
 // The tracker has not seen the marker for a few seconds.
 std::string text_marcador_no_trobat();
 
+// The colour picked for the marker is too pale (paper, a wall): it is not saved.
+std::string text_color_palid();
+
 }  // namespace padix
