@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "files/profile_files.h"
 #include "calibrated_zone.h"
@@ -23,7 +24,9 @@ constexpr auto kIntervalCerca = std::chrono::milliseconds(50);
 struct Rastrejador {
   std::mutex crida;  // one call of the program at a time
   padix::platform::opencv::FilCamera fil;
+  std::mutex cerca;  // the search, which a new colour replaces while the thread reads
   std::unique_ptr<padix::marcam::CercadorMarcador> cercador;
+  padix::tracker::Color color;
 
   std::mutex posicio;  // guards the fields below, written by the reading thread
   bool vist = false;
@@ -47,21 +50,41 @@ extern "C" {
 int16_t TNCInicialitza(int32_t) {
   Rastrejador& r = estat();
   std::lock_guard lock(r.crida);
-  if (r.fil.en_marxa()) return 1;
   try {
     padix::platform::IniProfileFiles profiles;
     const auto ajustos = padix::tracker::llegeix_ajustos(profiles, padix::tracker::fitxer_padix_ini());
-    r.cercador = std::make_unique<padix::marcam::CercadorMarcador>(
-        ajustos.color.r, ajustos.color.g, ajustos.color.b);
-    // Only the calibrated sheet is searched: red things around it are not the marker.
-    if (const auto zona = padix::marcam::zona_calibrada(padix::tracker::fitxer_padix_ini()))
-      r.cercador->zona(*zona);
+    auto cercador = [&] {
+      auto c = std::make_unique<padix::marcam::CercadorMarcador>(ajustos.color.r, ajustos.color.g,
+                                                                 ajustos.color.b);
+      // Only the calibrated sheet is searched: red things around it are not the marker.
+      if (const auto zona = padix::marcam::zona_calibrada(padix::tracker::fitxer_padix_ini()))
+        c->zona(*zona);
+      return c;
+    };
+    if (r.fil.en_marxa()) {
+      // Running: only a colour saved meanwhile (by the tracker program) changes anything.
+      std::lock_guard c(r.cerca);
+      if (!(ajustos.color == r.color)) {
+        r.cercador = cercador();
+        r.color = ajustos.color;
+      }
+      return 1;
+    }
+    {
+      std::lock_guard c(r.cerca);
+      r.cercador = cercador();
+      r.color = ajustos.color;
+    }
     {
       std::lock_guard p(r.posicio);
       r.vist = false;
     }
     const bool ok = r.fil.engega(ajustos.camera, [&r](const cv::Mat& bgr) {
-      const auto pos = r.cercador->cerca(bgr);
+      std::optional<padix::marcam::Posicio> pos;
+      {
+        std::lock_guard c(r.cerca);
+        pos = r.cercador->cerca(bgr);
+      }
       std::lock_guard p(r.posicio);
       r.vist = pos.has_value();
       r.quan = Clock::now();
