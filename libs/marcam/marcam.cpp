@@ -83,6 +83,9 @@ int16_t TNCInicialitza(int32_t) {
       std::optional<padix::marcam::Posicio> pos;
       {
         std::lock_guard c(r.cerca);
+        // A larger camera's pictures are shrunk to 640 x 480, and the marker with them.
+        const cv::Size mida = r.fil.mida_font();
+        if (mida.area() > 0) r.cercador->area_minima(padix::marcam::area_minima_per(mida.width, mida.height));
         pos = r.cercador->cerca(bgr);
       }
       std::lock_guard p(r.posicio);

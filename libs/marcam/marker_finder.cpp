@@ -15,6 +15,12 @@ constexpr int kMemoria = 20;
 
 }  // namespace
 
+int area_minima_per(int width, int height) {
+  if (width <= 0 || height <= 0) return kAreaMinima;
+  const double share = 640.0 * 480.0 / (static_cast<double>(width) * height);
+  return std::clamp(static_cast<int>(std::lround(kAreaMinima * share)), 8, kAreaMinima);
+}
+
 bool color_seguible(int r, int g, int b) {
   cv::Mat px(1, 1, CV_8UC3, cv::Scalar(b, g, r)), hsv;
   cv::cvtColor(px, hsv, cv::COLOR_BGR2HSV);

@@ -39,6 +39,10 @@ inline constexpr double kMargeZona = 0.12;
 // A colour picked on the sheet itself (white, grey, cream) would follow the sheet.
 bool color_seguible(int r, int g, int b);
 
+// The least patch at 640 x 480 for a source whose own pictures are width x height: kAreaMinima
+// of the source's own pixels, and never below a few pixels.
+int area_minima_per(int width, int height);
+
 struct Posicio {
   double x = 0, y = 0;  // camera pixels
   int area = 0;

@@ -75,10 +75,13 @@ Video fes_video(const std::string& path, const Guio& guio) {
     cv::Mat img = escena.clone();
     for (const Taca& t : guio.taques)
       if (t.amb_marcador) pinta(img, t, Punt{c.x + t.centre.x, c.y + t.centre.y});
-    cv::circle(img, cv::Point2d(c.x, c.y), 9, color, cv::FILLED, cv::LINE_AA);
+    const double r = guio.radi_marcador;
+    // Sub-pixel centre and radius (4 fractional bits): a small marker keeps its size.
+    cv::circle(img, cv::Point(cvRound(c.x * 16), cvRound(c.y * 16)), cvRound(r * 16), color, cv::FILLED,
+               cv::LINE_AA, 4);
     // The hand's shadow darkens one side of the marker a little.
-    cv::ellipse(img, cv::Point2d(c.x + 3, c.y + 3), cv::Size(6, 4), 30, 0, 180, color * 0.8, cv::FILLED,
-                cv::LINE_AA);
+    cv::ellipse(img, cv::Point2d(c.x + r / 3, c.y + r / 3), cv::Size2d(r * 2 / 3, r * 4 / 9), 30, 0, 180,
+                color * 0.8, cv::FILLED, cv::LINE_AA);
     for (int i = 0; i < guio.frames_parada; ++i) escriu(img);
     v.parades.push_back(p);
     for (int i = 0; i < guio.frames_buit; ++i) escriu(escena);

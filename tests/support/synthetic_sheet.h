@@ -48,6 +48,7 @@ struct Guio {
   int amplada = 640, alcada = 480;  // the camera's own size; the tracker scales it
   Punt cantonades[4] = {{112, 64}, {540, 98}, {600, 430}, {60, 400}};  // at 640 x 480
   int marcador_bgr[3] = {40, 30, 215};  // a red marker, not a pure one
+  double radi_marcador = 9;             // at 640 x 480
   std::vector<Taca> taques;
 };
 

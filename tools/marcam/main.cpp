@@ -50,6 +50,7 @@ int imprimeix(const std::string& font) {
   if (const auto zona = marcam::zona_calibrada(tracker::fitxer_padix_ini())) cercador.zona(*zona);
   cv::Mat frame;
   for (long n = 0; src.llegeix(frame); ++n) {
+    cercador.area_minima(marcam::area_minima_per(src.mida_font().width, src.mida_font().height));
     if (const auto p = cercador.cerca(frame))
       std::printf("%ld %ld %ld\n", n, std::lround(p->x), std::lround(p->y));
     else

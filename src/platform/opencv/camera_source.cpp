@@ -135,6 +135,7 @@ bool FontImatge::llegeix(cv::Mat& bgr640) {
   } else if (cru_.empty()) {
     if (!cap_.read(cru_) || cru_.empty()) return false;
   }
+  mida_ = cru_.size();
   if (cru_.cols == kAmplada && cru_.rows == kAlcada && cru_.type() == CV_8UC3) {
     cru_.copyTo(bgr640);
   } else {

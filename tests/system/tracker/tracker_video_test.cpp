@@ -197,6 +197,35 @@ TEST_F(TrackerVideo, ClassroomScenesWithOtherRedThings) {
   }
 }
 
+// A small marker seen by a 1280 x 720 camera: at 640 x 480 it covers fewer pixels than the
+// least patch of a 640 x 480 camera, and is found all the same.
+TEST_F(TrackerVideo, ASmallMarkerAt720p) {
+  test_video::Guio g;
+  g.punts = kPunts;
+  g.amplada = 1280;
+  g.alcada = 720;
+  g.radi_marcador = 2.4;
+  const auto v = test_video::fes_video(*dir_ + "/small720.avi", g);
+  calibra(v);
+  const std::string out = run_program({"--print", v.path});
+  std::map<int, std::pair<double, double>> seen;
+  std::istringstream in(out);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream l(line);
+    int n;
+    std::string h, vv;
+    l >> n >> h >> vv;
+    if (h != "-") seen[n] = {std::stod(h), std::stod(vv)};
+  }
+  for (const auto& stop : v.parades) {
+    const int f = stop.primer + stop.frames / 2;
+    ASSERT_TRUE(seen.count(f)) << stop.tx << "," << stop.ty;
+    EXPECT_NEAR(seen[f].first, stop.camera.x, 2.5) << stop.tx << "," << stop.ty;
+    EXPECT_NEAR(seen[f].second, stop.camera.y, 2.5) << stop.tx << "," << stop.ty;
+  }
+}
+
 // The library with the run loop's sampler and the real mapping, in real time.
 TEST_F(TrackerVideo, TheLibraryAndTheSamplerTurnTheVideoIntoTemplatePoints) {
   calibra(*video_);
