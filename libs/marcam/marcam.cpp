@@ -50,6 +50,9 @@ extern "C" {
 int16_t TNCInicialitza(int32_t) {
   Rastrejador& r = estat();
   std::lock_guard lock(r.crida);
+  // One picture of 640 x 480 is too little work to share out: OpenCV's worker threads would
+  // spend more time waking and yielding than searching, and the tracker's CPU would double.
+  cv::setNumThreads(1);
   try {
     padix::platform::IniProfileFiles profiles;
     const auto ajustos = padix::tracker::llegeix_ajustos(profiles, padix::tracker::fitxer_padix_ini());

@@ -76,22 +76,62 @@ void CercadorMarcador::color_mask(const cv::Mat& hsv, cv::Mat& out) {
   }
 }
 
+// OpenCV's hue of an 8-bit BGR pixel (0..179), for a pixel whose max > min.
+static inline int hue_of(int b, int g, int r, int mx, int mn) {
+  const int diff = mx - mn;
+  int h;
+  if (mx == r)
+    h = (60 * (g - b)) / diff;
+  else if (mx == g)
+    h = 120 + (60 * (b - r)) / diff;
+  else
+    h = 240 + (60 * (r - g)) / diff;
+  if (h < 0) h += 360;
+  return (h / 2) % 180;
+}
+
 std::optional<Posicio> CercadorMarcador::cerca(const cv::Mat& bgr) {
   if (bgr.empty() || bgr.type() != CV_8UC3) return std::nullopt;
-  // Only the sheet's part of the picture is converted: the rest is never the marker.
+  // Only the sheet's part of the picture is looked at: the rest is never the marker.
   const cv::Rect roi = roi_.area() > 0 ? (roi_ & cv::Rect(0, 0, bgr.cols, bgr.rows))
                                        : cv::Rect(0, 0, bgr.cols, bgr.rows);
   if (roi.area() == 0) return std::nullopt;
-  cv::cvtColor(bgr(roi), hsv_, cv::COLOR_BGR2HSV);
-  color_mask(hsv_, mascara_);
-  if (roi_.area() > 0 && zona_.size() == mascara_.size()) cv::bitwise_and(mascara_, zona_, mascara_);
+  const bool zoned = roi_.area() > 0 && zona_.size() == roi.size();
+  if (gris_) {
+    cv::cvtColor(bgr(roi), hsv_, cv::COLOR_BGR2HSV);
+    color_mask(hsv_, mascara_);
+    if (zoned) cv::bitwise_and(mascara_, zona_, mascara_);
+  } else {
+    // One pass over the pixels, most of which (paper, desk) fail the cheap saturation test
+    // before any hue is worked out: the search costs little beside decoding the picture.
+    const int tol = vermell_ ? kToleranciaVermell : kToleranciaTo;
+    const int sat = vermell_ ? kSaturacioVermell : kSaturacioMinima;
+    mascara_.create(roi.size(), CV_8U);
+    for (int y = 0; y < roi.height; ++y) {
+      const uchar* px = bgr.ptr<uchar>(roi.y + y) + 3 * roi.x;
+      const uchar* z = zoned ? zona_.ptr<uchar>(y) : nullptr;
+      uchar* m = mascara_.ptr<uchar>(y);
+      for (int x = 0; x < roi.width; ++x, px += 3) {
+        m[x] = 0;
+        if (z && !z[x]) continue;
+        const int b = px[0], g = px[1], r = px[2];
+        const int mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
+        // Saturation as OpenCV gives it: 255 * (max - min) / max.
+        if (mx < kLluminositatMinima || (mx - mn) * 255 < sat * mx) continue;
+        int d = std::abs(hue_of(b, g, r, mx, mn) - to_);
+        if (d > 90) d = 180 - d;  // hue is a circle
+        if (d <= tol) m[x] = 255;
+      }
+    }
+  }
 
   // Pixels matched, unchanged, search after search belong to the scene.
   if (quiet_.size() != mascara_.size()) quiet_ = cv::Mat::zeros(mascara_.size(), CV_8U);
-  cv::Mat matched = mascara_ > 0;
-  cv::add(quiet_, cv::Scalar(1), quiet_, matched);
-  quiet_.setTo(0, ~matched);
-  cv::Mat fixed = quiet_ >= kFramesEstatic;
+  for (int y = 0; y < mascara_.rows; ++y) {
+    const uchar* m = mascara_.ptr<uchar>(y);
+    uchar* q = quiet_.ptr<uchar>(y);
+    for (int x = 0; x < mascara_.cols; ++x) q[x] = m[x] ? static_cast<uchar>(q[x] < 255 ? q[x] + 1 : 255) : 0;
+  }
 
   const int n = cv::connectedComponentsWithStats(mascara_, etiquetes_, stats_, centres_, 8, CV_32S);
   ++perdut_;
@@ -104,7 +144,12 @@ std::optional<Posicio> CercadorMarcador::cerca(const cv::Mat& bgr) {
     // A patch most of which has not moved for seconds is part of the scene.
     const cv::Rect box(stats_.at<int>(i, cv::CC_STAT_LEFT), stats_.at<int>(i, cv::CC_STAT_TOP),
                        stats_.at<int>(i, cv::CC_STAT_WIDTH), stats_.at<int>(i, cv::CC_STAT_HEIGHT));
-    const int still = cv::countNonZero((etiquetes_(box) == i) & fixed(box));
+    int still = 0;
+    for (int y = box.y; y < box.y + box.height; ++y) {
+      const int* l = etiquetes_.ptr<int>(y);
+      const uchar* q = quiet_.ptr<uchar>(y);
+      for (int x = box.x; x < box.x + box.width; ++x) still += l[x] == i && q[x] >= kFramesEstatic;
+    }
     if (still * 2 > a) continue;
     const double cx = centres_.at<double>(i, 0) + roi.x, cy = centres_.at<double>(i, 1) + roi.y;
     const double size = mida_ > 0 ? std::abs(std::log(a / mida_)) : 0;  // 0 = the marker's size

@@ -230,6 +230,9 @@ class Finestra : public QWidget {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // One 640 x 480 picture is too little work to share out: OpenCV's worker threads would spend
+  // more time waking and yielding than searching.
+  cv::setNumThreads(1);
   if (argc >= 2 && std::string(argv[1]) == "--print") {
     std::string font;
     if (argc >= 3) {
