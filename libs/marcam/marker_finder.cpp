@@ -37,6 +37,8 @@ CercadorMarcador::CercadorMarcador(int r, int g, int b) {
   llum_ = v[2];
   gris_ = sat_ < kSaturacioMinima;
   vermell_ = !gris_ && (to_ <= 10 || to_ >= 170);
+  tolerancia_ = vermell_ ? kToleranciaVermell : kToleranciaTo;
+  sat_minima_ = vermell_ ? kSaturacioVermell : kSaturacioMinima;
 }
 
 void CercadorMarcador::zona(const std::array<cv::Point2f, 4>& c) {
@@ -90,6 +92,17 @@ static inline int hue_of(int b, int g, int r, int mx, int mn) {
   return (h / 2) % 180;
 }
 
+bool CercadorMarcador::coincideix(const uchar* px) const {
+  const int b = px[0], g = px[1], r = px[2];
+  const int mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
+  // Saturation as OpenCV gives it, 255 * (max - min) / max: most pixels (paper, desk) fail
+  // this before any hue is worked out.
+  if (mx < kLluminositatMinima || (mx - mn) * 255 < sat_minima_ * mx) return false;
+  int d = std::abs(hue_of(b, g, r, mx, mn) - to_);
+  if (d > 90) d = 180 - d;  // hue is a circle
+  return d <= tolerancia_;
+}
+
 std::optional<Posicio> CercadorMarcador::cerca(const cv::Mat& bgr) {
   if (bgr.empty() || bgr.type() != CV_8UC3) return std::nullopt;
   // Only the sheet's part of the picture is looked at: the rest is never the marker.
@@ -97,31 +110,21 @@ std::optional<Posicio> CercadorMarcador::cerca(const cv::Mat& bgr) {
                                        : cv::Rect(0, 0, bgr.cols, bgr.rows);
   if (roi.area() == 0) return std::nullopt;
   const bool zoned = roi_.area() > 0 && zona_.size() == roi.size();
+  // A coloured marker is looked for on every other pixel of every other row, and each patch
+  // found is then measured on all its pixels: a quarter of the work, the same position.
+  const int pas = gris_ ? 1 : 2;
   if (gris_) {
     cv::cvtColor(bgr(roi), hsv_, cv::COLOR_BGR2HSV);
     color_mask(hsv_, mascara_);
     if (zoned) cv::bitwise_and(mascara_, zona_, mascara_);
   } else {
-    // One pass over the pixels, most of which (paper, desk) fail the cheap saturation test
-    // before any hue is worked out: the search costs little beside decoding the picture.
-    const int tol = vermell_ ? kToleranciaVermell : kToleranciaTo;
-    const int sat = vermell_ ? kSaturacioVermell : kSaturacioMinima;
-    mascara_.create(roi.size(), CV_8U);
-    for (int y = 0; y < roi.height; ++y) {
-      const uchar* px = bgr.ptr<uchar>(roi.y + y) + 3 * roi.x;
-      const uchar* z = zoned ? zona_.ptr<uchar>(y) : nullptr;
+    mascara_.create((roi.height + 1) / 2, (roi.width + 1) / 2, CV_8U);
+    for (int y = 0; y < mascara_.rows; ++y) {
+      const uchar* px = bgr.ptr<uchar>(roi.y + 2 * y) + 3 * roi.x;
+      const uchar* z = zoned ? zona_.ptr<uchar>(2 * y) : nullptr;
       uchar* m = mascara_.ptr<uchar>(y);
-      for (int x = 0; x < roi.width; ++x, px += 3) {
-        m[x] = 0;
-        if (z && !z[x]) continue;
-        const int b = px[0], g = px[1], r = px[2];
-        const int mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
-        // Saturation as OpenCV gives it: 255 * (max - min) / max.
-        if (mx < kLluminositatMinima || (mx - mn) * 255 < sat * mx) continue;
-        int d = std::abs(hue_of(b, g, r, mx, mn) - to_);
-        if (d > 90) d = 180 - d;  // hue is a circle
-        if (d <= tol) m[x] = 255;
-      }
+      for (int x = 0; x < mascara_.cols; ++x, px += 6)
+        m[x] = (!z || z[2 * x]) && coincideix(px) ? 255 : 0;
     }
   }
 
@@ -136,11 +139,11 @@ std::optional<Posicio> CercadorMarcador::cerca(const cv::Mat& bgr) {
   const int n = cv::connectedComponentsWithStats(mascara_, etiquetes_, stats_, centres_, 8, CV_32S);
   ++perdut_;
   const bool recent = darrera_ && perdut_ <= kMemoria;
-  int millor = 0;
+  std::optional<Posicio> millor;
   double millor_cost = 0;
   for (int i = 1; i < n; ++i) {
-    const int a = stats_.at<int>(i, cv::CC_STAT_AREA);
-    if (a < area_minima_) continue;
+    const int a_grossa = stats_.at<int>(i, cv::CC_STAT_AREA);
+    if (a_grossa * pas * pas < area_minima_ / 2) continue;
     // A patch most of which has not moved for seconds is part of the scene.
     const cv::Rect box(stats_.at<int>(i, cv::CC_STAT_LEFT), stats_.at<int>(i, cv::CC_STAT_TOP),
                        stats_.at<int>(i, cv::CC_STAT_WIDTH), stats_.at<int>(i, cv::CC_STAT_HEIGHT));
@@ -150,25 +153,41 @@ std::optional<Posicio> CercadorMarcador::cerca(const cv::Mat& bgr) {
       const uchar* q = quiet_.ptr<uchar>(y);
       for (int x = box.x; x < box.x + box.width; ++x) still += l[x] == i && q[x] >= kFramesEstatic;
     }
-    if (still * 2 > a) continue;
-    const double cx = centres_.at<double>(i, 0) + roi.x, cy = centres_.at<double>(i, 1) + roi.y;
-    const double size = mida_ > 0 ? std::abs(std::log(a / mida_)) : 0;  // 0 = the marker's size
+    if (still * 2 > a_grossa) continue;
+    Posicio p;
+    if (pas == 1) {
+      p = {centres_.at<double>(i, 0) + roi.x, centres_.at<double>(i, 1) + roi.y, a_grossa};
+    } else {
+      // Every pixel of the patch's box, a pixel wider than the samples reach.
+      const cv::Rect fina = cv::Rect(2 * box.x - 2, 2 * box.y - 2, 2 * box.width + 4, 2 * box.height + 4) &
+                            cv::Rect(0, 0, roi.width, roi.height);
+      long long sx = 0, sy = 0;
+      int a = 0;
+      for (int y = fina.y; y < fina.y + fina.height; ++y) {
+        const uchar* px = bgr.ptr<uchar>(roi.y + y) + 3 * (roi.x + fina.x);
+        const uchar* z = zoned ? zona_.ptr<uchar>(y) + fina.x : nullptr;
+        for (int x = fina.x; x < fina.x + fina.width; ++x, px += 3)
+          if ((!z || z[x - fina.x]) && coincideix(px)) sx += x, sy += y, ++a;
+      }
+      if (a == 0) continue;
+      p = {static_cast<double>(sx) / a + roi.x, static_cast<double>(sy) / a + roi.y, a};
+    }
+    if (p.area < area_minima_) continue;
+    const double size = mida_ > 0 ? std::abs(std::log(p.area / mida_)) : 0;  // 0 = the marker's size
     double cost;
     if (recent && size < std::log(4.0))
-      cost = std::hypot(cx - darrera_->x, cy - darrera_->y) + 20 * size;
+      cost = std::hypot(p.x - darrera_->x, p.y - darrera_->y) + 20 * size;
     else if (mida_ > 0)
       cost = 1e4 + 100 * size;
     else
-      cost = 1e6 - a;  // nothing known yet: the largest
-    if (millor == 0 || cost < millor_cost) millor = i, millor_cost = cost;
+      cost = 1e6 - p.area;  // nothing known yet: the largest
+    if (!millor || cost < millor_cost) millor = p, millor_cost = cost;
   }
-  if (millor == 0) return std::nullopt;
-  const int area = stats_.at<int>(millor, cv::CC_STAT_AREA);
-  Posicio p{centres_.at<double>(millor, 0) + roi.x, centres_.at<double>(millor, 1) + roi.y, area};
-  mida_ = mida_ > 0 ? 0.8 * mida_ + 0.2 * area : area;
-  darrera_ = p;
+  if (!millor) return std::nullopt;
+  mida_ = mida_ > 0 ? 0.8 * mida_ + 0.2 * millor->area : millor->area;
+  darrera_ = millor;
   perdut_ = 0;
-  return p;
+  return millor;
 }
 
 }  // namespace padix::marcam

@@ -58,12 +58,14 @@ class CercadorMarcador {
   // shrinks with them).
   void area_minima(int pixels) { area_minima_ = pixels; }
   std::optional<Posicio> cerca(const cv::Mat& bgr);
-  // The pixels that matched in the last search (255 = marker colour).
+  // The samples that matched in the last search (255 = marker colour), within the searched
+  // part of the picture; for a coloured marker, every other pixel of every other row.
   const cv::Mat& mascara() const { return mascara_; }
 
  private:
   void color_mask(const cv::Mat& hsv, cv::Mat& out);
-  int to_ = 0, sat_ = 0, llum_ = 0;
+  bool coincideix(const uchar* bgr_pixel) const;
+  int to_ = 0, sat_ = 0, llum_ = 0, tolerancia_ = kToleranciaTo, sat_minima_ = kSaturacioMinima;
   bool gris_ = false, vermell_ = false;
   int area_minima_ = kAreaMinima;
   cv::Rect roi_{0, 0, 0, 0};  // empty: the whole picture
