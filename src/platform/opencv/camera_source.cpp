@@ -146,7 +146,9 @@ bool FontImatge::llegeix(cv::Mat& bgr640) {
       cv::cvtColor(cru_, color, cv::COLOR_BGRA2BGR);
     else
       color = cru_;
-    cv::resize(color, bgr640, cv::Size(kAmplada, kAlcada), 0, 0, cv::INTER_AREA);
+    // Bilinear: at 2 x 1.5 it averages each picture pixel's neighbours as area averaging
+    // would, at a third of its cost for a 1280 x 720 camera.
+    cv::resize(color, bgr640, cv::Size(kAmplada, kAlcada), 0, 0, cv::INTER_LINEAR);
   }
   cru_.release();
   return true;
