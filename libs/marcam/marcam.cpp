@@ -82,6 +82,15 @@ int16_t TNCInicialitza(int32_t) {
       std::lock_guard p(r.posicio);
       r.vist = false;
     }
+    // A mirrored camera: its pictures are mirrored back before anything looks at them, as the
+    // calibration window shows and the teacher clicks them.
+    {
+      const std::string ini = padix::tracker::fitxer_padix_ini();
+      const auto flag = [&](const char* key) {
+        return profiles.read_string(ini, "WEBCAM", key, "0", 16).substr(0, 1) == "1";
+      };
+      r.fil.mirall(flag("web_inv_h"), flag("web_inv_v"));
+    }
     const bool ok = r.fil.engega(ajustos.camera, [&r](const cv::Mat& bgr) {
       std::optional<padix::marcam::Posicio> pos;
       {

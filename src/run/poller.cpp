@@ -122,9 +122,8 @@ void Poller::tick_timer3() {
   } else if (model == "MARCAM") {
     i16 cy = 0, cx = 0;
     if (driver().obtenir_posicio(cy, cx) == 1) {
-      double y = cy, x = cx;
-      if (web_inv_v == 1) y = 480 - y;
-      if (web_inv_h == 1) x = 640 - x;
+      // A mirrored camera's pictures are mirrored back at the source: readings need nothing.
+      const double y = cy, x = cx;
       Dispositiu& d = driver();
       const double tx = std::floor(d.transforma_x(x, y) * 120.0 / 640.0);
       const double ty = std::floor(d.transforma_y(x, y) * 120.0 / 480.0);

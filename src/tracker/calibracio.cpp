@@ -329,9 +329,8 @@ void Calibracio::tick() {
   s_.rastrejador.obtenir_posicio(a, b);
   vista_.esborra_dibuixos();
   if (a == 0 || b == 0) return;
-  i16 h = b, v = a;
-  if (s_.calibratge.web_inv_v == 1) v = static_cast<i16>(480 - a);
-  if (s_.calibratge.web_inv_h == 1) h = static_cast<i16>(640 - b);
+  // The tracker's pictures are mirrored back at the source, as the photo is.
+  const i16 h = b, v = a;
   vista_.lectures(b, a, h, v);
   vista_.tpunt(0, true, h, v);
   if (estat_ == "test") {

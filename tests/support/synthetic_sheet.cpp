@@ -56,7 +56,12 @@ Video fes_video(const std::string& path, const Guio& guio) {
   cv::VideoWriter w(path, cv::CAP_FFMPEG, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), guio.fps,
                     mida);
   if (!w.isOpened()) throw std::runtime_error("cannot write " + path);
-  auto escriu = [&](const cv::Mat& img) {
+  auto escriu = [&](const cv::Mat& original) {
+    cv::Mat img;
+    if (guio.mirall)
+      cv::flip(original, img, 1);  // into a picture of its own: the scene stays as it is
+    else
+      img = original;
     if (mida == img.size()) {
       w.write(img);
     } else {

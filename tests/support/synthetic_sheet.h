@@ -49,6 +49,8 @@ struct Guio {
   Punt cantonades[4] = {{112, 64}, {540, 98}, {600, 430}, {60, 400}};  // at 640 x 480
   int marcador_bgr[3] = {40, 30, 215};  // a red marker, not a pure one
   double radi_marcador = 9;             // at 640 x 480
+  bool mirall = false;  // a mirrored camera: the video is the scene left to right (the Video's
+                        // corners and stops stay those of the scene as it is)
   std::vector<Taca> taques;
 };
 

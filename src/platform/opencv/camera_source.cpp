@@ -150,6 +150,7 @@ bool FontImatge::llegeix(cv::Mat& bgr640) {
     // would, at a third of its cost for a 1280 x 720 camera.
     cv::resize(color, bgr640, cv::Size(kAmplada, kAlcada), 0, 0, cv::INTER_LINEAR);
   }
+  if (mirall_h_ || mirall_v_) cv::flip(bgr640, bgr640, mirall_h_ && mirall_v_ ? -1 : mirall_h_ ? 1 : 0);
   cru_.release();
   return true;
 }

@@ -226,6 +226,53 @@ TEST_F(TrackerVideo, ASmallMarkerAt720p) {
   }
 }
 
+// A mirrored camera with the horizontal inversion flag: the pictures are mirrored back at the
+// source, so the corners clicked on the unmirrored photo and the tracking agree.
+TEST_F(TrackerVideo, AMirroredCameraIsMirroredBackAtTheSource) {
+  test_video::Guio g;
+  g.punts = {{20, 30}};
+  g.frames_inicials = 2;
+  g.frames_parada = 200;
+  g.mirall = true;
+  const auto v = test_video::fes_video(*dir_ + "/mirrored.avi", g);
+  calibra(v);
+  set("Camera", v.path);
+  set("web_inv_h", "1");
+  platform::MarcamLibrary library;
+  ASSERT_EQ(library.inicialitza(0), 1);
+  i16 y = 0, x = 0;
+  const auto until = Clock::now() + std::chrono::seconds(4);
+  while (library.obtenir_posicio(y, x) != 1 && Clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  library.finalitza();
+  EXPECT_NEAR(x, v.parades[0].camera.x, 2.5);
+  EXPECT_NEAR(y, v.parades[0].camera.y, 2.5);
+  platform::IniProfileFiles profiles;
+  platform::fake::FakeDialogs dialogs;
+  tracker::Calibratge c(profiles, dialogs, ini());
+  ASSERT_TRUE(c.calcula_calibratge());
+  const auto [tx, ty] = mapeja(c, x, y);
+  EXPECT_LE(std::abs(tx - 20), 1);
+  EXPECT_LE(std::abs(ty - 30), 1);
+
+  // The calibration window's capture shows the same unmirrored sheet.
+  platform::opencv::OpenCvCapture capture([&] { return v.path; });
+  capture.mirall([] { return std::pair{true, false}; });
+  ASSERT_TRUE(capture.start());
+  platform::Frame frame;
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));  // past the frames before the stop
+  const auto until2 = Clock::now() + std::chrono::seconds(3);
+  while (!capture.frame(frame) && Clock::now() < until2)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(frame.width, 640);
+  // The marker's red where the stop is, in the unmirrored picture.
+  const auto at = (static_cast<std::size_t>(std::lround(v.parades[0].camera.y)) * 640 +
+                   static_cast<std::size_t>(std::lround(v.parades[0].camera.x))) * 3;
+  EXPECT_GT(frame.rgb[at], 150);
+  EXPECT_LT(frame.rgb[at + 1], 90);
+  capture.stop();
+}
+
 // The library with the run loop's sampler and the real mapping, in real time.
 TEST_F(TrackerVideo, TheLibraryAndTheSamplerTurnTheVideoIntoTemplatePoints) {
   calibra(*video_);

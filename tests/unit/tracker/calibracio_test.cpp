@@ -281,12 +281,12 @@ TEST_F(CalibracioTest, TheTestFollowsTheMarkerAndMapsIt) {
   w.tick();
   EXPECT_EQ(view.tmarks[0], (RecordingView::Mark{true, 320, 240}));
 
-  // Mirrored readings.
+  // A mirrored camera is mirrored back at the source: readings are taken as they come.
   calib.web_inv_h = 1;
   tracker.v = 100;
   tracker.h = 40;
   w.tick();
-  EXPECT_EQ(view.tmarks[0], (RecordingView::Mark{true, 600, 100}));
+  EXPECT_EQ(view.tmarks[0], (RecordingView::Mark{true, 40, 100}));
 
   w.clic(Control::chkToggleAlarm, false);
   EXPECT_FALSE(view.timer);
