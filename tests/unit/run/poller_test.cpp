@@ -305,8 +305,8 @@ TEST_F(PollerTest, TrackerPositionOnAnEdgeIsNoPress) {
   poller.tick_timer3();
   EXPECT_EQ(poller.posicio_marcam, (Posicio{60, 60}));
   EXPECT_EQ(poller.llegeix_posicio().resultat, 1);
-  poller.web_inv_h = 1;
-  cam.px = 640;  // inverted to 0
+  poller.web_inv_h = 1;  // mirrored at the picture source: readings are taken as they come
+  cam.px = 0;
   poller.tick_timer3();
   EXPECT_EQ(poller.posicio_marcam, (Posicio{0, 60}));
   EXPECT_EQ(poller.llegeix_posicio().resultat, 0);
