@@ -4,7 +4,8 @@
 // Serial tablet: the program itself runs on the tablet simulator's pseudo-terminal; a press
 // is a packet stream, and the times are the first packet on the line, the poller tick that
 // handed the press on (the program's PADIX_TRACE_PRESSES trace) and the key's byte in the
-// xterm's file.
+// xterm's file. It is measured twice: packets whole, and cut at random into pieces of 1 to 16
+// bytes with the finger on row 94 (the byte "^"), as USB-serial adapters deliver them.
 //
 // Dance pad: SDL's virtual joystick in this process, read by the real SDL backend through the
 // dance-pad driver, the device sampler and the press poller, which type with the real X11 key
@@ -80,8 +81,8 @@ std::string recording_script(const std::string& dir, const std::string& out) {
   return script;
 }
 
-void serial_tablet(int presses) {
-  const std::string dir = temp_dir() + "/nova";
+void serial_tablet(int presses, bool cuts) {
+  const std::string dir = temp_dir() + (cuts ? "/nova-cut" : "/nova");
   fs::create_directories(dir + "/config/padix");
   fs::create_directories(dir + "/runtime");
   chmod((dir + "/runtime").c_str(), 0700);
@@ -103,6 +104,8 @@ void serial_tablet(int presses) {
                              "PADIX_TRACE_PRESSES=" + trace, "LC_ALL=C.UTF-8", "SDL_AUDIODRIVER=dummy"});
   wait_until([&] { return tablet.streaming() && fs::exists(out); });
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  if (cuts) tablet.send("cuts");
+  const std::string press = cuts ? "press 50 94" : "press 60 60";
 
   std::mt19937 rng(7);
   std::vector<double> packet_to_tick, tick_to_key, packet_to_key;
@@ -112,7 +115,7 @@ void serial_tablet(int presses) {
     const auto before = size_of(out);
     const std::size_t sent_before = numbers_after(tablet.log(), "sent ").size();
     const std::size_t traced = numbers_after(read_file(trace), "").size();
-    tablet.send("press 60 60");
+    tablet.send(press);
     const long long arrived = wait_growth(out, before);
     tablet.send("release");
     if (arrived < 0) {
@@ -129,7 +132,8 @@ void serial_tablet(int presses) {
     tick_to_key.push_back((static_cast<double>(arrived) - static_cast<double>(ticks[traced])) / 1e6);
     packet_to_key.push_back(static_cast<double>(arrived) / 1e6 - packet);
   }
-  std::printf("serial tablet, poller tick 100 ms, %d presses\n", presses);
+  std::printf("serial tablet, poller tick 100 ms, %d presses%s\n", presses,
+              cuts ? ", packets cut at random into 1..16 bytes, finger on row 94" : "");
   report("  first packet -> poller tick", packet_to_tick);
   report("  poller tick -> key in xterm", tick_to_key);
   report("  first packet -> key in xterm", packet_to_key);
@@ -219,7 +223,8 @@ void dance_pad(int presses) {
 int main(int argc, char** argv) {
   const int presses = argc > 1 ? std::atoi(argv[1]) : 30;
   session();
-  serial_tablet(presses);
+  serial_tablet(presses, false);
+  serial_tablet(presses, true);
   dance_pad(presses);
   return 0;
 }

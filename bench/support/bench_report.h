@@ -1,6 +1,6 @@
 #pragma once
 // What the timing benchmarks share: the monotonic clock in nanoseconds and one line of
-// median, p95 and maximum per measure.
+// median, p95, p99 and maximum per measure.
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,8 +46,8 @@ inline void report(const char* what, std::vector<double> ms) {
   }
   std::sort(ms.begin(), ms.end());
   const auto at = [&](double q) { return ms[static_cast<std::size_t>(q * (ms.size() - 1))]; };
-  std::printf("%-46s n=%zu  median %6.2f ms  p95 %6.2f ms  max %6.2f ms\n", what, ms.size(), at(0.5),
-              at(0.95), ms.back());
+  std::printf("%-46s n=%zu  median %6.2f ms  p95 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n", what,
+              ms.size(), at(0.5), at(0.95), at(0.99), ms.back());
 }
 
 }  // namespace padix::bench

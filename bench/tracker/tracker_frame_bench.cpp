@@ -39,6 +39,7 @@ const std::vector<cv::Mat>& frames() {
 }
 
 void BM_SearchWithMarker(benchmark::State& state) {
+  cv::setNumThreads(1);  // as the tracker library searches
   padix::marcam::CercadorMarcador c(255, 0, 0);
   const auto& f = frames();
   std::size_t i = 1;

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "files/profile_files.h"
+#include "calibrated_zone.h"
 #include "marker_finder.h"
 #include "platform/opencv/camera_source.h"
 #include "tracker/ajustos_webcam.h"
@@ -22,7 +24,9 @@ constexpr auto kIntervalCerca = std::chrono::milliseconds(50);
 struct Rastrejador {
   std::mutex crida;  // one call of the program at a time
   padix::platform::opencv::FilCamera fil;
+  std::mutex cerca;  // the search, which a new colour replaces while the thread reads
   std::unique_ptr<padix::marcam::CercadorMarcador> cercador;
+  padix::tracker::Color color;
 
   std::mutex posicio;  // guards the fields below, written by the reading thread
   bool vist = false;
@@ -46,18 +50,56 @@ extern "C" {
 int16_t TNCInicialitza(int32_t) {
   Rastrejador& r = estat();
   std::lock_guard lock(r.crida);
-  if (r.fil.en_marxa()) return 1;
+  // One picture of 640 x 480 is too little work to share out: OpenCV's worker threads would
+  // spend more time waking and yielding than searching, and the tracker's CPU would double.
+  cv::setNumThreads(1);
   try {
     padix::platform::IniProfileFiles profiles;
     const auto ajustos = padix::tracker::llegeix_ajustos(profiles, padix::tracker::fitxer_padix_ini());
-    r.cercador = std::make_unique<padix::marcam::CercadorMarcador>(
-        ajustos.color.r, ajustos.color.g, ajustos.color.b);
+    auto cercador = [&] {
+      auto c = std::make_unique<padix::marcam::CercadorMarcador>(ajustos.color.r, ajustos.color.g,
+                                                                 ajustos.color.b);
+      // Only the calibrated sheet is searched: red things around it are not the marker.
+      if (const auto zona = padix::marcam::zona_calibrada(padix::tracker::fitxer_padix_ini()))
+        c->zona(*zona);
+      return c;
+    };
+    if (r.fil.en_marxa()) {
+      // Running: only a colour saved meanwhile (by the tracker program) changes anything.
+      std::lock_guard c(r.cerca);
+      if (!(ajustos.color == r.color)) {
+        r.cercador = cercador();
+        r.color = ajustos.color;
+      }
+      return 1;
+    }
+    {
+      std::lock_guard c(r.cerca);
+      r.cercador = cercador();
+      r.color = ajustos.color;
+    }
     {
       std::lock_guard p(r.posicio);
       r.vist = false;
     }
+    // A mirrored camera: its pictures are mirrored back before anything looks at them, as the
+    // calibration window shows and the teacher clicks them.
+    {
+      const std::string ini = padix::tracker::fitxer_padix_ini();
+      const auto flag = [&](const char* key) {
+        return profiles.read_string(ini, "WEBCAM", key, "0", 16).substr(0, 1) == "1";
+      };
+      r.fil.mirall(flag("web_inv_h"), flag("web_inv_v"));
+    }
     const bool ok = r.fil.engega(ajustos.camera, [&r](const cv::Mat& bgr) {
-      const auto pos = r.cercador->cerca(bgr);
+      std::optional<padix::marcam::Posicio> pos;
+      {
+        std::lock_guard c(r.cerca);
+        // A larger camera's pictures are shrunk to 640 x 480, and the marker with them.
+        const cv::Size mida = r.fil.mida_font();
+        if (mida.area() > 0) r.cercador->area_minima(padix::marcam::area_minima_per(mida.width, mida.height));
+        pos = r.cercador->cerca(bgr);
+      }
       std::lock_guard p(r.posicio);
       r.vist = pos.has_value();
       r.quan = Clock::now();

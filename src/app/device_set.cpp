@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/numbers.h"
 #include "common/text.h"
 #include "devices/ports.h"
 #include "i18n/messages.h"
@@ -16,13 +17,22 @@ void EquipDispositius::registra(run::Dispositius& d) {
   d.registra("GENIUS", std::make_unique<devices::DriverGenius>(genius_));
   d.registra("NOVA", std::make_unique<devices::DriverNova>(
                          nova_, [this](int code) { return cami_port(code); }));
-  d.registra("DANCEPAD", std::make_unique<devices::DriverBall>(ball_));
-  d.registra("TRUSTMASTER", std::make_unique<devices::DriverBall>(ball_));
+  auto pad = std::make_unique<devices::DriverBall>(ball_);
+  auto trustmaster = std::make_unique<devices::DriverBall>(ball_);
+  pads_[0] = pad.get();
+  pads_[1] = trustmaster.get();
+  d.registra("DANCEPAD", std::move(pad));
+  d.registra("TRUSTMASTER", std::move(trustmaster));
 }
 
 void EquipDispositius::prepara(const std::string& ini_path) {
   ini_ = ini_path;
   nova_.identificacio = devices::identificacio_nova(p_.profiles, ini_path);
+  // Which of several joysticks is the dance pad (1-based); 0 or none: the first that answers.
+  const int joystick = static_cast<int>(
+      leading_number(p_.profiles.read_string(ini_path, "Padix", "Joystick", "0", 16)));
+  for (devices::DriverBall* pad : pads_)
+    if (pad) pad->triat = joystick >= 1 && joystick <= devices::BallJoystick::kIds ? joystick : 0;
   // The touch device to use, by name or node path: the tablet library reads it from here.
   const std::string chosen = trim(p_.profiles.read_string(ini_path, "Padix", "Dispositiu", "", 260));
   if (chosen.empty())

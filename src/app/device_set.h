@@ -40,6 +40,7 @@ class EquipDispositius {
   platform::SysfsInputAccess access_;
   devices::TauletaNova nova_;
   devices::BallJoystick ball_;
+  devices::DriverBall* pads_[2] = {nullptr, nullptr};  // owned by the run loop's drivers
 };
 
 }  // namespace padix::app

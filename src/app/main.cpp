@@ -164,6 +164,10 @@ int main(int argc, char** argv) {
   equip.registra(devices);
   platform::MarcamLibrary marcam_library;
   tracker::Calibratge calibratge(profiles, quiet_dialogs, ini);
+  // The inversion boxes mirror the calibration window's pictures at once.
+  capture.mirall([&calibratge] {
+    return std::pair{calibratge.web_inv_h == 1, calibratge.web_inv_v == 1};
+  });
   auto marcam = std::make_unique<tracker::DispositiuMarcam>(marcam_library, calibratge);
   tracker::qt::ServeisMarcam serveis_marcam{marcam_library, calibratge, capture, *marcam,
                                             folders.padix + "/tmp.bmp", exe};

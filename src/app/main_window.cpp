@@ -75,6 +75,7 @@
 #include "run/device_absent.h"
 #include "run/folders.h"
 #include "run/speech_start.h"
+#include "tracker/ajustos_webcam.h"
 #include "tracker/qt/ordre_calibrar.h"
 
 namespace padix::app {
@@ -699,9 +700,13 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
     }
   } else {
     // The model, where it was looked for and what to check.
-    const run::AvisAbsencia avis = run::avis_dispositiu_absent(
-        config_.model, config_.port, equip_ ? equip_->cami_port(config_.port) : std::string(),
-        missatge_no_trobat());
+    // Where it was looked for: the serial device, or the camera the tracker tried.
+    const std::string where =
+        config_.model == "MARCAM" ? tracker::llegeix_ajustos(e_.p.profiles, ini_path()).camera
+        : equip_                  ? equip_->cami_port(config_.port)
+                                  : std::string();
+    const run::AvisAbsencia avis =
+        run::avis_dispositiu_absent(config_.model, config_.port, where, missatge_no_trobat());
     // A machine that runs on-screen on purpose keeps the message in the status bar. A template
     // to run (a pupil's double click) starts without a box.
     std::error_code here_error;

@@ -91,10 +91,10 @@ void Calibracio::pas_zeta() {
     }
     if (x > 0 && x < 120) view_.barra(1, 28 * (120 - x));
   } else {
-    if (count_ > 0 && env_.clock.now_ms() - first_ms_ > std::int64_t{delay_} * 20000) count_ = 0;
-    delay_ += step_;
-    pas_exterior();
-    if (estat_ != Estat::Zeta) return;
+    // The touch-tablet library on Linux reads input devices, which need no timing: a tablet
+    // that does not answer at one delay answers at none, so the search ends here rather than
+    // stepping through up to 90 delays that change nothing.
+    return acaba(count_ >= 5, answered_);
   }
   view_.programa(kPasZetaMs);
 }

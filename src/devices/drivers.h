@@ -56,7 +56,9 @@ class DriverNova final : public run::Dispositiu {
 class DriverBall final : public run::Dispositiu {
  public:
   explicit DriverBall(BallJoystick& pad) : pad_(pad) {}
-  bool inicia(i16, std::int32_t) override { return pad_.inicia(); }
+  bool inicia(i16, std::int32_t) override { return pad_.inicia(triat); }
+  // The joystick chosen in PADIX.INI ([Padix] Joystick, 1-based); 0: the first that answers.
+  int triat = 0;
   std::string direccions_ball() override { return pad_.llegeix_joystick(); }
 
  private:

@@ -54,4 +54,17 @@ std::string text_genius_no_trobada() {
              : "No s'ha trobat cap tauleta gràfica. Comproveu que és connectada.";
 }
 
+std::string text_marcador_no_trobat() {
+  return language_is_spanish() ? "No se ve el marcador sobre la hoja"
+                               : "No es veu el marcador sobre el full";
+}
+
+std::string text_color_palid() {
+  return language_is_spanish()
+             ? "Este color es demasiado pálido para seguirlo (parece el papel): haga clic sobre "
+               "el marcador, de un color vivo. No se ha guardado."
+             : "Aquest color és massa pàl·lid per seguir-lo (sembla el paper): feu clic sobre el "
+               "marcador, d'un color viu. No s'ha desat.";
+}
+
 }  // namespace padix

@@ -19,4 +19,10 @@ std::string text_nova_no_trobada(const std::string& ports);
 std::string text_genius_trobada(const std::string& port, bool started);
 std::string text_genius_no_trobada();
 
+// The tracker has not seen the marker for a few seconds.
+std::string text_marcador_no_trobat();
+
+// The colour picked for the marker is too pale (paper, a wall): it is not saved.
+std::string text_color_palid();
+
 }  // namespace padix

@@ -30,7 +30,10 @@ std::string where(const std::string& model, i16 port, const std::string& path) {
     return pick("cap port: la configuració automàtica el busca", "ningún puerto: la configuración automática lo busca");
   }
   if (model == "DANCEPAD" || model == "TRUSTMASTER") return pick("el primer joystick", "el primer joystick");
-  if (model == "MARCAM") return pick("la càmera de la secció WEBCAM", "la cámara de la sección WEBCAM");
+  if (model == "MARCAM")
+    return path.empty() ? pick("la càmera de la secció WEBCAM", "la cámara de la sección WEBCAM")
+                        : pick("la càmera «", "la cámara «") + path +
+                              pick("» (clau Camera de la secció WEBCAM)", "» (clave Camera de la sección WEBCAM)");
   return {};
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "i18n/device_texts.h"
 #include "i18n/messages.h"
 
 namespace padix::run {
@@ -121,15 +122,20 @@ void Poller::tick_timer3() {
   } else if (model == "MARCAM") {
     i16 cy = 0, cx = 0;
     if (driver().obtenir_posicio(cy, cx) == 1) {
-      double y = cy, x = cx;
-      if (web_inv_v == 1) y = 480 - y;
-      if (web_inv_h == 1) x = 640 - x;
+      // A mirrored camera's pictures are mirrored back at the source: readings need nothing.
+      const double y = cy, x = cx;
       Dispositiu& d = driver();
       const double tx = std::floor(d.transforma_x(x, y) * 120.0 / 640.0);
       const double ty = std::floor(d.transforma_y(x, y) * 120.0 / 480.0);
       posicio_marcam = {clamp_template(tx), clamp_template(ty)};
+      if (marcam_absent >= kTicsMarcadorPerdut && tauleta_activa != 0)
+        w_.estat_tauleta(true, tradueix("Tauleta activa a ") + nom_port);
+      marcam_absent = 0;
     } else {
       posicio_marcam = {};
+      if (marcam_absent < kTicsMarcadorPerdut && ++marcam_absent == kTicsMarcadorPerdut &&
+          tauleta_activa != 0)
+        w_.estat_tauleta(true, text_marcador_no_trobat());
     }
   } else if (model == "NOVA") {
     // Cleared only after a whole sampler period without packets: with both timers at the same

@@ -48,6 +48,9 @@ class Poller {
   // seen by one sample is pressed once even when the sampler ticks twice between two polls.
   bool genius_pendent = false, ball_pendent = false;
   i16 web_inv_h = 0, web_inv_v = 0;
+  // Sampler ticks since the tracker last saw the marker; the status line says so after a while.
+  int marcam_absent = 0;
+  static constexpr int kTicsMarcadorPerdut = 30;
   Posicio darrer_punt_dibuix;  // last point handed to the drawing step
   // True while the rubber band is the tablet's own: only then do its lifts end it. A band the
   // mouse draws, or none, is never touched by the tablet branch.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "common/text.h"
 #include "i18n/messages.h"
 #include "platform/posix/paths.h"
+#include "tracker/punt_foto.h"
 
 namespace padix::tracker {
 
@@ -332,15 +334,20 @@ void Calibracio::tick() {
   s_.rastrejador.obtenir_posicio(a, b);
   vista_.esborra_dibuixos();
   if (a == 0 || b == 0) return;
-  i16 h = b, v = a;
-  if (s_.calibratge.web_inv_v == 1) v = static_cast<i16>(480 - a);
-  if (s_.calibratge.web_inv_h == 1) h = static_cast<i16>(640 - b);
+  // The tracker's pictures are mirrored back at the source, as the photo is.
+  const i16 h = b, v = a;
   vista_.lectures(b, a, h, v);
   vista_.tpunt(0, true, h, v);
   if (estat_ == "test") {
+    // The template unit the marker maps to, drawn where that unit lies on the photo: on the
+    // marker when the calibration is right, beside it by as much as it is wrong.
     const double x = s_.calibratge.transforma_x(h, v), y = s_.calibratge.transforma_y(h, v);
-    if (std::isfinite(x) && std::isfinite(y))
-      vista_.tpunt(1, true, arrodoneix(round_half_even(x)), arrodoneix(round_half_even(y)));
+    if (std::isfinite(x) && std::isfinite(y)) {
+      const double tx = std::floor(std::clamp(x, 0.0, 639.0) * 120 / 640);
+      const double ty = std::floor(std::clamp(y, 0.0, 479.0) * 120 / 480);
+      if (const auto f = a_la_foto(punts_, (tx + 0.5) * 640 / 120, (ty + 0.5) * 480 / 120))
+        vista_.tpunt(1, true, arrodoneix(round_half_even(f->x)), arrodoneix(round_half_even(f->y)));
+    }
   }
   if (estat_ == "calibrar") processa(h, v, true);
   vista_.tpunt(0, true, h, v);

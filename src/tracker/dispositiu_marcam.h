@@ -22,13 +22,18 @@ class DispositiuMarcam final : public run::Dispositiu {
 
   bool inicia(i16 port, std::int32_t retard_port) override;
   void finalitza() override { library_.finalitza(); }
-  std::int32_t obtenir_posicio(i16& y, i16& x) override { return library_.obtenir_posicio(y, x); }
+  // A tracker that gives no position is started again every kLecturesReintent readings (about
+  // a second): a camera that was busy or missing when the calibration window closed is taken
+  // as soon as it is free, and a colour the tracker program saved meanwhile is followed.
+  std::int32_t obtenir_posicio(i16& y, i16& x) override;
+  static constexpr int kLecturesReintent = 10;
   double transforma_x(double x, double y) override { return calibratge_.transforma_x(x, y); }
   double transforma_y(double x, double y) override { return calibratge_.transforma_y(x, y); }
 
  private:
   platform::TrackerLibrary& library_;
   Calibratge& calibratge_;
+  int sense_posicio_ = 0;
 };
 
 }  // namespace padix::tracker

@@ -12,6 +12,8 @@
 //   mute           stop answering commands
 //   unmute         answer them again
 //   stream         stream as after "@X" (a tablet Padix left in packet mode)
+//   cuts           from now on the packet stream leaves in pieces of 1 to 16 bytes, a few
+//                  milliseconds apart, cut anywhere (as USB-serial adapters deliver it)
 //   badid N        answer the next N "@I" with another tablet's text
 //   vanish         close the terminal and remove LINK: the port goes away
 //   appear         a new terminal behind LINK: the port is back (as a USB adapter plugged in)
@@ -24,6 +26,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -87,6 +90,9 @@ int main(int argc, char** argv) {
   std::string line_in, ctl_in;
   bool streaming = false, pressed = false, mute = false;
   int bad_ids = 0;
+  bool cuts = false;
+  std::string outgoing;  // packet bytes waiting, when cut
+  unsigned seed = 1;
   int px = 0, py = 0;
   long long next_packet = 0;
   for (;;) {
@@ -142,6 +148,8 @@ int main(int argc, char** argv) {
           mute = false;
         } else if (word == "stream") {
           streaming = true;
+        } else if (word == "cuts") {
+          cuts = true;
         } else if (word == "badid") {
           in >> bad_ids;
         } else if (word == "vanish") {
@@ -163,9 +171,18 @@ int main(int argc, char** argv) {
       p.push_back(static_cast<char>(px));
       p.push_back(static_cast<char>(py));
       p.push_back('\r');
-      write_all(master, p);
+      if (cuts)
+        outgoing += p;
+      else
+        write_all(master, p);
       log_line(log, "sent " + std::to_string(now_ms()));
       next_packet = now_ms() + 20;
+    }
+    if (!outgoing.empty() && master >= 0) {
+      seed = seed * 1103515245u + 12345u;
+      const std::size_t n = std::min<std::size_t>(outgoing.size(), 1 + (seed >> 16) % 16);
+      write_all(master, outgoing.substr(0, n));
+      outgoing.erase(0, n);
     }
   }
 }

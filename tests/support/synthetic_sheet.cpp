@@ -45,11 +45,23 @@ Video fes_video(const std::string& path, const Guio& guio) {
              cv::LINE_AA);
   }
 
+  auto pinta = [](cv::Mat& img, const Taca& t, Punt at) {
+    cv::ellipse(img, cv::Point2d(at.x, at.y), cv::Size2d(t.ample, t.alt), 0, 0, 360,
+                cv::Scalar(t.bgr[0], t.bgr[1], t.bgr[2]), cv::FILLED, cv::LINE_AA);
+  };
+  for (const Taca& t : guio.taques)
+    if (!t.amb_marcador) pinta(escena, t, t.centre);
+
   const cv::Size mida(guio.amplada, guio.alcada);
   cv::VideoWriter w(path, cv::CAP_FFMPEG, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), guio.fps,
                     mida);
   if (!w.isOpened()) throw std::runtime_error("cannot write " + path);
-  auto escriu = [&](const cv::Mat& img) {
+  auto escriu = [&](const cv::Mat& original) {
+    cv::Mat img;
+    if (guio.mirall)
+      cv::flip(original, img, 1);  // into a picture of its own: the scene stays as it is
+    else
+      img = original;
     if (mida == img.size()) {
       w.write(img);
     } else {
@@ -66,10 +78,15 @@ Video fes_video(const std::string& path, const Guio& guio) {
     const Punt c = a_camera((tx + 0.5) * 640.0 / 120.0, (ty + 0.5) * 480.0 / 120.0);
     Parada p{tx, ty, v.frames, guio.frames_parada, c};
     cv::Mat img = escena.clone();
-    cv::circle(img, cv::Point2d(c.x, c.y), 9, color, cv::FILLED, cv::LINE_AA);
+    for (const Taca& t : guio.taques)
+      if (t.amb_marcador) pinta(img, t, Punt{c.x + t.centre.x, c.y + t.centre.y});
+    const double r = guio.radi_marcador;
+    // Sub-pixel centre and radius (4 fractional bits): a small marker keeps its size.
+    cv::circle(img, cv::Point(cvRound(c.x * 16), cvRound(c.y * 16)), cvRound(r * 16), color, cv::FILLED,
+               cv::LINE_AA, 4);
     // The hand's shadow darkens one side of the marker a little.
-    cv::ellipse(img, cv::Point2d(c.x + 3, c.y + 3), cv::Size(6, 4), 30, 0, 180, color * 0.8, cv::FILLED,
-                cv::LINE_AA);
+    cv::ellipse(img, cv::Point2d(c.x + r / 3, c.y + r / 3), cv::Size2d(r * 2 / 3, r * 4 / 9), 30, 0, 180,
+                color * 0.8, cv::FILLED, cv::LINE_AA);
     for (int i = 0; i < guio.frames_parada; ++i) escriu(img);
     v.parades.push_back(p);
     for (int i = 0; i < guio.frames_buit; ++i) escriu(escena);

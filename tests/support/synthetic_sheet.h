@@ -27,6 +27,16 @@ struct Video {
   std::vector<Parada> parades;
 };
 
+// Something else of the marker's colour in the picture: a sweater beside the sheet, a sleeve
+// over a corner, a red picture printed on the sheet (still, in every frame), or a hand that
+// holds the marker (drawn beside it, only while it is shown).
+struct Taca {
+  Punt centre;                 // in the picture at 640 x 480; for a hand, offset from the marker
+  double ample = 0, alt = 0;   // an ellipse's half-axes
+  int bgr[3] = {40, 30, 215};
+  bool amb_marcador = false;   // a hand: moves with the marker
+};
+
 struct Guio {
   // Template points visited in order, each held for `frames_parada` frames and followed by
   // `frames_buit` frames without the marker.
@@ -38,6 +48,10 @@ struct Guio {
   int amplada = 640, alcada = 480;  // the camera's own size; the tracker scales it
   Punt cantonades[4] = {{112, 64}, {540, 98}, {600, 430}, {60, 400}};  // at 640 x 480
   int marcador_bgr[3] = {40, 30, 215};  // a red marker, not a pure one
+  double radi_marcador = 9;             // at 640 x 480
+  bool mirall = false;  // a mirrored camera: the video is the scene left to right (the Video's
+                        // corners and stops stay those of the scene as it is)
+  std::vector<Taca> taques;
 };
 
 // Writes the video (Motion-JPEG in AVI, through FFmpeg as Debian ships it).

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cmath>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -27,6 +28,8 @@
 #include "i18n/messages.h"
 #include "marker_finder.h"
 #include "platform/opencv/camera_source.h"
+#include "calibrated_zone.h"
+#include "i18n/device_texts.h"
 #include "tracker/ajustos_webcam.h"
 
 namespace {
@@ -44,8 +47,10 @@ int imprimeix(const std::string& font) {
   platform::IniProfileFiles profiles;
   const auto color = tracker::llegeix_ajustos(profiles, tracker::fitxer_padix_ini()).color;
   marcam::CercadorMarcador cercador(color.r, color.g, color.b);
+  if (const auto zona = marcam::zona_calibrada(tracker::fitxer_padix_ini())) cercador.zona(*zona);
   cv::Mat frame;
   for (long n = 0; src.llegeix(frame); ++n) {
+    cercador.area_minima(marcam::area_minima_per(src.mida_font().width, src.mida_font().height));
     if (const auto p = cercador.cerca(frame))
       std::printf("%ld %ld %ld\n", n, std::lround(p->x), std::lround(p->y));
     else
@@ -104,6 +109,7 @@ class Finestra : public QWidget {
     ajustos_ = tracker::llegeix_ajustos(profiles_, ini_);
     cercador_ = std::make_unique<marcam::CercadorMarcador>(ajustos_.color.r, ajustos_.color.g,
                                                            ajustos_.color.b);
+    if (const auto zona = marcam::zona_calibrada(ini_)) cercador_->zona(*zona);
     // The picture at the window's top-left corner, so a point of the picture is that point of
     // the window.
     auto* layout = new QVBoxLayout(this);
@@ -169,8 +175,9 @@ class Finestra : public QWidget {
     std::optional<QPointF> m;
     if (pos) m = QPointF(pos->x, pos->y);
     vista_->mostra(img.copy(), m);
-    estat_->setText(pos ? QString("%1, %2").arg(std::lround(pos->x)).arg(std::lround(pos->y))
-                        : QString("-"));
+    if (std::chrono::steady_clock::now() >= avis_fins_)
+      estat_->setText(pos ? QString("%1, %2").arg(std::lround(pos->x)).arg(std::lround(pos->y))
+                          : QString("-"));
   }
 
   void tria_color(int x, int y) {
@@ -179,11 +186,21 @@ class Finestra : public QWidget {
     // The average of a small square, so one noisy pixel does not decide.
     const cv::Rect r(std::max(0, x - 2), std::max(0, y - 2), 5, 5);
     const cv::Scalar mean = cv::mean(darrera_(r & cv::Rect(0, 0, darrera_.cols, darrera_.rows)));
-    ajustos_.color = {static_cast<int>(std::lround(mean[2])), static_cast<int>(std::lround(mean[1])),
-                      static_cast<int>(std::lround(mean[0]))};
+    const tracker::Color picked{static_cast<int>(std::lround(mean[2])),
+                                static_cast<int>(std::lround(mean[1])),
+                                static_cast<int>(std::lround(mean[0]))};
+    if (!marcam::color_seguible(picked.r, picked.g, picked.b)) {
+      // Paper, a wall or a grey marker: it would follow the sheet itself. Not saved.
+      avis_fins_ = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      QMetaObject::invokeMethod(this, [this] { estat_->setText(u(text_color_palid())); },
+                                Qt::QueuedConnection);
+      return;
+    }
+    ajustos_.color = picked;
     tracker::desa_color(profiles_, ini_, ajustos_.color);
     cercador_ = std::make_unique<marcam::CercadorMarcador>(ajustos_.color.r, ajustos_.color.g,
                                                            ajustos_.color.b);
+    if (const auto zona = marcam::zona_calibrada(ini_)) cercador_->zona(*zona);
     QMetaObject::invokeMethod(this, [this] { pinta_color(); }, Qt::QueuedConnection);
   }
 
@@ -204,6 +221,7 @@ class Finestra : public QWidget {
   cvsrc::FilCamera fil_;
   std::mutex mutex_;
   std::unique_ptr<marcam::CercadorMarcador> cercador_;  // guarded by mutex_
+  std::chrono::steady_clock::time_point avis_fins_{};    // a message shows until then
   cv::Mat darrera_;
   std::optional<marcam::Posicio> posicio_;
   bool nova_ = false;
@@ -212,6 +230,9 @@ class Finestra : public QWidget {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // One 640 x 480 picture is too little work to share out: OpenCV's worker threads would spend
+  // more time waking and yielding than searching.
+  cv::setNumThreads(1);
   if (argc >= 2 && std::string(argv[1]) == "--print") {
     std::string font;
     if (argc >= 3) {

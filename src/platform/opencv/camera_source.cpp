@@ -135,6 +135,7 @@ bool FontImatge::llegeix(cv::Mat& bgr640) {
   } else if (cru_.empty()) {
     if (!cap_.read(cru_) || cru_.empty()) return false;
   }
+  mida_ = cru_.size();
   if (cru_.cols == kAmplada && cru_.rows == kAlcada && cru_.type() == CV_8UC3) {
     cru_.copyTo(bgr640);
   } else {
@@ -145,8 +146,11 @@ bool FontImatge::llegeix(cv::Mat& bgr640) {
       cv::cvtColor(cru_, color, cv::COLOR_BGRA2BGR);
     else
       color = cru_;
-    cv::resize(color, bgr640, cv::Size(kAmplada, kAlcada), 0, 0, cv::INTER_AREA);
+    // Bilinear: at 2 x 1.5 it averages each picture pixel's neighbours as area averaging
+    // would, at a third of its cost for a 1280 x 720 camera.
+    cv::resize(color, bgr640, cv::Size(kAmplada, kAlcada), 0, 0, cv::INTER_LINEAR);
   }
+  if (mirall_h_ || mirall_v_) cv::flip(bgr640, bgr640, mirall_h_ && mirall_v_ ? -1 : mirall_h_ ? 1 : 0);
   cru_.release();
   return true;
 }

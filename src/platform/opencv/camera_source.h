@@ -36,6 +36,11 @@ class FontImatge {
   // Takes the next picture without decoding it.
   bool descarta();
   bool acabada() const { return acabada_; }
+  // Mirrors every picture left to right and / or top to bottom (a mirrored camera): what the
+  // teacher sees, clicks and the tracker follows is then the sheet as it is.
+  void mirall(bool horitzontal, bool vertical) { mirall_h_ = horitzontal, mirall_v_ = vertical; }
+  // The size of the source's own pictures, as of the last one read (0 x 0 before).
+  cv::Size mida_font() const { return mida_; }
   // Off: a file gives every frame, as fast as it is read (for measuring, not for use).
   void ritme_real(bool on) { ritme_real_ = on; }
 
@@ -51,6 +56,8 @@ class FontImatge {
   long long seguent_ = 0;  // index of the next frame of a file
   std::chrono::steady_clock::time_point inici_;
   cv::Mat cru_;
+  cv::Size mida_;
+  bool mirall_h_ = false, mirall_v_ = false;
 };
 
 // A source read on a thread of its own: every picture goes to `on_frame` on that thread. A
@@ -72,6 +79,11 @@ class FilCamera {
   bool en_marxa() const { return thread_.joinable(); }
   // The source failed or a file ended, and no picture comes now.
   bool sense_imatge() const { return sense_imatge_; }
+  // Set before engega: the pictures come mirrored (see FontImatge::mirall).
+  void mirall(bool horitzontal, bool vertical) { src_.mirall(horitzontal, vertical); }
+  // The source's own picture size, as of the last picture (0 x 0 before); read on the thread
+  // that hands the pictures on, or after.
+  cv::Size mida_font() const { return src_.mida_font(); }
 
  private:
   void bucle();

@@ -29,6 +29,12 @@ void OpenCvCapture::stop() {
   open_ = false;
 }
 
+void OpenCvCapture::mirra(cv::Mat& bgr) const {
+  if (!mirall_) return;
+  const auto [h, v] = mirall_();
+  if (h || v) cv::flip(bgr, bgr, h && v ? -1 : h ? 1 : 0);
+}
+
 bool OpenCvCapture::frame(Frame& out) {
   cv::Mat rgb;
   {
@@ -36,6 +42,7 @@ bool OpenCvCapture::frame(Frame& out) {
     if (darrera_.empty()) return false;
     cv::cvtColor(darrera_, rgb, cv::COLOR_BGR2RGB);
   }
+  mirra(rgb);
   out.width = rgb.cols;
   out.height = rgb.rows;
   out.rgb.assign(rgb.data, rgb.data + rgb.total() * 3);
@@ -55,6 +62,7 @@ bool OpenCvCapture::save_frame_bmp(const std::string& path) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   if (bgr.empty()) return false;
+  mirra(bgr);
   try {
     return cv::imwrite(path, bgr, std::vector<int>{});
   } catch (const cv::Exception&) {

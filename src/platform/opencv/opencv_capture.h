@@ -3,6 +3,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "platform/capture.h"
 #include "platform/opencv/camera_source.h"
@@ -21,9 +22,14 @@ class OpenCvCapture final : public Capture {
   bool frame(Frame& out) override;
   // The picture shown now, scaled as the tracker sees it, as a 24-bit BMP.
   bool save_frame_bmp(const std::string& path) override;
+  // Asked at each picture handed out: mirror it left to right, top to bottom (the calibration
+  // window's inversion boxes, which take effect at once).
+  void mirall(std::function<std::pair<bool, bool>()> flags) { mirall_ = std::move(flags); }
 
  private:
+  void mirra(cv::Mat& bgr) const;
   std::function<std::string()> font_;
+  std::function<std::pair<bool, bool>()> mirall_;
   FilCamera fil_;
   bool open_ = false;
   std::mutex mutex_;

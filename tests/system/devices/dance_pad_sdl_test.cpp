@@ -57,9 +57,12 @@ class DancePadSdl : public ::testing::Test {
     poller.model = "DANCEPAD";
     ASSERT_TRUE(run::inicia_dispositiu(devices, "DANCEPAD", 7, 0));
   }
+  // One sampler tick, then the poller's reading, as the program's two timers take them.
   run::Posicio square() {
     poller.tick_timer3();
-    return poller.posicio_ball;
+    const run::Posicio p = poller.posicio_ball;
+    poller.llegeix_posicio();
+    return p;
   }
 
   platform::SdlJoystick sdl{true};  // before the pad: it initialises SDL's joystick subsystem

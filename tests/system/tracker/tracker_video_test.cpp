@@ -140,6 +140,139 @@ TEST_F(TrackerVideo, TheProgramSeesTheMarkerAtEveryStopAndNowhereElse) {
   EXPECT_EQ(seen.size(), marked) << "the marker was seen where there is none";
 }
 
+// The marker's own colour elsewhere in the classroom: only the marker on the sheet counts.
+TEST_F(TrackerVideo, ClassroomScenesWithOtherRedThings) {
+  using test_video::Taca;
+  struct Case {
+    const char* what;
+    std::vector<Taca> taques;
+  };
+  const Case cases[] = {
+      // Larger than the marker, beside the sheet.
+      {"a red sweater beside the sheet", {Taca{{600, 250}, 45, 110, {45, 35, 200}}}},
+      // Over the top-left corner, in the margin the search keeps.
+      {"a red sleeve over a corner", {Taca{{100, 55}, 30, 14, {50, 40, 190}}}},
+      {"red pictures printed on the sheet",
+       {Taca{{300, 200}, 14, 14, {45, 35, 205}}, Taca{{450, 330}, 20, 12, {40, 30, 210}}}},
+      // A light-skinned hand holding the marker, touching it.
+      {"a hand holding the marker", {Taca{{14, 12}, 16, 10, {150, 175, 225}, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_video::Guio g;
+    g.punts = kPunts;
+    g.frames_inicials = 90;  // the scene before the marker: long enough to learn it
+    g.taques = c.taques;
+    const auto v = test_video::fes_video(*dir_ + "/scene.avi", g);
+    calibra(v);
+    const std::string out = run_program({"--print", v.path});
+    std::map<int, std::pair<double, double>> seen;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+      std::istringstream l(line);
+      int n;
+      std::string h, vv;
+      l >> n >> h >> vv;
+      if (h != "-") seen[n] = {std::stod(h), std::stod(vv)};
+    }
+    int right = 0, wrong = 0;
+    for (const auto& stop : v.parades) {
+      // The middle of each stop: what a press would take.
+      const int f = stop.primer + stop.frames / 2;
+      if (seen.count(f) && std::hypot(seen[f].first - stop.camera.x, seen[f].second - stop.camera.y) < 4)
+        ++right;
+      else
+        ++wrong;
+    }
+    EXPECT_EQ(right, static_cast<int>(v.parades.size())) << wrong << " stops wrong";
+    // Where there is no marker, nothing is seen once the scene is learned.
+    int ghosts = 0;
+    for (const auto& [f, pos] : seen) {
+      bool in_stop = false;
+      for (const auto& stop : v.parades) in_stop |= f >= stop.primer && f < stop.primer + stop.frames;
+      if (!in_stop && f > 70) ++ghosts;
+    }
+    EXPECT_EQ(ghosts, 0);
+  }
+}
+
+// A small marker seen by a 1280 x 720 camera: at 640 x 480 it covers fewer pixels than the
+// least patch of a 640 x 480 camera, and is found all the same.
+TEST_F(TrackerVideo, ASmallMarkerAt720p) {
+  test_video::Guio g;
+  g.punts = kPunts;
+  g.amplada = 1280;
+  g.alcada = 720;
+  g.radi_marcador = 2.4;
+  const auto v = test_video::fes_video(*dir_ + "/small720.avi", g);
+  calibra(v);
+  const std::string out = run_program({"--print", v.path});
+  std::map<int, std::pair<double, double>> seen;
+  std::istringstream in(out);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream l(line);
+    int n;
+    std::string h, vv;
+    l >> n >> h >> vv;
+    if (h != "-") seen[n] = {std::stod(h), std::stod(vv)};
+  }
+  for (const auto& stop : v.parades) {
+    const int f = stop.primer + stop.frames / 2;
+    ASSERT_TRUE(seen.count(f)) << stop.tx << "," << stop.ty;
+    EXPECT_NEAR(seen[f].first, stop.camera.x, 2.5) << stop.tx << "," << stop.ty;
+    EXPECT_NEAR(seen[f].second, stop.camera.y, 2.5) << stop.tx << "," << stop.ty;
+  }
+}
+
+// A mirrored camera with the horizontal inversion flag: the pictures are mirrored back at the
+// source, so the corners clicked on the unmirrored photo and the tracking agree.
+TEST_F(TrackerVideo, AMirroredCameraIsMirroredBackAtTheSource) {
+  test_video::Guio g;
+  g.punts = {{20, 30}};
+  g.frames_inicials = 2;
+  g.frames_parada = 200;
+  g.mirall = true;
+  const auto v = test_video::fes_video(*dir_ + "/mirrored.avi", g);
+  calibra(v);
+  set("Camera", v.path);
+  set("web_inv_h", "1");
+  platform::MarcamLibrary library;
+  ASSERT_EQ(library.inicialitza(0), 1);
+  i16 y = 0, x = 0;
+  const auto until = Clock::now() + std::chrono::seconds(4);
+  while (library.obtenir_posicio(y, x) != 1 && Clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  library.finalitza();
+  EXPECT_NEAR(x, v.parades[0].camera.x, 2.5);
+  EXPECT_NEAR(y, v.parades[0].camera.y, 2.5);
+  platform::IniProfileFiles profiles;
+  platform::fake::FakeDialogs dialogs;
+  tracker::Calibratge c(profiles, dialogs, ini());
+  ASSERT_TRUE(c.calcula_calibratge());
+  const auto [tx, ty] = mapeja(c, x, y);
+  EXPECT_LE(std::abs(tx - 20), 1);
+  EXPECT_LE(std::abs(ty - 30), 1);
+
+  // The calibration window's capture shows the same unmirrored sheet.
+  platform::opencv::OpenCvCapture capture([&] { return v.path; });
+  capture.mirall([] { return std::pair{true, false}; });
+  ASSERT_TRUE(capture.start());
+  platform::Frame frame;
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));  // past the frames before the stop
+  const auto until2 = Clock::now() + std::chrono::seconds(3);
+  while (!capture.frame(frame) && Clock::now() < until2)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(frame.width, 640);
+  // The marker's red where the stop is, in the unmirrored picture.
+  const auto at = (static_cast<std::size_t>(std::lround(v.parades[0].camera.y)) * 640 +
+                   static_cast<std::size_t>(std::lround(v.parades[0].camera.x))) * 3;
+  EXPECT_GT(frame.rgb[at], 150);
+  EXPECT_LT(frame.rgb[at + 1], 90);
+  capture.stop();
+}
+
 // The library with the run loop's sampler and the real mapping, in real time.
 TEST_F(TrackerVideo, TheLibraryAndTheSamplerTurnTheVideoIntoTemplatePoints) {
   calibra(*video_);

@@ -102,7 +102,7 @@ TEST(ComputerTypes, StartDelaysAndTheTypeOfASavedDelay) {
 }
 
 TEST_F(CalibrationTest, ZetaSavesTheDelayThatAnswered) {
-  tablet.answers_from = 240;  // "486": 200, 220, 240 ...
+  tablet.answers_from = 0;  // the library needs no timing: any delay answers
   tablet.px = tablet.py = 2;  // the corner is held
   calib.comenca(0, 3, " 200");
   EXPECT_EQ(messages, std::vector<int>{111});
@@ -111,7 +111,7 @@ TEST_F(CalibrationTest, ZetaSavesTheDelayThatAnswered) {
   EXPECT_FALSE(calib.en_marxa());
   EXPECT_EQ(messages, (std::vector<int>{111, 112}));
   ASSERT_EQ(saved.size(), 1u);
-  EXPECT_EQ(saved[0], (std::pair<i16, std::int32_t>{3, 240}));
+  EXPECT_EQ(saved[0], (std::pair<i16, std::int32_t>{3, 200}));
   EXPECT_EQ(saved_model, "ZETA");
   EXPECT_EQ(tablet.probes.front(), 200);  // the start delay is probed, not the configured one
   EXPECT_EQ(tablet.last_port, 3);
@@ -119,13 +119,14 @@ TEST_F(CalibrationTest, ZetaSavesTheDelayThatAnswered) {
   EXPECT_FALSE(view.hourglass);
 }
 
-TEST_F(CalibrationTest, ZetaWithNoTabletEndsAtTenTimesTheStartDelay) {
+// Input devices need no timing: no answer at the start delay means no tablet, said at once
+// instead of after stepping through 90 more delays.
+TEST_F(CalibrationTest, ZetaWithNoTabletEndsAtTheFirstDelay) {
   tablet.answers_from = 1 << 30;
   calib.comenca(0, 0, " 200");
   run(1000);
   EXPECT_FALSE(calib.en_marxa());
-  EXPECT_EQ(tablet.probes.size(), 91u);  // 200, 220, ... 2000
-  EXPECT_EQ(tablet.probes.back(), 2000);
+  EXPECT_EQ(tablet.probes, std::vector<std::int32_t>{200});
   EXPECT_EQ(messages.back(), 114);
   EXPECT_TRUE(saved.empty());
 }

@@ -48,6 +48,22 @@ TEST(BallJoystick, TheJoystickFoundIsTheOneRead) {
   EXPECT_EQ(pad.llegeix_joystick(), "2");
 }
 
+TEST(BallJoystick, TheJoystickChosenIsReadOthersNot) {
+  platform::fake::FakeJoystick js;
+  js.sticks[0] = {32767, 32767, 32767, 0};
+  js.sticks[1] = {32767, 32767, 32767, 0};
+  BallJoystick pad(js);
+  ASSERT_TRUE(pad.inicia(2));
+  EXPECT_EQ(pad.joystick_actual, 2);
+  js.sticks[0].buttons = 1;
+  EXPECT_EQ(pad.llegeix_joystick(), "");
+  js.sticks[1].buttons = 2;
+  EXPECT_EQ(pad.llegeix_joystick(), "2");
+  // A choice that is not plugged in: the first that answers.
+  ASSERT_TRUE(pad.inicia(5));
+  EXPECT_EQ(pad.joystick_actual, 1);
+}
+
 TEST(BallJoystick, NoneOrUnpluggedGivesNoPress) {
   platform::fake::FakeJoystick js;
   BallJoystick pad(js);

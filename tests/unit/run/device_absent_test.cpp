@@ -29,6 +29,7 @@ TEST(DeviceAbsent, NamesTheModelWhereItLookedAndWhatToCheck) {
        {"/dev/input/event5"}},
       {"DANCEPAD", 0, "", "", "No es localitza l'estora de ball", {"Model DANCEPAD", "joystick", "USB"}},
       {"TRUSTMASTER", 0, "", "", "No es localitza l'estora de ball", {"Model TRUSTMASTER"}},
+      {"MARCAM", 0, "/dev/video2", "", "No es localitza la càmera", {"càmera «/dev/video2»", "Camera"}},
       {"TAULA", 0, "", "", "No es localitza la tauleta", {"«TAULA»", "ZETA, NOVA"}},
       {"", 0, "", "", "No es localitza la tauleta", {"clau Model"}},
   };

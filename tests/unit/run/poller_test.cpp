@@ -281,6 +281,24 @@ TEST_F(PollerTest, ASampledTapIsHeldUntilThePollerReadsIt) {
   }
 }
 
+TEST_F(PollerTest, TheStatusLineSaysWhenTheMarkerIsNotSeen) {
+  engine.state.dispositiu_present = -1;
+  poller.model = "MARCAM";
+  poller.nom_port = "USB";
+  devices.registra("MARCAM", std::make_unique<ScriptedDevice>());
+  auto& cam = static_cast<ScriptedDevice&>(*devices.driver("MARCAM"));
+  poller.activa_tauleta(-1);
+  cam.press(320, 240);
+  poller.tick_timer3();
+  EXPECT_EQ(window.status, "Tauleta activa a USB");
+  cam.release();
+  for (int i = 0; i < Poller::kTicsMarcadorPerdut; ++i) poller.tick_timer3();
+  EXPECT_EQ(window.status, "No es veu el marcador sobre el full");
+  cam.press(320, 240);
+  poller.tick_timer3();
+  EXPECT_EQ(window.status, "Tauleta activa a USB");
+}
+
 TEST_F(PollerTest, DancePadDirectionsPressTheirSquares) {
   struct Case {
     std::string text;
@@ -308,8 +326,8 @@ TEST_F(PollerTest, TrackerPositionOnAnEdgeIsNoPress) {
   poller.tick_timer3();
   EXPECT_EQ(poller.posicio_marcam, (Posicio{60, 60}));
   EXPECT_EQ(poller.llegeix_posicio().resultat, 1);
-  poller.web_inv_h = 1;
-  cam.px = 640;  // inverted to 0
+  poller.web_inv_h = 1;  // mirrored at the picture source: readings are taken as they come
+  cam.px = 0;
   poller.tick_timer3();
   EXPECT_EQ(poller.posicio_marcam, (Posicio{0, 60}));
   EXPECT_EQ(poller.llegeix_posicio().resultat, 0);

@@ -9,6 +9,7 @@
 #include "i18n/messages.h"
 #include "platform/fake/fake_platform.h"
 #include "tracker/calibracio.h"
+#include "tracker/punt_foto.h"
 
 namespace padix::tracker {
 namespace {
@@ -271,7 +272,8 @@ TEST_F(CalibracioTest, TheTestFollowsTheMarkerAndMapsIt) {
   tracker.h = 320;
   w.tick();
   EXPECT_EQ(view.tmarks[0], (RecordingView::Mark{true, 320, 240}));
-  EXPECT_EQ(view.tmarks[1], (RecordingView::Mark{true, 321, 241}));
+  // Mapped to unit (60, 60), whose middle is drawn where it lies on the photo.
+  EXPECT_EQ(view.tmarks[1], (RecordingView::Mark{true, 322, 241}));
 
   // A reading with one coordinate 0 moves no marker.
   tracker.v = 200;
@@ -279,12 +281,12 @@ TEST_F(CalibracioTest, TheTestFollowsTheMarkerAndMapsIt) {
   w.tick();
   EXPECT_EQ(view.tmarks[0], (RecordingView::Mark{true, 320, 240}));
 
-  // Mirrored readings.
+  // A mirrored camera is mirrored back at the source: readings are taken as they come.
   calib.web_inv_h = 1;
   tracker.v = 100;
   tracker.h = 40;
   w.tick();
-  EXPECT_EQ(view.tmarks[0], (RecordingView::Mark{true, 600, 100}));
+  EXPECT_EQ(view.tmarks[0], (RecordingView::Mark{true, 40, 100}));
 
   w.clic(Control::chkToggleAlarm, false);
   EXPECT_FALSE(view.timer);
@@ -415,6 +417,38 @@ TEST_F(CalibracioTest, ATrackerProgramThatCannotStartSaysSo) {
   EXPECT_EQ(texts(), std::vector<std::string>{missatge(72)});
   EXPECT_FALSE(w.premut(Control::marcam_engega));
   EXPECT_TRUE(view.enabled[Control::calibrar]);
+}
+
+}  // namespace
+}  // namespace padix::tracker
+
+namespace padix::tracker {
+namespace {
+
+// The overlay frame onto the photo: the frame's corners land on the sheet's, and a point the
+// calibration maps from the photo comes back where it was.
+TEST(PuntFoto, TheFrameOntoTheSheetInverseOfTheCalibration) {
+  Punts p;
+  p.x = {112, 540, 600, 60};
+  p.y = {64, 98, 430, 400};
+  const double frame[4][2] = {{0, 0}, {640, 0}, {640, 480}, {0, 480}};
+  for (int k = 0; k < 4; ++k) {
+    const auto f = a_la_foto(p, frame[k][0], frame[k][1]);
+    ASSERT_TRUE(f);
+    EXPECT_NEAR(f->x, p.x[static_cast<std::size_t>(k)], 1e-9);
+    EXPECT_NEAR(f->y, p.y[static_cast<std::size_t>(k)], 1e-9);
+  }
+  platform::fake::FakeProfileFiles profiles;
+  platform::fake::FakeDialogs dialogs;
+  Calibratge c(profiles, dialogs, "/p/PADIX.INI");
+  ASSERT_TRUE(c.desa_punts(p));
+  ASSERT_TRUE(c.calcula_calibratge());
+  for (const auto& [x, y] : {std::pair{320.0, 240.0}, {10.0, 470.0}, {600.0, 30.0}}) {
+    const auto f = a_la_foto(p, x, y);
+    ASSERT_TRUE(f);
+    EXPECT_NEAR(c.transforma_x(f->x, f->y), x, 1e-6);
+    EXPECT_NEAR(c.transforma_y(f->x, f->y), y, 1e-6);
+  }
 }
 
 }  // namespace

@@ -18,10 +18,11 @@ class Library : public platform::TrackerLibrary {
   }
   void finalitza() override { ++finis; }
   std::int16_t obtenir_posicio(std::int16_t& v, std::int16_t& h) override {
-    v = 240;
-    h = 320;
-    return 1;
+    v = running ? 240 : 0;
+    h = running ? 320 : 0;
+    return running ? 1 : 0;
   }
+  bool running = true;
   std::int16_t result = 1;
   std::vector<std::int32_t> args;
   int finis = 0;
@@ -75,6 +76,21 @@ TEST_F(DeviceTest, AStoredCalibrationIsUsedAndAGarbageOneIsCalibratedAgain) {
   EXPECT_EQ(dialogs.boxes[0].text, kMissatgeInestable);
   device.finalitza();
   EXPECT_EQ(library.finis, 1);
+}
+
+// The camera was busy when the calibration window closed: the tracker is started again about
+// once a second until it runs, and not while it gives positions.
+TEST_F(DeviceTest, ATrackerWithoutPositionsIsStartedAgain) {
+  library.running = false;
+  i16 y = 0, x = 0;
+  for (int i = 0; i < 3 * DispositiuMarcam::kLecturesReintent; ++i) device.obtenir_posicio(y, x);
+  EXPECT_EQ(library.args.size(), 3u);
+  library.running = true;
+  library.args.clear();
+  for (int i = 0; i < 3 * DispositiuMarcam::kLecturesReintent; ++i)
+    EXPECT_EQ(device.obtenir_posicio(y, x), 1);
+  EXPECT_TRUE(library.args.empty());
+  EXPECT_EQ(x, 320);
 }
 
 }  // namespace

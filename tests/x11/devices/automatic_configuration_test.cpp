@@ -41,8 +41,16 @@ TEST_F(AutomaticConfiguration, GeniusTabletFoundIsSavedAsTheFirstPort) {
   // "AUTODETECT" never opens the Genius tablet at start-up.
   ASSERT_FALSE(fp.dialogs.boxes.empty());
   EXPECT_EQ(fp.dialogs.boxes.front().text.rfind(missatge(113), 0), 0u);
+  const std::size_t boxes = fp.dialogs.boxes.size();
   find<QAction>("mn_config_auto")->trigger();
   EXPECT_EQ(fp.profiles.read_string(ini(), "Padix", "Port", "", 40), "COM1");
+  // Said, and started at once: no restart needed.
+  ASSERT_EQ(fp.dialogs.boxes.size(), boxes + 1);
+  EXPECT_NE(fp.dialogs.boxes.back().text.find("COM1"), std::string::npos) << fp.dialogs.boxes.back().text;
+  EXPECT_EQ(engine.state.dispositiu_present, -1);
+  // The library lets the node go before the test's file system is taken down.
+  window.reset();
+  equip_.genius().finaliza_tabla();
 }
 
 TEST_F(AutomaticConfiguration, NoGeniusTabletSavesNothing) {
@@ -50,6 +58,8 @@ TEST_F(AutomaticConfiguration, NoGeniusTabletSavesNothing) {
   start_with_devices();
   find<QAction>("mn_config_auto")->trigger();
   EXPECT_EQ(fp.profiles.read_string(ini(), "Padix", "Port", "none", 40), "none");
+  EXPECT_NE(fp.dialogs.boxes.back().text.find("tauleta gràfica"), std::string::npos)
+      << fp.dialogs.boxes.back().text;
 }
 
 }  // namespace

@@ -97,8 +97,9 @@ class ConfigDialog : public ::testing::Test {
       }};
   bool running_before = false;
   int restored = 0;
+  // A touch tablet that answers and is never pressed: the search waits for the corner.
   struct NoTablet : platform::TabletLibrary {
-    std::int16_t test_tauleta(std::int16_t, std::int32_t) override { return 0; }
+    std::int16_t test_tauleta(std::int16_t, std::int32_t) override { return 1; }
     std::int16_t get_port_tauleta() override { return 0; }
     std::int32_t llegeix_tauleta(std::int32_t&, std::int32_t&) override { return 0; }
   } fp_tablet_;

@@ -2,6 +2,8 @@
 // window marked by pointer clicks on the still frame, and presses from the moving marker typing
 // the areas' texts into an xterm.
 #include <gtest/gtest.h>
+
+#include <thread>
 #include <sys/stat.h>
 
 #include <cmath>
@@ -257,6 +259,12 @@ TEST_F(TrackerProgram, TheTrackerProgramTakesTheMarkerColourFromAClick) {
   EXPECT_GT(r, 150) << color;
   EXPECT_LT(gr, 90) << color;
   EXPECT_LT(b, 100) << color;
+
+  // A click on the paper beside the marker: too pale to follow, refused, the marker's kept.
+  const Geometry g1 = root_geometry(w);
+  click(g1.x + static_cast<int>(stop.camera.x) + 40, g1.y + static_cast<int>(stop.camera.y) + 5);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_EQ(platform::IniProfileFiles().read_string(ini(), "WEBCAM", "Color", "", 512), color);
 }
 
 }  // namespace
