@@ -360,6 +360,15 @@ void AccessController::restart_scan() {
 
 void AccessController::dwell_tick() {
   if (!running_ || !poller_.permanencia) return;
+  // Where the pointer is, asked at every tick: a window that the window manager moves under a
+  // still pointer, or that appears under it, sends no motion at all.
+  if (tablet_ && tablet_->isVisible()) {
+    const QPoint at = tablet_->mapFromGlobal(QCursor::pos());
+    if (tablet_->rect().contains(at))
+      pointer_at(at.toPointF());
+    else
+      poller_.apunta_tauleta(std::nullopt);
+  }
   poller_.tick_permanencia();
   if (!tablet_) return;
   const std::int64_t now = e_.p.clock.now_ms();
