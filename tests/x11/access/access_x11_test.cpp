@@ -4,6 +4,8 @@
 // which would write an escape sequence for every F9 or F10 that reached it.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -77,6 +79,25 @@ class AccessProgram : public PadixProgram {
   Window padix_window_ = 0;
 };
 
+// Whether another client holds a grab of the key: the test's own grab is refused then.
+bool grabbed_elsewhere(unsigned long keysym) {
+  Display* d = session().display();
+  static bool refused = false;
+  refused = false;
+  XSync(d, False);
+  auto* previous = XSetErrorHandler([](Display*, XErrorEvent* e) {
+    if (e->error_code == BadAccess) refused = true;
+    return 0;
+  });
+  const KeyCode code = XKeysymToKeycode(d, keysym);
+  XGrabKey(d, code, 0, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync);
+  XSync(d, False);
+  XUngrabKey(d, code, 0, DefaultRootWindow(d));
+  XSync(d, False);
+  XSetErrorHandler(previous);
+  return refused;
+}
+
 constexpr const char* kTwoSwitches = "Metode=Escombrat\r\nPolsadors=2\r\nPolsador1=F9\r\nPolsador2=F10\r\n";
 
 TEST_F(AccessProgram, TwoSwitchesTypeExactlyTheChosenAreasInEveryGrouping) {
@@ -110,6 +131,28 @@ TEST_F(AccessProgram, TwoSwitchesTypeExactlyTheChosenAreasInEveryGrouping) {
     TearDown();
     SetUp();
   }
+}
+
+TEST_F(AccessProgram, TheSwitchKeysAreGivenBackOnEveryWayOut) {
+  run(kTwoSwitches, grid());
+  wait_grabbed();
+  EXPECT_TRUE(grabbed_elsewhere(XK_F9));
+  EXPECT_TRUE(grabbed_elsewhere(XK_F10));
+  finish_run_mode(padix_window_, read_captions(captions_));
+  EXPECT_TRUE(wait_until([] { return !grabbed_elsewhere(XK_F9) && !grabbed_elsewhere(XK_F10); }))
+      << "leaving run mode kept the keys";
+  stop(padix_);
+  padix_ = -1;
+  TearDown();
+  SetUp();
+  // Killed outright: the X server drops the grabs with the program's connection.
+  run(kTwoSwitches, grid());
+  wait_grabbed();
+  ASSERT_TRUE(grabbed_elsewhere(XK_F9));
+  kill(padix_, SIGKILL);
+  wait_exit(padix_);
+  padix_ = -1;
+  EXPECT_TRUE(wait_until([] { return !grabbed_elsewhere(XK_F9); })) << "a killed program kept its grab";
 }
 
 TEST_F(AccessProgram, OneSwitchChoosesWhatIsHighlightedAndPausesAfterItsRounds) {
