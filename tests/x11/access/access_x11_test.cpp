@@ -50,8 +50,24 @@ class AccessProgram : public PadixProgram {
     ASSERT_TRUE(wait_until([&] { return fs::exists(out_); }));
     const Captions c = wait_for_tablet();
     padix_window_ = wait_for_window(c.at({"Padix", "title"}));
-    square_ = c.at({"Tauvirt", "square"});
     ASSERT_NE(padix_window_, 0u);
+    // The window manager may still move the tablet clear of the terminal: aim once its place
+    // and its sheet have stayed the same for a while.
+    auto place = [&] {
+      const Geometry g = root_geometry(padix_window_);
+      const Captions now = read_captions(captions_);
+      const auto it = now.find({"Tauvirt", "square"});
+      return std::to_string(g.x) + "," + std::to_string(g.y) + "," + std::to_string(g.width) + "," +
+             std::to_string(g.height) + " " + (it == now.end() ? "" : it->second);
+    };
+    std::string last = place();
+    for (int still = 0, i = 0; still < 5 && i < 200; ++i) {
+      std::this_thread::sleep_for(100ms);
+      const std::string p = place();
+      still = p == last ? still + 1 : 0;
+      last = p;
+    }
+    square_ = read_captions(captions_).at({"Tauvirt", "square"});
   }
   std::vector<std::string> trace() const { return lines_of(read_file(access_trace_)); }
   std::size_t count(const std::string& prefix) const {
@@ -238,7 +254,7 @@ TEST_F(AccessProgram, DwellPressesARestingPointerOnceAndNothingWhileGlidingOrOnT
   run("Metode=Permanencia\r\nPermanencia=1200\r\n", grid());
   // Resting on a for well over the dwell time: one a.
   point_tablet(padix_window_, square_, 30, 30);
-  EXPECT_EQ(typed_after(1), "a");
+  EXPECT_EQ(typed_after(1), "a") << read_file(access_trace_);
   std::this_thread::sleep_for(1500ms);
   EXPECT_EQ(read_file(out_), "a");
 
