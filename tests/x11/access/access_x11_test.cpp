@@ -252,10 +252,17 @@ TEST_F(AccessProgram, SpokenCuesGoThroughTheSpeechEngine) {
 
 TEST_F(AccessProgram, DwellPressesARestingPointerOnceAndNothingWhileGlidingOrOnTheFinishButton) {
   run("Metode=Permanencia\r\nPermanencia=1200\r\n", grid());
-  // Resting on a for well over the dwell time: one a.
-  point_tablet(padix_window_, square_, 30, 30);
+  // Resting on a for well over twice the dwell time, as a head pointer rests (never quite
+  // still): one a.
+  const Geometry g = root_geometry(padix_window_);
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  std::istringstream(square_) >> sx >> sy >> sw >> sh;
+  const int ax = g.x + sx + sw * 30 / 120, ay = g.y + sy + sh * 30 / 120;
+  for (int i = 0; i < 40; ++i) {
+    move_pointer(ax + i % 2, ay);
+    std::this_thread::sleep_for(80ms);
+  }
   EXPECT_EQ(typed_after(1), "a") << read_file(access_trace_);
-  std::this_thread::sleep_for(1500ms);
   EXPECT_EQ(read_file(out_), "a");
 
   // Gliding from b down across d and over to c, a few units every 40 ms: nothing.
@@ -266,9 +273,6 @@ TEST_F(AccessProgram, DwellPressesARestingPointerOnceAndNothingWhileGlidingOrOnT
     std::this_thread::sleep_for(40ms);
   }
   // A tremor of a pixel or two on c: it still presses c.
-  const Geometry g = root_geometry(padix_window_);
-  int sx = 0, sy = 0, sw = 0, sh = 0;
-  std::istringstream(square_) >> sx >> sy >> sw >> sh;
   const int cx = g.x + sx + sw * 20 / 120, cy = g.y + sy + sh * 90 / 120;
   for (int i = 0; i < 50; ++i) {
     move_pointer(cx + (i % 3) - 1, cy + (i % 2));
