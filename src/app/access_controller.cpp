@@ -115,7 +115,9 @@ void AccessController::pointer_at(QPointF widget_pos) {
   last_over_ = widget_pos;
   const QPointF t = tablet_->to_template(widget_pos);
   const bool on_sheet = t.x() >= 0 && t.y() >= 0 && t.x() < 120 && t.y() < 120;
+  const std::size_t waiting = poller_.clics.size();
   poller_.apunta_tauleta(on_sheet ? std::optional(std::pair{t.x(), t.y()}) : std::nullopt);
+  if (poller_.clics.size() > waiting) trace("dwell press");
 }
 
 void AccessController::start() {

@@ -53,7 +53,10 @@ class AccessProgram : public PadixProgram {
     ASSERT_NE(padix_window_, 0u);
     // The window manager may still move the tablet clear of the terminal: aim once its place
     // and its sheet have stayed the same for a while.
+    // Entering run mode may give the window a new X window: found again by its title each time.
+    const std::string title = c.at({"Padix", "title"});
     auto place = [&] {
+      if (const Window w = find_window(title)) padix_window_ = w;
       const Geometry g = root_geometry(padix_window_);
       const Captions now = read_captions(captions_);
       const auto it = now.find({"Tauvirt", "square"});
@@ -251,14 +254,16 @@ TEST_F(AccessProgram, SpokenCuesGoThroughTheSpeechEngine) {
 }
 
 TEST_F(AccessProgram, DwellPressesARestingPointerOnceAndNothingWhileGlidingOrOnTheFinishButton) {
-  run("Metode=Permanencia\r\nPermanencia=1200\r\n", grid());
+  // Two seconds: a loaded machine may stall the test's glide for a while, and a stall longer
+  // than the rest time would be a rest.
+  run("Metode=Permanencia\r\nPermanencia=2000\r\n", grid());
   // Resting on a for well over twice the dwell time, as a head pointer rests (never quite
   // still): one a.
   const Geometry g = root_geometry(padix_window_);
   int sx = 0, sy = 0, sw = 0, sh = 0;
   std::istringstream(square_) >> sx >> sy >> sw >> sh;
   const int ax = g.x + sx + sw * 30 / 120, ay = g.y + sy + sh * 30 / 120;
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 55; ++i) {
     move_pointer(ax + i % 2, ay);
     std::this_thread::sleep_for(80ms);
   }
@@ -274,11 +279,12 @@ TEST_F(AccessProgram, DwellPressesARestingPointerOnceAndNothingWhileGlidingOrOnT
   }
   // A tremor of a pixel or two on c: it still presses c.
   const int cx = g.x + sx + sw * 20 / 120, cy = g.y + sy + sh * 90 / 120;
-  for (int i = 0; i < 50; ++i) {
+  for (int i = 0; i < 75; ++i) {
     move_pointer(cx + (i % 3) - 1, cy + (i % 2));
     std::this_thread::sleep_for(40ms);
   }
-  EXPECT_EQ(typed_after(2), "ac") << "the glide pressed something or the tremor restarted the count";
+  EXPECT_EQ(typed_after(2), "ac") << "the glide pressed something or the tremor restarted the count\n"
+                                  << read_file(access_trace_);
 
   // Resting on "Finalitzar Aplicació" never ends run mode.
   const Captions c = read_captions(captions_);
