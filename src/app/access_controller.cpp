@@ -1,7 +1,6 @@
 #include "app/access_controller.h"
 
 #include <QAccessible>
-#include <QCursor>
 #include <QEnterEvent>
 #include <QEvent>
 #include <QMouseEvent>
@@ -101,6 +100,7 @@ bool AccessController::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::Leave:
       if (running_ && s_.method == access::Method::Dwell) {
+        last_over_.reset();
         poller_.apunta_tauleta(std::nullopt);
         dwell_tick();
       }
@@ -112,9 +112,12 @@ bool AccessController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AccessController::pointer_at(QPointF widget_pos) {
+  last_over_ = widget_pos;
   const QPointF t = tablet_->to_template(widget_pos);
   const bool on_sheet = t.x() >= 0 && t.y() >= 0 && t.x() < 120 && t.y() < 120;
+  const std::size_t waiting = poller_.clics.size();
   poller_.apunta_tauleta(on_sheet ? std::optional(std::pair{t.x(), t.y()}) : std::nullopt);
+  if (poller_.clics.size() > waiting) trace("dwell press");
 }
 
 void AccessController::start() {
@@ -124,12 +127,8 @@ void AccessController::start() {
   if (s_.method == access::Method::Dwell) {
     dwell_timer_->start();
     trace("dwell on");
-    // A pointer already resting where the sheet appears rests from now on: no motion will
-    // tell of it.
-    if (tablet_) {
-      const QPoint at = tablet_->mapFromGlobal(QCursor::pos());
-      if (tablet_->rect().contains(at)) pointer_at(at.toPointF());
-    }
+    // A pointer already resting where the sheet appears is told by the sheet's Enter event.
+    last_over_.reset();
     return;
   }
   take_switches();
@@ -146,6 +145,7 @@ void AccessController::stop() {
   joystick_timer_->stop();
   give_back_switches();
   scanner_.reset();
+  last_over_.reset();
   poller_.apunta_tauleta(std::nullopt);
   if (tablet_) {
     tablet_->set_access_marks({});
@@ -360,12 +360,23 @@ void AccessController::restart_scan() {
 
 void AccessController::dwell_tick() {
   if (!running_ || !poller_.permanencia) return;
+  // A pointer at rest sends nothing: its last place over the sheet stands until it moves or
+  // leaves. (Qt's idea of where the window stands can lag behind the window manager's moves,
+  // so the places come from the events, which the server gives in the tablet's own terms.)
+  if (last_over_) pointer_at(*last_over_);
+  const long before = poller_.pulsacions;
+  const std::size_t waiting = poller_.clics.size();
   poller_.tick_permanencia();
+  if (poller_.clics.size() > waiting || poller_.pulsacions > before) trace("dwell press");
   if (!tablet_) return;
   const std::int64_t now = e_.p.clock.now_ms();
   AccessMarks m;
   m.colour = QColor::fromRgb(static_cast<QRgb>(s_.colour));
   const int k = poller_.permanencia->resting_area();
+  if (k != dwell_area_) {
+    dwell_area_ = k;
+    trace("dwell rest " + std::to_string(k));
+  }
   if (k != 0 && e_.tpl().valid_index(k)) {
     const AreaRecord& a = e_.tpl().area(k);
     m.dwell = box_rect({std::min<int>(a.x0, a.x1), std::min<int>(a.y0, a.y1), std::max<int>(a.x0, a.x1),

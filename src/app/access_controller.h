@@ -89,6 +89,8 @@ class AccessController : public QObject {
   std::string problem_;
   std::string trace_path_;
   std::string last_cue_;
+  int dwell_area_ = 0;
+  std::optional<QPointF> last_over_;  // the pointer's last place over the tablet  // the area the resting pointer is filling, as last traced
 };
 
 }  // namespace padix::app

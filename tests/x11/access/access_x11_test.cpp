@@ -4,6 +4,8 @@
 // which would write an escape sequence for every F9 or F10 that reached it.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -48,8 +50,27 @@ class AccessProgram : public PadixProgram {
     ASSERT_TRUE(wait_until([&] { return fs::exists(out_); }));
     const Captions c = wait_for_tablet();
     padix_window_ = wait_for_window(c.at({"Padix", "title"}));
-    square_ = c.at({"Tauvirt", "square"});
     ASSERT_NE(padix_window_, 0u);
+    // The window manager may still move the tablet clear of the terminal: aim once its place
+    // and its sheet have stayed the same for a while.
+    // Entering run mode may give the window a new X window: found again by its title each time.
+    const std::string title = c.at({"Padix", "title"});
+    auto place = [&] {
+      if (const Window w = find_window(title)) padix_window_ = w;
+      const Geometry g = root_geometry(padix_window_);
+      const Captions now = read_captions(captions_);
+      const auto it = now.find({"Tauvirt", "square"});
+      return std::to_string(g.x) + "," + std::to_string(g.y) + "," + std::to_string(g.width) + "," +
+             std::to_string(g.height) + " " + (it == now.end() ? "" : it->second);
+    };
+    std::string last = place();
+    for (int still = 0, i = 0; still < 5 && i < 200; ++i) {
+      std::this_thread::sleep_for(100ms);
+      const std::string p = place();
+      still = p == last ? still + 1 : 0;
+      last = p;
+    }
+    square_ = read_captions(captions_).at({"Tauvirt", "square"});
   }
   std::vector<std::string> trace() const { return lines_of(read_file(access_trace_)); }
   std::size_t count(const std::string& prefix) const {
@@ -76,6 +97,25 @@ class AccessProgram : public PadixProgram {
   std::string access_trace_, square_;
   Window padix_window_ = 0;
 };
+
+// Whether another client holds a grab of the key: the test's own grab is refused then.
+bool grabbed_elsewhere(unsigned long keysym) {
+  Display* d = session().display();
+  static bool refused = false;
+  refused = false;
+  XSync(d, False);
+  auto* previous = XSetErrorHandler([](Display*, XErrorEvent* e) {
+    if (e->error_code == BadAccess) refused = true;
+    return 0;
+  });
+  const KeyCode code = XKeysymToKeycode(d, keysym);
+  XGrabKey(d, code, 0, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync);
+  XSync(d, False);
+  XUngrabKey(d, code, 0, DefaultRootWindow(d));
+  XSync(d, False);
+  XSetErrorHandler(previous);
+  return refused;
+}
 
 constexpr const char* kTwoSwitches = "Metode=Escombrat\r\nPolsadors=2\r\nPolsador1=F9\r\nPolsador2=F10\r\n";
 
@@ -110,6 +150,28 @@ TEST_F(AccessProgram, TwoSwitchesTypeExactlyTheChosenAreasInEveryGrouping) {
     TearDown();
     SetUp();
   }
+}
+
+TEST_F(AccessProgram, TheSwitchKeysAreGivenBackOnEveryWayOut) {
+  run(kTwoSwitches, grid());
+  wait_grabbed();
+  EXPECT_TRUE(grabbed_elsewhere(XK_F9));
+  EXPECT_TRUE(grabbed_elsewhere(XK_F10));
+  finish_run_mode(padix_window_, read_captions(captions_));
+  EXPECT_TRUE(wait_until([] { return !grabbed_elsewhere(XK_F9) && !grabbed_elsewhere(XK_F10); }))
+      << "leaving run mode kept the keys";
+  stop(padix_);
+  padix_ = -1;
+  TearDown();
+  SetUp();
+  // Killed outright: the X server drops the grabs with the program's connection.
+  run(kTwoSwitches, grid());
+  wait_grabbed();
+  ASSERT_TRUE(grabbed_elsewhere(XK_F9));
+  kill(padix_, SIGKILL);
+  wait_exit(padix_);
+  padix_ = -1;
+  EXPECT_TRUE(wait_until([] { return !grabbed_elsewhere(XK_F9); })) << "a killed program kept its grab";
 }
 
 TEST_F(AccessProgram, OneSwitchChoosesWhatIsHighlightedAndPausesAfterItsRounds) {
@@ -192,11 +254,20 @@ TEST_F(AccessProgram, SpokenCuesGoThroughTheSpeechEngine) {
 }
 
 TEST_F(AccessProgram, DwellPressesARestingPointerOnceAndNothingWhileGlidingOrOnTheFinishButton) {
-  run("Metode=Permanencia\r\nPermanencia=1200\r\n", grid());
-  // Resting on a for well over the dwell time: one a.
-  point_tablet(padix_window_, square_, 30, 30);
-  EXPECT_EQ(typed_after(1), "a");
-  std::this_thread::sleep_for(1500ms);
+  // Two seconds: a loaded machine may stall the test's glide for a while, and a stall longer
+  // than the rest time would be a rest.
+  run("Metode=Permanencia\r\nPermanencia=2000\r\n", grid());
+  // Resting on a for well over twice the dwell time, as a head pointer rests (never quite
+  // still): one a.
+  const Geometry g = root_geometry(padix_window_);
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  std::istringstream(square_) >> sx >> sy >> sw >> sh;
+  const int ax = g.x + sx + sw * 30 / 120, ay = g.y + sy + sh * 30 / 120;
+  for (int i = 0; i < 55; ++i) {
+    move_pointer(ax + i % 2, ay);
+    std::this_thread::sleep_for(80ms);
+  }
+  EXPECT_EQ(typed_after(1), "a") << read_file(access_trace_);
   EXPECT_EQ(read_file(out_), "a");
 
   // Gliding from b down across d and over to c, a few units every 40 ms: nothing.
@@ -207,15 +278,13 @@ TEST_F(AccessProgram, DwellPressesARestingPointerOnceAndNothingWhileGlidingOrOnT
     std::this_thread::sleep_for(40ms);
   }
   // A tremor of a pixel or two on c: it still presses c.
-  const Geometry g = root_geometry(padix_window_);
-  int sx = 0, sy = 0, sw = 0, sh = 0;
-  std::istringstream(square_) >> sx >> sy >> sw >> sh;
   const int cx = g.x + sx + sw * 20 / 120, cy = g.y + sy + sh * 90 / 120;
-  for (int i = 0; i < 50; ++i) {
+  for (int i = 0; i < 75; ++i) {
     move_pointer(cx + (i % 3) - 1, cy + (i % 2));
     std::this_thread::sleep_for(40ms);
   }
-  EXPECT_EQ(typed_after(2), "ac") << "the glide pressed something or the tremor restarted the count";
+  EXPECT_EQ(typed_after(2), "ac") << "the glide pressed something or the tremor restarted the count\n"
+                                  << read_file(access_trace_);
 
   // Resting on "Finalitzar Aplicació" never ends run mode.
   const Captions c = read_captions(captions_);
