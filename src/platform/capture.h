@@ -2,7 +2,9 @@
 // The camera seen as the calibration window's capture: connect, show the live picture, save one
 // still frame. Pictures are 640 x 480 whatever the camera's own size, as the tracker sees them.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace padix::platform {
@@ -23,6 +25,9 @@ class Capture {
   virtual bool frame(Frame& out) = 0;
   // Takes the current picture and saves it as a BMP file; false when there is none.
   virtual bool save_frame_bmp(const std::string& path) = 0;
+  // Asked at each picture handed out: mirror it left to right, top to bottom (the calibration
+  // window's inversion boxes, which take effect at once).
+  virtual void mirall(std::function<std::pair<bool, bool>()> flags) = 0;
 };
 
 }  // namespace padix::platform

@@ -30,6 +30,12 @@ void CaptureLibrary::load() {
     return;
   capture_ = create(&CaptureLibrary::ask_source, this);
   if (capture_) destroy_ = destroy;
+  if (capture_ && mirall_) capture_->mirall(mirall_);
+}
+
+void CaptureLibrary::mirall(std::function<std::pair<bool, bool>()> flags) {
+  mirall_ = std::move(flags);
+  if (capture_) capture_->mirall(mirall_);
 }
 
 bool CaptureLibrary::start() {

@@ -24,6 +24,8 @@ class CaptureLibrary final : public Capture {
   bool is_open() const override;
   bool frame(Frame& out) override;
   bool save_frame_bmp(const std::string& path) override;
+  // Kept until the library is loaded, then handed to its capture.
+  void mirall(std::function<std::pair<bool, bool>()> flags) override;
 
   // Whether the library has been loaded (it is only tried at the first start).
   bool loaded() const { return capture_ != nullptr; }
@@ -34,6 +36,7 @@ class CaptureLibrary final : public Capture {
   void load();
 
   std::function<std::string()> source_;
+  std::function<std::pair<bool, bool>()> mirall_;
   std::string name_;
   bool tried_ = false;
   std::string loaded_from_;

@@ -150,7 +150,9 @@ class FakeCapture : public Capture {
   bool is_open() const override { return started; }
   bool frame(Frame& out) override;
   bool save_frame_bmp(const std::string& path) override;
+  void mirall(std::function<std::pair<bool, bool>()> flags) override { mirror = std::move(flags); }
   bool camera = false;
+  std::function<std::pair<bool, bool>()> mirror;
   bool started = false;
   std::vector<std::string> frames;
 };

@@ -29,6 +29,7 @@ class NoCapture : public Capture {
   bool is_open() const override { return false; }
   bool frame(Frame&) override { return false; }
   bool save_frame_bmp(const std::string&) override { return false; }
+  void mirall(std::function<std::pair<bool, bool>()>) override {}
 };
 
 }  // namespace padix::platform

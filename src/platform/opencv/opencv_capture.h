@@ -22,9 +22,7 @@ class OpenCvCapture final : public Capture {
   bool frame(Frame& out) override;
   // The picture shown now, scaled as the tracker sees it, as a 24-bit BMP.
   bool save_frame_bmp(const std::string& path) override;
-  // Asked at each picture handed out: mirror it left to right, top to bottom (the calibration
-  // window's inversion boxes, which take effect at once).
-  void mirall(std::function<std::pair<bool, bool>()> flags) { mirall_ = std::move(flags); }
+  void mirall(std::function<std::pair<bool, bool>()> flags) override { mirall_ = std::move(flags); }
 
  private:
   void mirra(cv::Mat& bgr) const;
