@@ -1,7 +1,7 @@
 #include "files/tablet_surface.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <regex>
 
 namespace padix {
@@ -10,9 +10,12 @@ std::optional<TabletSurface> llegeix_superficie(const std::string& text) {
   static const std::regex form(R"(\s*([0-9]+(?:[.,][0-9]+)?)\s*[xX×]\s*([0-9]+(?:[.,][0-9]+)?)\s*(mm)?\s*)");
   std::smatch m;
   if (!std::regex_match(text, m, form)) return std::nullopt;
+  // Point or comma, whatever the process locale says.
   auto number = [](std::string s) {
     std::replace(s.begin(), s.end(), ',', '.');
-    return std::strtod(s.c_str(), nullptr);
+    double v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
   };
   TabletSurface s{number(m[1]), number(m[2]), false};
   if (s.width_mm <= 0 || s.height_mm <= 0 || s.width_mm > 1000 || s.height_mm > 1000)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace padix {
 namespace {
 
@@ -13,13 +16,19 @@ TEST(TabletSurface, SizesAreReadInMillimetres) {
   } cases[] = {{"250x200", true, 250, 200}, {"250 x 200 mm", true, 250, 200},
                {"210,5X148", true, 210.5, 148}, {"0x100", false, 0, 0},
                {"2000x100", false, 0, 0},       {"250", false, 0, 0}, {"axb", false, 0, 0}};
-  for (const Case& c : cases) {
-    const auto s = llegeix_superficie(c.text);
-    ASSERT_EQ(s.has_value(), c.ok) << c.text;
-    if (!s) continue;
-    EXPECT_DOUBLE_EQ(s->width_mm, c.w);
-    EXPECT_DOUBLE_EQ(s->height_mm, c.h);
+  // The same under a Catalan desktop, whose locale writes numbers with a comma.
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  for (const char* locale : {"C", "ca_ES.UTF-8"}) {
+    if (!std::setlocale(LC_NUMERIC, locale)) continue;
+    for (const Case& c : cases) {
+      const auto s = llegeix_superficie(c.text);
+      ASSERT_EQ(s.has_value(), c.ok) << c.text << " " << locale;
+      if (!s) continue;
+      EXPECT_DOUBLE_EQ(s->width_mm, c.w) << locale;
+      EXPECT_DOUBLE_EQ(s->height_mm, c.h) << locale;
+    }
   }
+  std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 // The sheet is the surface's size, turned as its orientation says, centred and never larger
