@@ -61,20 +61,41 @@ void AreaView::show_area_fields(const AreaEditorFields& f) {
   if (filled) filled();
 }
 
+bool AreaView::labels_unchanged() {
+  if (!tpl_) return label_sources_.empty();
+  std::size_t k = 0;
+  for (const AreaRecord& a : tpl_->areas) {
+    if (a.page != tpl_->currentPage) continue;
+    if (k >= label_sources_.size()) return false;
+    const LabelSource& s = label_sources_[k++];
+    if (s.page != a.page || s.x0 != a.x0 || s.y0 != a.y0 || s.x1 != a.x1 || s.y1 != a.y1 ||
+        s.text != a.text)
+      return false;
+  }
+  return k == label_sources_.size() && !(k == 0 && !label_sources_.empty());
+}
+
 void AreaView::end_outlines() {
   w_.overlay->set_outlines(outlines_);
   w_.tablet->set_outlines(outlines_);
+  const bool tablet = labels_on_tablet_ && labels_on_tablet_();
+  if (labels_unchanged() && tablet == labels_on_tablet_shown_) {
+    if (filled) filled();
+    return;
+  }
+  labels_on_tablet_shown_ = tablet;
+  label_sources_.clear();
   std::vector<SheetLabel> labels;
   if (tpl_) {
     for (const AreaRecord& a : tpl_->areas) {
       if (a.page != tpl_->currentPage) continue;
+      label_sources_.push_back({a.page, a.x0, a.y0, a.x1, a.y1, a.text});
       const std::string label = area_label(a.text);
       if (label.empty()) continue;
       labels.push_back({std::min(a.x0, a.x1), std::min(a.y0, a.y1), std::max(a.x0, a.x1),
                         std::max(a.y0, a.y1), q(label)});
     }
   }
-  const bool tablet = labels_on_tablet_ && labels_on_tablet_();
   w_.tablet->set_labels(tablet ? labels : std::vector<SheetLabel>{});
   w_.overlay->set_labels(std::move(labels));
   if (filled) filled();

@@ -60,6 +60,15 @@ class AreaView : public TemplateView {
   std::vector<Outline> outlines_;
   const Template* tpl_ = nullptr;
   std::function<bool()> labels_on_tablet_;
+  // The page's areas the labels were last made from: a redraw of the same areas (a selection
+  // change) makes none again.
+  struct LabelSource {
+    i16 page, x0, y0, x1, y1;
+    std::string text;
+  };
+  std::vector<LabelSource> label_sources_;
+  bool labels_on_tablet_shown_ = false;
+  bool labels_unchanged();
 };
 
 }  // namespace padix::app

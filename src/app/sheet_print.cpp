@@ -33,8 +33,8 @@ bool pinta_lamines(QPagedPaintDevice& device, const Template& t, const QImage& c
   const double pw = device.width() / per_mm, ph = device.height() / per_mm;
   const SheetRect mm = lamina_a_la_pagina(surface, pw, ph);
   const SheetRect r{mm.left * per_mm, mm.top * per_mm, mm.width * per_mm, mm.height * per_mm};
-  const std::vector<Traç> marks = surface.width_mm > 0 ? marques_registre(mm, pw, ph)
-                                                       : std::vector<Traç>{};
+  const std::vector<Traca> marks = surface.width_mm > 0 ? marques_registre(mm, pw, ph)
+                                                       : std::vector<Traca>{};
   // Lines about 0.3 mm wide whatever the resolution.
   const double pen = std::max(1.0, device.logicalDpiX() * 0.3 / 25.4);
   bool first = true;
@@ -51,7 +51,7 @@ bool pinta_lamines(QPagedPaintDevice& device, const Template& t, const QImage& c
     // The edge of the tablet's surface, inside the sheet so it is printed whole.
     const double h = pen / 2;
     p.drawRect(sheet.adjusted(h, h, -h, -h));
-    for (const Traç& m : marks)
+    for (const Traca& m : marks)
       p.drawLine(QPointF(m.x0 * per_mm, m.y0 * per_mm), QPointF(m.x1 * per_mm, m.y1 * per_mm));
   }
   return p.end();

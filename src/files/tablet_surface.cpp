@@ -34,8 +34,8 @@ SheetRect lamina_a_la_pagina(const TabletSurface& s, double printable_w_mm, doub
   return {(printable_w_mm - w) / 2, (printable_h_mm - h) / 2, w, h};
 }
 
-std::vector<Traç> marques_registre(const SheetRect& r, double pw, double ph, double length) {
-  std::vector<Traç> out;
+std::vector<Traca> marques_registre(const SheetRect& r, double pw, double ph, double length) {
+  std::vector<Traca> out;
   const double right = r.left + r.width, bottom = r.top + r.height;
   for (const bool at_right : {false, true}) {
     for (const bool at_bottom : {false, true}) {

@@ -24,13 +24,13 @@ std::optional<TabletSurface> llegeix_superficie(const std::string& text);
 SheetRect lamina_a_la_pagina(const TabletSurface& s, double printable_w_mm, double printable_h_mm);
 
 // One stroke of a registration mark, in millimetres like the sheet.
-struct Traç {
+struct Traca {
   double x0, y0, x1, y1;
 };
 
 // An L at each corner of the sheet, pointing away from it along both edges, `length` long, in
 // the margin round the sheet where there is room for it and on the edges otherwise.
-std::vector<Traç> marques_registre(const SheetRect& sheet, double printable_w_mm,
+std::vector<Traca> marques_registre(const SheetRect& sheet, double printable_w_mm,
                                    double printable_h_mm, double length = 8);
 
 }  // namespace padix

@@ -55,7 +55,7 @@ TEST(TabletSurface, RegistrationMarksPointOutFromEveryCorner) {
   const SheetRect r{5, 78.5, 180, 120};
   const auto marks = marques_registre(r, 190, 277, 8);
   ASSERT_EQ(marks.size(), 8u);
-  for (const Traç& m : marks) {
+  for (const Traca& m : marks) {
     // Each stroke starts at a corner and stays on the printable area.
     const bool at_corner = (m.x0 == r.left || m.x0 == r.left + r.width) &&
                            (m.y0 == r.top || m.y0 == r.top + r.height);

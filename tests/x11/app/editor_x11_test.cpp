@@ -70,7 +70,8 @@ class EditorProgram : public PadixProgram {
     const Geometry g = root_geometry(window_);
     return {g.x + sx + (x * sw + sw / 2) / 120, g.y + sy + (y * sh + sh / 2) / 120};
   }
-  void drag(int x0, int y0, int x1, int y1) {
+  // hold_ms: the button held still half way, as a teacher does who drags slowly.
+  void drag(int x0, int y0, int x1, int y1, int hold_ms = 0) {
     Display* d = session().display();
     auto [ax, ay] = screen(x0, y0);
     auto [bx, by] = screen(x1, y1);
@@ -80,7 +81,7 @@ class EditorProgram : public PadixProgram {
     for (int k = 1; k <= 8; ++k) {
       XTestFakeMotionEvent(d, -1, ax + (bx - ax) * k / 8, ay + (by - ay) * k / 8, 0);
       XSync(d, False);
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::this_thread::sleep_for(std::chrono::milliseconds(k == 4 ? 20 + hold_ms : 20));
     }
     XTestFakeButtonEvent(d, 1, False, 0);
     XSync(d, False);
@@ -243,9 +244,10 @@ TEST_F(EditorProgram, DrawingAfterATestRunStoresTheDraggedAreas) {
   ASSERT_TRUE(wait_until([&] { return !caption("PXArea", "square").empty(); }));
   focus(window_);
   key(XK_d, XK_Control_L);
-  drag(10, 10, 50, 40);
+  // Held longer than the tablet branch's twelve idle readings, which used to end the band.
+  drag(10, 10, 50, 40, 2500);
   ASSERT_TRUE(shows("MsgArea", "1/1 àrees"));
-  drag(60, 60, 100, 110);
+  drag(60, 60, 100, 110, 2500);
   ASSERT_TRUE(shows("MsgArea", "2/2 àrees"));
   // The sheet may sit a few pixels elsewhere once the run panel is gone: sizes are checked,
   // and that no corner is the no-tablet point (0,0).
