@@ -44,7 +44,7 @@ void AreaLookEdit::tradueix() {
     page_picture_->setText(QString::fromStdString(text_full("&Imatge de la pàgina...", "&Imagen de la página...")));
   if (button_) button_->setText(QString::fromStdString(text_full("Aspecte...", "Aspecto...")));
   if (folders_)
-    folders_->setText(QString::fromStdString(text_full("Carpetes de &pictogrames...", "Carpetas de &pictogramas...")));
+    folders_->setText(QString::fromStdString(text_full("Carpetes de picto&grames...", "Carpetas de picto&gramas...")));
 }
 
 void AreaLookEdit::edita() {

@@ -43,7 +43,7 @@ void BoardExchange::attach_file_menu(QMenu* menu) {
 void BoardExchange::tradueix() {
   if (!import_) return;
   import_->setText(QString::fromStdString(text_full("Importar &tauler (OBF)...", "Importar ta&blero (OBF)...")));
-  export_->setText(QString::fromStdString(text_full("E&xportar tauler (OBF)...", "E&xportar tablero (OBF)...")));
+  export_->setText(QString::fromStdString(text_full("&Exportar tauler (OBF)...", "&Exportar tablero (OBF)...")));
 }
 
 void BoardExchange::importa() {
