@@ -66,6 +66,11 @@ class NoticeDialogs : public platform::Dialogs {
   std::optional<std::string> save_file(const platform::FileDialogRequest& r) override {
     return inner_.save_file(r);
   }
+  // A question with answers of its own is never a notice: it waits for its answer.
+  int choose(const std::string& text, const std::string& title,
+             const std::vector<std::string>& answers) override {
+    return inner_.choose(text, title, answers);
+  }
 
  private:
   platform::Dialogs& inner_;
