@@ -79,11 +79,16 @@ void AreaView::end_outlines() {
   w_.overlay->set_outlines(outlines_);
   w_.tablet->set_outlines(outlines_);
   const bool tablet = labels_on_tablet_ && labels_on_tablet_();
-  if (labels_unchanged() && tablet == labels_on_tablet_shown_) {
+  // A page without a picture is composed with its labels already (sheet_composer): these are
+  // drawn over a picture only, so no label is drawn twice.
+  const bool over_picture = tpl_ && !tpl_->page_picture(tpl_->currentPage).empty();
+  if (labels_unchanged() && tablet == labels_on_tablet_shown_ &&
+      over_picture == labels_over_picture_shown_) {
     if (filled) filled();
     return;
   }
   labels_on_tablet_shown_ = tablet;
+  labels_over_picture_shown_ = over_picture;
   label_sources_.clear();
   std::vector<SheetLabel> labels;
   if (tpl_) {
@@ -91,7 +96,7 @@ void AreaView::end_outlines() {
       if (a.page != tpl_->currentPage) continue;
       label_sources_.push_back({a.page, a.x0, a.y0, a.x1, a.y1, a.text});
       const std::string label = area_label(a.text);
-      if (label.empty()) continue;
+      if (label.empty() || !over_picture) continue;
       labels.push_back({std::min(a.x0, a.x1), std::min(a.y0, a.y1), std::max(a.x0, a.x1),
                         std::max(a.y0, a.y1), q(label)});
     }

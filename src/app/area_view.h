@@ -68,6 +68,7 @@ class AreaView : public TemplateView {
   };
   std::vector<LabelSource> label_sources_;
   bool labels_on_tablet_shown_ = false;
+  bool labels_over_picture_shown_ = false;
   bool labels_unchanged();
 };
 
