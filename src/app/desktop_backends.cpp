@@ -24,7 +24,7 @@ BackendsEscriptori::BackendsEscriptori(const std::string& ini_path) {
   if (e == run::Escriptori::Wayland) {
     try {
       connection_ = std::make_unique<platform::wayland::WaylandConnection>();
-      keys_ = std::make_unique<platform::wayland::WaylandKeysAndWindows>(*connection_);
+      keys_ = std::make_unique<platform::wayland::WaylandKeysAndWindows>(*connection_, kIdAplicacio);
       pointer_ = std::make_unique<platform::wayland::WaylandPointer>(*connection_);
     } catch (const std::exception& ex) {
       why = ex.what();
