@@ -68,6 +68,8 @@ bool dump_captions(QWidget* window, const QString& path) {
     out << o->objectName() << '\t' << kind << '\t' << t << '\n';
   };
   line(window, "title", window->windowTitle());
+  // The size the squares below were laid out for.
+  line(window, "size", QString("%1 %2").arg(window->width()).arg(window->height()));
   for (QAction* a : all_actions(window))
     if (!a->isSeparator() && !a->text().isEmpty()) line(a, "action", a->text());
   for (QAbstractButton* b : window->findChildren<QAbstractButton*>())

@@ -52,7 +52,7 @@ BackendsEscriptori::BackendsEscriptori(const std::string& ini_path) {
   }
   if (connection_) {
     try {
-      keys_ = std::make_unique<platform::wayland::WaylandKeysAndWindows>(*connection_);
+      keys_ = std::make_unique<platform::wayland::WaylandKeysAndWindows>(*connection_, kIdAplicacio);
     } catch (const std::exception& ex) {
       why = ex.what();
       // GNOME and KDE: the remote-desktop portal, allowed by the user once.

@@ -17,6 +17,9 @@ class WaylandConnection;
 
 namespace padix::app {
 
+// The name Wayland desktops know the program's windows by (their app_id).
+inline constexpr const char* kIdAplicacio = "padix";
+
 class BackendsEscriptori {
  public:
   // Reads "Escriptori" from the PADIX.INI at `ini_path`, opens the backends of the desktop it

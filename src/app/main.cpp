@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
 
   QApplication qapp(argc, argv);
   QApplication::setApplicationName("Padix");
-  QApplication::setDesktopFileName("padix");
+  QApplication::setDesktopFileName(app::kIdAplicacio);
   app::aplica_estil(qapp);
 
   app::QtDialogs dialogs;

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace padix::app {
 
@@ -69,6 +70,14 @@ void NoticeBoard::show_notice(const QString& text) {
   }
   fade_->stop();
   notice_->setWindowOpacity(1.0);
+  // On Wayland a tooltip without a parent window is an ordinary window: a tiling desktop gives
+  // it a place of its own beside the sheet, moving the sheet, and the keyboard focus. Over the
+  // run window it is a popup, which neither happens to.
+  if (QGuiApplication::platformName().startsWith("wayland") && anchor_) {
+    notice_->winId();
+    if (QWindow* over = anchor_->window()->windowHandle(); over && notice_->windowHandle())
+      notice_->windowHandle()->setTransientParent(over);
+  }
   notice_->show();
   hide_timer_->start(kShowMs);
 }

@@ -5,6 +5,7 @@
 #include <wayland-client.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/wayland/toplevel_list.h"
 #include "platform/wayland/wayland_connection.h"
@@ -21,7 +22,8 @@ bool is_modifier(Key k) { return k == Key::Shift || k == Key::Control || k == Ke
 
 }  // namespace
 
-WaylandKeysAndWindows::WaylandKeysAndWindows(WaylandConnection& c) : c_(c) {
+WaylandKeysAndWindows::WaylandKeysAndWindows(WaylandConnection& c, std::string own_app_id)
+    : c_(c), own_app_id_(std::move(own_app_id)) {
   if (!c.keyboard_manager())
     throw std::runtime_error("the Wayland compositor offers no virtual keyboard");
   keyboard_ = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(c.keyboard_manager(), c.seat());
@@ -193,8 +195,11 @@ std::vector<WindowInfo> WaylandKeysAndWindows::top_level_windows() {
   std::vector<WindowInfo> out;
   if (!windows_known()) return out;
   c_.roundtrip();
-  for (const ToplevelList::Toplevel* t : toplevels_->windows())
-    out.push_back({t->id, t->title, t->has_parent, !t->minimized, 0, t->app_id});
+  const int self = static_cast<int>(::getpid());
+  for (const ToplevelList::Toplevel* t : toplevels_->windows()) {
+    const int pid = !own_app_id_.empty() && t->app_id == own_app_id_ ? self : 0;
+    out.push_back({t->id, t->title, t->has_parent, !t->minimized, pid, t->app_id});
+  }
   return out;
 }
 

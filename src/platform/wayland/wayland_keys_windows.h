@@ -30,8 +30,10 @@ class WaylandKeysAndWindows final : public KeysAndWindows {
   static constexpr std::size_t kPaceKeys = 200;
   static constexpr std::chrono::milliseconds kPacePause{10};
 
-  // Throws std::runtime_error when the compositor offers no virtual keyboard.
-  explicit WaylandKeysAndWindows(WaylandConnection& c);
+  // Throws std::runtime_error when the compositor offers no virtual keyboard. `own_app_id` is
+  // the app_id of this program's own windows: the desktop names no process for a window, so
+  // the windows with it are listed as this process's, and never pass for a launched program's.
+  explicit WaylandKeysAndWindows(WaylandConnection& c, std::string own_app_id = {});
   ~WaylandKeysAndWindows() override;
 
   std::string window_title(WindowId id) override;
@@ -70,6 +72,7 @@ class WaylandKeysAndWindows final : public KeysAndWindows {
   WaylandConnection& c_;
   zwp_virtual_keyboard_v1* keyboard_ = nullptr;
   std::unique_ptr<ToplevelList> toplevels_;
+  std::string own_app_id_;
   OwnKeymap keymap_;
   std::size_t keymap_changes_ = 0;
   std::size_t queued_ = 0;  // key requests since the last flush

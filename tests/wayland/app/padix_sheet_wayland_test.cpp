@@ -105,6 +105,18 @@ TEST_F(PadixOnSway, SheetClicksTypeIntoFootWhichKeepsTheFocus) {
     if (!sheet.found) wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
   }
   ASSERT_TRUE(sheet.found) << "the program runs on Wayland: " << s.tree();
+  // sway tiles the sheet beside foot once foot's window shows: clicks are aimed only once the
+  // sheet's squares were laid out for the size sway gave it.
+  auto laid_out = [&] {
+    const auto size = c.find({"Padix", "size"});
+    return size != c.end() && size->second == std::to_string(sheet.width) + " " + std::to_string(sheet.height);
+  };
+  for (int i = 0; i < 1500 && !laid_out(); ++i) {
+    wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
+    c = read_captions(captions_);
+    sheet = s.window("padix", title);
+  }
+  ASSERT_TRUE(laid_out()) << wt::read_file(captions_) << s.tree();
 
   // A click that comes while the program is still settling its start is not a press yet:
   // clicked again until the program reports one handled.

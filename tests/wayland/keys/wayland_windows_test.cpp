@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <unistd.h>
+
 #include "actions/key_sequence.h"
 #include "platform/wayland/wayland_connection.h"
 #include "platform/wayland/wayland_keys_windows.h"
@@ -92,6 +94,20 @@ TEST_F(WaylandWindows, ListedActivatedByTitleAndKeysFollow) {
   ASSERT_TRUE(keys_->send_keys(parse_key_sequence("dreta")));
   EXPECT_EQ(bytes_of("winright", 5), "dreta");
   EXPECT_EQ(bytes_of("winleft", 8), "esquerra");
+}
+
+// Wayland names no process for a window: the windows with the program's own app_id are listed
+// as this process's, so they never pass for a launched program's.
+TEST_F(WaylandWindows, OwnAppIdWindowsAreListedAsThisProcess) {
+  WaylandConnection c(wt::shared_sway().wayland_display());
+  WaylandKeysAndWindows own(c, "winleft");
+  int left = -1, right = -1;
+  for (const auto& w : own.top_level_windows()) {
+    if (w.app_id == "winleft") left = w.pid;
+    if (w.app_id == "winright") right = w.pid;
+  }
+  EXPECT_EQ(left, static_cast<int>(::getpid()));
+  EXPECT_EQ(right, 0);
 }
 
 // "% x" gives the window the whole screen, "% r" gives it back, "% c" closes it. sway has no
