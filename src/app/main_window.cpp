@@ -77,6 +77,7 @@
 #include "run/speech_start.h"
 #include "tracker/ajustos_webcam.h"
 #include "tracker/qt/ordre_calibrar.h"
+#include "common/swallowed.h"
 
 namespace padix::app {
 
@@ -662,6 +663,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
     authoring_->catalogue_read();
   } catch (...) {
     // A catalogue that cannot be read leaves the program without one.
+    report_swallowed("MACROS.INI");
   }
   run::prepara_veu(e_);
 
@@ -824,6 +826,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     try {
       may_end = pregunta_desar_en_sortir(files_);
     } catch (...) {
+      report_swallowed("the save question at exit");
     }
     if (!may_end) {
       // Cancel: the program goes on with the template as it was.
@@ -843,6 +846,7 @@ void MainWindow::atura() {
   try {
     if (e_.state.dispositiu_present == -1) run::tanca_dispositiu(devices_, config_.model);
   } catch (...) {
+    report_swallowed("closing the device");
   }
 }
 
@@ -855,6 +859,7 @@ void MainWindow::acaba_per_senyal() {
     try {
       desa_recuperacio(files_);
     } catch (...) {
+      report_swallowed("the recovery copy");
     }
   }
   atura();

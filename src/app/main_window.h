@@ -193,7 +193,6 @@ class MainWindow : public QMainWindow, public AppHooks {
   // other, and only the finished state is written.
   void dump_captions_soon();
   std::string ini_path() const;
-  void show_failure(const char* what);
 
   Engine& e_;
   run::Dispositius& devices_;

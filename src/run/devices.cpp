@@ -1,5 +1,7 @@
 #include "run/devices.h"
 
+#include "common/swallowed.h"
+
 namespace padix::run {
 
 void Dispositius::registra(const std::string& model, std::unique_ptr<Dispositiu> driver) {
@@ -19,6 +21,7 @@ bool inicia_dispositiu(Dispositius& d, const std::string& model, i16 port,
     return drv->inicia(port, retard_port);
   } catch (...) {
     // A library that cannot be used behaves as a missing device.
+    report_swallowed(model);
     return false;
   }
 }
@@ -28,6 +31,7 @@ void tanca_dispositiu(Dispositius& d, const std::string& model) {
     try {
       drv->finalitza();
     } catch (...) {
+      report_swallowed(model);
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "run/speech_start.h"
 
+#include "common/swallowed.h"
+
 namespace padix::run {
 
 void prepara_veu(Engine& e) {
@@ -19,6 +21,7 @@ void prepara_veu(Engine& e) {
     t.voiceSpeaker = 0;
     t.voiceSpeed = 100;
   } catch (...) {
+    report_swallowed("the speech engine");
     e.state.veu_activa = 0;
   }
 }
