@@ -25,6 +25,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The session user must own what it is handed; when it cannot, sway's own error would not
+// say why.
+void chown_or_say(const fs::path& path, uid_t uid, gid_t gid) {
+  if (::chown(path.c_str(), uid, gid) != 0) std::perror(("chown " + path.string()).c_str());
+}
+
 constexpr const char* kTestUser = "padix-wltest";
 
 bool on_path(const std::string& name) {
@@ -135,7 +141,7 @@ SwaySession::SwaySession() {
                         << "focus_follows_mouse no\n"
                         << "exec sh -c 'echo \"$DISPLAY\" > \"$XDG_RUNTIME_DIR/display.tmp\" && "
                            "mv \"$XDG_RUNTIME_DIR/display.tmp\" \"$XDG_RUNTIME_DIR/display\"'\n";
-  ::chown(config.c_str(), uid, gid);
+  chown_or_say(config, uid, gid);
 
   const pid_t parent = ::getpid();
   sway_ = ::fork();
@@ -215,9 +221,9 @@ std::string SwaySession::swaymsg(const std::vector<std::string>& args) const {
 
 void SwaySession::give_to_session_user(const std::string& path) const {
   std::error_code ec;
-  ::chown(path.c_str(), uid_, gid_);
+  chown_or_say(path, uid_, gid_);
   if (fs::is_directory(path, ec))
-    for (const auto& e : fs::recursive_directory_iterator(path, ec)) ::chown(e.path().c_str(), uid_, gid_);
+    for (const auto& e : fs::recursive_directory_iterator(path, ec)) chown_or_say(e.path(), uid_, gid_);
 }
 
 pid_t SwaySession::spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
