@@ -111,8 +111,14 @@ class EditorProgram : public PadixProgram {
     focus(dialog);
     type_ascii(padix_dir_ + "/" + name);
     key(XK_Return);
-    // Saved under the name as typed.
+    // Saved under the name as typed. On a loaded machine the name box's completer can take
+    // the first Return; the dialog is then still there and a second one saves.
     const std::string file = padix_dir_ + "/" + name;
+    if (!wait_until([&] { return fs::exists(file); }, std::chrono::seconds(3)) &&
+        !wait_until_gone(dialog, std::chrono::milliseconds(100))) {
+      focus(dialog);
+      key(XK_Return);
+    }
     EXPECT_TRUE(wait_until([&] { return fs::exists(file); })) << file;
     wait_until_gone(dialog);
     return read_back(file);
