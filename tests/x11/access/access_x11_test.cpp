@@ -290,7 +290,7 @@ TEST_F(AccessProgram, AMoveWhileSpeakingMovesAtOnceAndCutsTheCue) {
   EXPECT_EQ(count("speech cut"), 1u) << "the first label was not being spoken, or was not cut\n"
                                      << read_file(access_trace_);
   switch_key(XK_F10);
-  EXPECT_EQ(typed_after(1), kLongB);
+  EXPECT_EQ(typed_after(std::string(kLongB).size()), kLongB);
 }
 
 TEST_F(AccessProgram, DwellPressesARestingPointerOnceAndNothingWhileGlidingOrOnTheFinishButton) {
