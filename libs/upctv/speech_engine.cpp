@@ -130,6 +130,17 @@ int SpeechEngine::wait(int timeout_ms) {
   return changed_.wait_for(lock, std::chrono::milliseconds(timeout_ms), idle) ? 0 : 1;
 }
 
+int SpeechEngine::stop() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    waiting_.clear();
+    // Only a text being spoken is cut: the worker clears the flag before the next one.
+    if (speaking_) stop_ = true;
+  }
+  changed_.notify_all();
+  return 0;
+}
+
 void SpeechEngine::run() {
   const int rate =
       espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kPieceMs, nullptr, espeakINITIALIZE_DONT_EXIT);
@@ -155,6 +166,7 @@ void SpeechEngine::run() {
     Utterance u = std::move(waiting_.front());
     waiting_.pop_front();
     speaking_ = true;
+    stop_ = false;
     const bool with_audio = audio_.is_open();
     lock.unlock();
     speak(u, with_audio);

@@ -39,6 +39,8 @@ class SpeechEngine {
   int resume();
   int read(const char* text_cp1252);
   int wait(int timeout_ms);
+  // Drops what waits and cuts the text being spoken; the next read speaks as usual.
+  int stop();
 
   // For espeak-ng's synthesis callback: one piece of the text being spoken. 1 asks espeak-ng
   // to stop.

@@ -13,3 +13,4 @@ int32_t upcTVSetSpeed(int32_t speed) { return SpeechEngine::instance().set_speed
 int32_t upcTVResume(void) { return SpeechEngine::instance().resume(); }
 int32_t upcTVRead(const char* text_cp1252) { return SpeechEngine::instance().read(text_cp1252); }
 int32_t upcTVWait(int32_t timeout_ms) { return SpeechEngine::instance().wait(timeout_ms); }
+int32_t upcTVStop(void) { return SpeechEngine::instance().stop(); }

@@ -9,6 +9,7 @@
  * upcTVRead                 queues the text and returns at once; 0, or -1 when it cannot speak
  * upcTVWait                 waits until everything queued has been spoken, at most timeout_ms
  *                           (a negative value: no limit); 0 when done, 1 when still speaking
+ * upcTVStop                 drops the queued texts and cuts the one being spoken; 0
  */
 #include <stdint.h>
 
@@ -25,6 +26,7 @@ UPCTV_API int32_t upcTVSetSpeed(int32_t speed);
 UPCTV_API int32_t upcTVResume(void);
 UPCTV_API int32_t upcTVRead(const char* text_cp1252);
 UPCTV_API int32_t upcTVWait(int32_t timeout_ms);
+UPCTV_API int32_t upcTVStop(void);
 
 #ifdef __cplusplus
 }

@@ -8,6 +8,13 @@ namespace {
 
 int stop_at(int i) { return kPointPitch / 2 + i * kPointPitch; }
 
+// An area that types nothing is still heard: by its row and its place in the row (the words
+// are the same in Catalan and Spanish).
+std::string cue_of(const std::string& label, int row, int place) {
+  if (label.find_first_not_of(" \t") != std::string::npos) return label;
+  return "Fila " + std::to_string(row) + ", número " + std::to_string(place);
+}
+
 }  // namespace
 
 int Scanner::step_ms() const {
@@ -47,15 +54,17 @@ void Scanner::show() {
     case Level::Columns:
       h_.kind = Highlight::Kind::Column;
       h_.x = stop_at(index_);
+      h_.cue = "Columna " + std::to_string(index_ + 1);
       return;
     case Level::Lines:
       h_.kind = Highlight::Kind::Line;
       h_.x = column_;
       h_.y = stop_at(index_);
+      h_.cue = "Fila " + std::to_string(index_ + 1);
       return;
     case Level::InRow: {
       const Item& it = rows_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(index_)];
-      h_ = {Highlight::Kind::Area, it.area, 0, it.box, -1, -1, it.label};
+      h_ = {Highlight::Kind::Area, it.area, 0, it.box, -1, -1, cue_of(it.label, row_ + 1, index_ + 1)};
       return;
     }
     case Level::Items:
@@ -69,7 +78,13 @@ void Scanner::show() {
       }
       if (items_.empty()) return;
       const Item& it = items_[static_cast<std::size_t>(index_)];
-      h_ = {Highlight::Kind::Area, it.area, 0, it.box, -1, -1, it.label};
+      int row = 1, place = index_ + 1;
+      for (const Row& r : rows_) {
+        if (place <= static_cast<int>(r.size())) break;
+        place -= static_cast<int>(r.size());
+        ++row;
+      }
+      h_ = {Highlight::Kind::Area, it.area, 0, it.box, -1, -1, cue_of(it.label, row, place)};
       return;
   }
 }

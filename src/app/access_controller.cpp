@@ -22,6 +22,8 @@ namespace {
 constexpr int kDwellTickMs = 40;
 // Joystick buttons are read this often while one is a switch.
 constexpr int kJoystickPollMs = 15;
+// While a cue is still being spoken, the due step is tried again this often.
+constexpr int kSpeechPollMs = 50;
 
 QRectF box_rect(const access::Box& b) {
   // Area corners are inclusive: the frame goes round the last unit too.
@@ -172,7 +174,7 @@ void AccessController::take_switches() {
   }
   filter_.reset();
   if (joystick) {
-    joystick_buttons_ = 0;
+    joystick_switches_.set(sources_[0], s_.switches >= 2 ? sources_[1] : std::nullopt);
     joystick_timer_->start();
   }
   if (keys.empty()) return;
@@ -208,19 +210,7 @@ void AccessController::read_switch_keys() {
 }
 
 void AccessController::poll_joystick() {
-  std::uint32_t buttons = 0;
-  for (int index = 0; index < 4; ++index)
-    if (const auto st = e_.p.joystick.read(index)) {
-      buttons = st->buttons;
-      break;
-    }
-  for (int n = 1; n <= 2; ++n) {
-    const auto& src = sources_[n - 1];
-    if (!src || src->kind != access::SwitchSource::Kind::Joystick) continue;
-    const std::uint32_t bit = 1u << (src->button - 1);
-    if ((buttons & bit) != (joystick_buttons_ & bit)) switch_change(n, (buttons & bit) != 0);
-  }
-  joystick_buttons_ = buttons;
+  for (const access::SwitchChange& c : joystick_switches_.poll(e_.p.joystick)) switch_change(c.number, c.down);
 }
 
 bool AccessController::sheet_clicked() {
@@ -252,6 +242,11 @@ void AccessController::switch_change(int n, bool down, std::int64_t when) {
 void AccessController::press(int n) {
   if (!running_ || !scanner_) return;
   trace("switch " + std::to_string(n));
+  // The pupil has heard enough: the cue being spoken gives way to the move or the choice.
+  if (s_.speak && e_.p.speech.speaking()) {
+    e_.p.speech.silence();
+    trace("speech cut");
+  }
   const auto choice = scanner_->press(n, e_.p.clock.now_ms());
   show_highlight();
   arm_step();
@@ -260,6 +255,15 @@ void AccessController::press(int n) {
 
 void AccessController::step() {
   if (!running_ || !scanner_) return;
+  // The highlight stays until its cue has been heard.
+  const auto due = scanner_->next_step();
+  if (s_.speak && due && *due <= e_.p.clock.now_ms() && e_.p.speech.speaking()) {
+    if (!waiting_speech_) trace("speech wait");
+    waiting_speech_ = true;
+    step_timer_->start(kSpeechPollMs);
+    return;
+  }
+  waiting_speech_ = false;
   if (scanner_->tick(e_.p.clock.now_ms())) show_highlight();
   arm_step();
 }

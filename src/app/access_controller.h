@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "access/joystick_switches.h"
 #include "access/scanner.h"
 #include "access/settings.h"
 #include "access/switch_filter.h"
@@ -84,8 +85,9 @@ class AccessController : public QObject {
   QTimer* step_timer_ = nullptr;
   QTimer* dwell_timer_ = nullptr;
   QTimer* joystick_timer_ = nullptr;
-  std::uint32_t joystick_buttons_ = 0;
+  access::JoystickSwitches joystick_switches_;
   bool running_ = false;
+  bool waiting_speech_ = false;  // a due step held back while its cue is spoken
   std::string problem_;
   std::string trace_path_;
   std::string last_cue_;

@@ -17,6 +17,10 @@ class Speech {
   virtual std::int32_t resume() = 0;
   // Text in UTF-8; the backend hands it to the library in Windows-1252.
   virtual std::int32_t read(const std::string& text) = 0;
+  // True while a text read is still waiting or being spoken.
+  virtual bool speaking() = 0;
+  // Drops what is waiting and cuts the text being spoken.
+  virtual void silence() = 0;
 };
 
 }  // namespace padix::platform

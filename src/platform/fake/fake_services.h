@@ -111,8 +111,14 @@ class FakeSpeech : public Speech {
   std::int32_t set_speed(std::int32_t speed) override;
   std::int32_t resume() override;
   std::int32_t read(const std::string& text) override;
+  bool speaking() override { return talking; }
+  void silence() override {
+    talking = false;
+    calls.push_back("stop");
+  }
 
   bool present = true;
+  bool talking = false;  // what speaking() answers
   std::int32_t speakers = 2;
   std::vector<std::string> calls;  // "setLanguage 99", "read text", ...
 };

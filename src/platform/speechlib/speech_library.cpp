@@ -29,7 +29,12 @@ void SpeechLibrary::load() {
   NoArgs count = nullptr, resume_fn = nullptr;
   IntArg language = nullptr, speaker = nullptr, speed = nullptr;
   TextArg read_fn = nullptr;
+  IntArg wait_fn = nullptr;
+  NoArgs stop_fn = nullptr;
   const bool ok = open_program_library(name_, [&](void* h) {
+    // Later additions, optional: an older library still speaks.
+    bind_function(h, "upcTVWait", wait_fn);
+    bind_function(h, "upcTVStop", stop_fn);
     return bind_function(h, "upcTVGetNumberOfSpeakers", count) &&
            bind_function(h, "upcTVSetLanguage", language) && bind_function(h, "upcTVSetSpeaker", speaker) &&
            bind_function(h, "upcTVSetSpeed", speed) && bind_function(h, "upcTVResume", resume_fn) &&
@@ -42,6 +47,8 @@ void SpeechLibrary::load() {
   set_speed_ = speed;
   resume_ = resume_fn;
   read_ = read_fn;
+  wait_ = wait_fn;
+  stop_ = stop_fn;
 }
 
 bool SpeechLibrary::available() {
@@ -64,6 +71,14 @@ std::int32_t SpeechLibrary::set_speed(std::int32_t speed) {
 std::int32_t SpeechLibrary::resume() { return available() ? resume_() : 0; }
 std::int32_t SpeechLibrary::read(const std::string& text) {
   return available() ? read_(speech_text_cp1252(text).c_str()) : 0;
+}
+
+bool SpeechLibrary::speaking() {
+  // A zero timeout only asks: 1 while something is still to be spoken.
+  return available() && wait_ && wait_(0) == 1;
+}
+void SpeechLibrary::silence() {
+  if (available() && stop_) stop_();
 }
 
 }  // namespace padix::platform

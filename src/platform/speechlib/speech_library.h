@@ -26,6 +26,9 @@ class SpeechLibrary final : public Speech {
   std::int32_t set_speed(std::int32_t speed) override;
   std::int32_t resume() override;
   std::int32_t read(const std::string& text) override;
+  // Libraries without upcTVWait or upcTVStop never report speaking and cannot be cut.
+  bool speaking() override;
+  void silence() override;
 
   // Where the library was found; empty when it was not.
   const std::string& loaded_from() const { return loaded_from_; }
@@ -46,6 +49,8 @@ class SpeechLibrary final : public Speech {
   IntArg set_speed_ = nullptr;
   NoArgs resume_ = nullptr;
   TextArg read_ = nullptr;
+  IntArg wait_ = nullptr;
+  NoArgs stop_ = nullptr;
 };
 
 // UTF-8 to Windows-1252 for the library; characters it cannot hold become blanks.

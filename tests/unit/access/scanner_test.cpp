@@ -144,5 +144,32 @@ TEST(Scanner, CuesAreTheAreaLabelOrTheRowNumber) {
   EXPECT_EQ(sc.highlight().cue, "a1");
 }
 
+TEST(Scanner, AreasTypingNothingAreHeardByTheirPlaceAndTheLinesByTheirStop) {
+  // Area 5 (row 2, second) types nothing, or only blanks.
+  auto rows = sheet();
+  rows[1][1].label = " ";
+  Scanner linear(settings(2, Grouping::Linear));
+  linear.start(rows, 0);
+  for (int i = 0; i < 4; ++i) linear.press(1, 10 * (i + 1));
+  ASSERT_EQ(shown(linear), "a5");
+  EXPECT_EQ(linear.highlight().cue, "Fila 2, número 2");
+  Scanner by_rows(settings(2, Grouping::Rows));
+  by_rows.start(rows, 0);
+  by_rows.press(1, 10);
+  by_rows.press(2, 20);
+  by_rows.press(1, 30);
+  ASSERT_EQ(shown(by_rows), "a5");
+  EXPECT_EQ(by_rows.highlight().cue, "Fila 2, número 2");
+
+  Scanner point(settings(2, Grouping::Point));
+  point.start(rows, 0);
+  point.press(1, 10);
+  EXPECT_EQ(point.highlight().cue, "Columna 2");
+  point.press(2, 20);
+  point.press(1, 30);
+  point.press(1, 40);
+  EXPECT_EQ(point.highlight().cue, "Fila 3");
+}
+
 }  // namespace
 }  // namespace padix::access

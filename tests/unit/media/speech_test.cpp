@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -63,6 +64,25 @@ class SpeechTest : public ::testing::Test {
 
 SpeechLibrary* SpeechTest::library_ = nullptr;
 std::int32_t (*SpeechTest::wait_)(std::int32_t) = nullptr;
+
+TEST_F(SpeechTest, SpeakingIsToldAndSilenceCutsTheTextButNotTheNextOne) {
+  const std::size_t full = samples(kLongCatalanText, kCatalan, 1, 100);
+  EXPECT_FALSE(library_->speaking());
+  const std::string capture = dir_.filePath("cut.raw").toStdString();
+  {
+    ScopedEnv hook("PADIX_SPEECH_CAPTURE", capture);
+    ASSERT_EQ(library_->read(kLongCatalanText), 0);
+    EXPECT_TRUE(library_->speaking()) << "a text just read is still to be spoken";
+    // Cut once the engine has begun to play it.
+    for (int i = 0; i < 3000 && test_audio::file_size(capture) == 0; ++i) ::usleep(1000);
+    library_->silence();
+    EXPECT_EQ(wait_(30000), 0);
+    EXPECT_FALSE(library_->speaking());
+  }
+  EXPECT_LT(test_audio::file_size(capture) / 2, full / 2) << "the text was not cut";
+  // The engine speaks again as usual after a cut.
+  EXPECT_GT(samples(kCatalanText, kCatalan, 1, 100), 22050u);
+}
 
 TEST_F(SpeechTest, SpeaksCatalanAndSpanishAndLongerTextsTakeLonger) {
   EXPECT_EQ(library_->get_number_of_speakers(), 2);

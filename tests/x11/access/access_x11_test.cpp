@@ -253,6 +253,46 @@ TEST_F(AccessProgram, SpokenCuesGoThroughTheSpeechEngine) {
   EXPECT_TRUE(wait_until([&] { return fs::file_size(capture) > spoken_row + 2000; })) << "the label was not spoken";
 }
 
+// Labels that take seconds to say, against a step of a fifth of a second.
+constexpr const char* kLongA = "bon dia a tothom i benvinguts a la classe del matí";
+constexpr const char* kLongB = "avui dibuixarem un arbre molt gran amb fulles verdes";
+
+TEST_F(AccessProgram, AutomaticScanWaitsUntilTheCueHasBeenSpoken) {
+  const std::string capture = dir_ + "/speech.raw";
+  run("Metode=Escombrat\r\nPolsadors=1\r\nPolsador1=F9\r\nPas=200\r\nVoltes=1\r\nVeu=Si\r\n",
+      write_template({area(0, 0, 59, 119, 1, kLongA), area(60, 0, 119, 119, 1, kLongB)}),
+      {"PADIX_SPEECH_CAPTURE=" + capture});
+  ASSERT_TRUE(wait_until([&] { return count("area 2") > 0; })) << read_file(access_trace_);
+  // The first label was said, the step was held back while the engine spoke it, and only then
+  // did the highlight move on.
+  const auto t = trace();
+  auto at = [&](const std::string& prefix) {
+    return std::find_if(t.begin(), t.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+  };
+  const auto said = at(std::string("say ") + kLongA), waited = at("speech wait"), moved = at("area 2");
+  ASSERT_NE(said, t.end()) << read_file(access_trace_);
+  ASSERT_NE(waited, t.end()) << "the highlight moved on while the label was still being spoken\n"
+                             << read_file(access_trace_);
+  EXPECT_LT(said, waited);
+  EXPECT_LT(waited, moved);
+  EXPECT_TRUE(fs::exists(capture) && fs::file_size(capture) > 20000) << "the label was not spoken";
+}
+
+TEST_F(AccessProgram, AMoveWhileSpeakingMovesAtOnceAndCutsTheCue) {
+  const std::string capture = dir_ + "/speech.raw";
+  run(std::string(kTwoSwitches) + "Veu=Si\r\n",
+      write_template({area(0, 0, 59, 119, 1, kLongA), area(60, 0, 119, 119, 1, kLongB)}),
+      {"PADIX_SPEECH_CAPTURE=" + capture});
+  wait_grabbed();
+  ASSERT_TRUE(wait_until([&] { return count(std::string("say ") + kLongA) > 0; }));
+  switch_key(XK_F9);
+  ASSERT_TRUE(wait_until([&] { return count("area 2") > 0; })) << read_file(access_trace_);
+  EXPECT_EQ(count("speech cut"), 1u) << "the first label was not being spoken, or was not cut\n"
+                                     << read_file(access_trace_);
+  switch_key(XK_F10);
+  EXPECT_EQ(typed_after(std::string(kLongB).size()), kLongB);
+}
+
 TEST_F(AccessProgram, DwellPressesARestingPointerOnceAndNothingWhileGlidingOrOnTheFinishButton) {
   // Two seconds: a loaded machine may stall the test's glide for a while, and a stall longer
   // than the rest time would be a rest.
