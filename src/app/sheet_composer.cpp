@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QTextLayout>
 #include <map>
+#include <memory>
+#include <unordered_map>
 #include <mutex>
 
 #include "actions/area_label.h"
@@ -50,6 +52,24 @@ QSizeF laid_out(const QString& text, const QFont& font, double width, QTextLayou
   }
   layout.endLayout();
   return {widest, height};
+}
+
+struct LaidOut {
+  std::unique_ptr<QTextLayout> layout;
+  QSizeF size;
+};
+
+// A label's lines, shaped once: a page drawn again after an edit lays out the same labels of
+// every cell it repaints. Kept per thread, since a layout is not shared between threads.
+const LaidOut& label_layout(const QString& text, const QFont& font, double width) {
+  thread_local std::unordered_map<QString, LaidOut> cache;
+  const QString key = text + QChar(0x1f) + QString::number(width, 'g', 17) + QChar(0x1f) + font.key();
+  auto found = cache.find(key);
+  if (found != cache.end()) return found->second;
+  if (cache.size() > 8192) cache.clear();
+  LaidOut made{std::make_unique<QTextLayout>(), {}};
+  made.size = laid_out(text, font, width, made.layout.get());
+  return cache.emplace(key, std::move(made)).first->second;
 }
 
 struct Cached {
@@ -186,8 +206,9 @@ void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page,
       if (px > 0) {
         QFont f = font;
         f.setPixelSize(px);
-        QTextLayout layout;
-        const QSizeF s = laid_out(label, f, text_box.width(), &layout);
+        const LaidOut& laid = label_layout(label, f, text_box.width());
+        const QTextLayout& layout = *laid.layout;
+        const QSizeF s = laid.size;
         const double y = text_box.top() + (text_box.height() - s.height()) / 2;
         // Dark text on a light cell, light text on a dark one.
         const QColor bg = look.background ? colour(*look.background) : QColor(Qt::white);
