@@ -3,10 +3,13 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImageReader>
 #include <QDateTime>
 #include <QTextLayout>
 #include <map>
+#include <memory>
+#include <unordered_map>
 #include <mutex>
 
 #include "actions/area_label.h"
@@ -51,6 +54,24 @@ QSizeF laid_out(const QString& text, const QFont& font, double width, QTextLayou
   return {widest, height};
 }
 
+struct LaidOut {
+  std::unique_ptr<QTextLayout> layout;
+  QSizeF size;
+};
+
+// A label's lines, shaped once: a page drawn again after an edit lays out the same labels of
+// every cell it repaints. Kept per thread, since a layout is not shared between threads.
+const LaidOut& label_layout(const QString& text, const QFont& font, double width) {
+  thread_local std::unordered_map<QString, LaidOut> cache;
+  const QString key = text + QChar(0x1f) + QString::number(width, 'g', 17) + QChar(0x1f) + font.key();
+  auto found = cache.find(key);
+  if (found != cache.end()) return found->second;
+  if (cache.size() > 8192) cache.clear();
+  LaidOut made{std::make_unique<QTextLayout>(), {}};
+  made.size = laid_out(text, font, width, made.layout.get());
+  return cache.emplace(key, std::move(made)).first->second;
+}
+
 struct Cached {
   QDateTime modified;
   qint64 size = -1;
@@ -68,6 +89,17 @@ std::string etiqueta_visible(const AreaRecord& a, bool page_has_picture) {
 
 int mida_lletra(const QString& text, const QSizeF& box, const QFont& base) {
   if (text.isEmpty() || box.width() < 2 || box.height() < 2) return 0;
+  // Fitting takes a dozen layouts; a sheet drawn again after an edit asks the same again for
+  // every cell it repaints.
+  static std::mutex lock;
+  static QHash<QString, int> fitted;
+  const QString key = text + QChar(0x1f) + QString::number(box.width(), 'g', 17) + QChar(',') +
+                      QString::number(box.height(), 'g', 17) + QChar(0x1f) + base.key();
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    const auto found = fitted.constFind(key);
+    if (found != fitted.constEnd()) return *found;
+  }
   // The largest size whose wrapped lines fit: a word is never broken while a smaller size
   // keeps it whole.
   int lo = 0, hi = std::max(1, static_cast<int>(box.height()));
@@ -85,6 +117,9 @@ int mida_lletra(const QString& text, const QSizeF& box, const QFont& base) {
     else
       hi = mid - 1;
   }
+  std::lock_guard<std::mutex> hold(lock);
+  if (fitted.size() > 200000) fitted.clear();
+  fitted.insert(key, lo);
   return lo;
 }
 
@@ -119,7 +154,8 @@ QImage imatge_pagina(const Template& t, int page, const QImage& cover) {
   return carrega_imatge(fitxer_local(t.folder, t.coverPicture), {1600, 1600});
 }
 
-void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page, const QImage& cover) {
+void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page, const QImage& cover,
+                  const QRectF& only) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -133,6 +169,7 @@ void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page,
   for (const AreaRecord& a : t.areas) {
     if (a.page != page) continue;
     const QRectF r = cell(sheet, a);
+    if (!only.isNull() && !r.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang).intersects(only)) continue;
     const AreaLook& look = a.look;
     if (look.background) p.fillRect(r, colour(*look.background));
     const double pad = std::max(1.0, std::min(r.width(), r.height()) * 0.05);
@@ -169,8 +206,9 @@ void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page,
       if (px > 0) {
         QFont f = font;
         f.setPixelSize(px);
-        QTextLayout layout;
-        const QSizeF s = laid_out(label, f, text_box.width(), &layout);
+        const LaidOut& laid = label_layout(label, f, text_box.width());
+        const QTextLayout& layout = *laid.layout;
+        const QSizeF s = laid.size;
         const double y = text_box.top() + (text_box.height() - s.height()) / 2;
         // Dark text on a light cell, light text on a dark one.
         const QColor bg = look.background ? colour(*look.background) : QColor(Qt::white);
@@ -216,5 +254,11 @@ QImage compose_sheet(const Template& t, int page, QSize size, const QImage& cove
   p.end();
   return out;
 }
+
+}  // namespace padix::app
+
+namespace padix::app {
+
+QRectF celda(const QRectF& sheet, const AreaRecord& a) { return cell(sheet, a); }
 
 }  // namespace padix::app

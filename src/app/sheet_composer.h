@@ -21,7 +21,16 @@ std::string etiqueta_visible(const AreaRecord& a, bool page_has_picture);
 
 // Paints the page into `sheet` (the 120 x 120 template units stretched over it). `cover` is the
 // template's cover as already loaded (a null image: none, or load it from the template).
-void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page, const QImage& cover);
+// With `only` set, just the areas whose cell (with kOverhang around it) meets it are drawn: the
+// caller clips to `only` to paint that part of the page again.
+void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page, const QImage& cover,
+                  const QRectF& only = {});
+
+// How far, in pixels, a cell's drawing may reach past its edges (antialiased text and lines).
+inline constexpr double kOverhang = 3.0;
+
+// The pixel rectangle of an area's cell on `sheet`.
+QRectF celda(const QRectF& sheet, const AreaRecord& a);
 
 // The page as a picture of `size`.
 QImage compose_sheet(const Template& t, int page, QSize size, const QImage& cover = {});

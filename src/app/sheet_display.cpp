@@ -1,5 +1,8 @@
 #include "app/sheet_display.h"
 
+#include <QPainter>
+#include <algorithm>
+
 #include "app/overlay_picture.h"
 #include "app/sheet_composer.h"
 #include "files/looks_file.h"
@@ -9,6 +12,12 @@ namespace padix::app {
 namespace {
 // The side of the composed picture: sharp on a large screen, quick to draw.
 constexpr int kSide = 1000;
+// An edit touching more areas than this composes the whole page again.
+constexpr std::size_t kMostRepainted = 64;
+
+bool adds(const AreaRecord& a, bool has_picture) {
+  return !a.look.is_default() || !etiqueta_visible(a, has_picture).empty();
+}
 }  // namespace
 
 void SheetDisplay::set_cover(const QImage& cover, const Template& t) {
@@ -18,35 +27,67 @@ void SheetDisplay::set_cover(const QImage& cover, const Template& t) {
 }
 
 std::string SheetDisplay::key(const Template& t) const {
-  std::string k = std::to_string(t.currentPage) + "|" + std::to_string(cover_.cacheKey()) + "|" +
-                  t.page_picture(t.currentPage) + "|" + t.folder + "|";
-  for (const AreaRecord& a : t.areas) {
-    if (a.page != t.currentPage) continue;
-    k += std::to_string(a.x0) + "," + std::to_string(a.y0) + "," + std::to_string(a.x1) + "," +
-         std::to_string(a.y1) + "," + a.text + "\x1f" + (a.look.label ? "1" + *a.look.label : "0") + "\x1f" +
-         a.look.picture + "\x1f" + std::to_string(a.look.background.value_or(1u << 24)) + "," +
-         std::to_string(a.look.border.value_or(1u << 24)) + "," + std::to_string(static_cast<int>(a.look.place)) +
-         "\x1e";
-  }
-  return k;
+  return std::to_string(t.currentPage) + "|" + std::to_string(cover_.cacheKey()) + "|" +
+         t.page_picture(t.currentPage) + "|" + t.folder;
+}
+
+void SheetDisplay::show(const QImage& picture) {
+  shown_ = picture;
+  editor_->set_cover(shown_);
+  tablet_->set_cover(shown_);
 }
 
 void SheetDisplay::refresh(const Template& t) {
   if (!editor_ || !tablet_) return;
+  std::vector<const AreaRecord*> now;
+  now.reserve(areas_.size());
+  for (const AreaRecord& a : t.areas)
+    if (a.page == t.currentPage) now.push_back(&a);
   const std::string k = key(t);
-  if (k == key_) return;
+  const bool same_page = k == key_;
+  // The areas that changed since the picture was made: one run between a common head and tail.
+  std::size_t head = 0, tail = 0;
+  if (same_page) {
+    const std::size_t shortest = std::min(now.size(), areas_.size());
+    while (head < shortest && *now[head] == areas_[head]) ++head;
+    while (tail < shortest - head && *now[now.size() - 1 - tail] == areas_[areas_.size() - 1 - tail]) ++tail;
+    if (head == now.size() && head == areas_.size()) return;
+  }
   key_ = k;
   const QImage background = imatge_pagina(t, t.currentPage, cover_);
-  bool anything = t.page_picture(t.currentPage) != t.coverPicture;
-  for (const AreaRecord& a : t.areas)
-    if (a.page == t.currentPage && (!a.look.is_default() || !etiqueta_visible(a, !background.isNull()).empty()))
-      anything = true;
+  const bool has_picture = !background.isNull();
+  const std::size_t old_end = areas_.size() - tail, new_end = now.size() - tail;
+  if (same_page) {
+    for (std::size_t i = head; i < old_end; ++i) adding_ -= adds(areas_[i], has_picture);
+    for (std::size_t i = head; i < new_end; ++i) adding_ += adds(*now[i], has_picture);
+  } else {
+    adding_ = 0;
+    for (const AreaRecord* a : now) adding_ += adds(*a, has_picture);
+  }
+  // The page's picture and the areas around the changed run, as composed.
+  std::vector<AreaRecord> before;
+  if (same_page && composed_ && old_end - head + new_end - head <= kMostRepainted)
+    before.assign(areas_.begin() + static_cast<std::ptrdiff_t>(head),
+                  areas_.begin() + static_cast<std::ptrdiff_t>(old_end));
+  const bool partial = same_page && composed_ && old_end - head + new_end - head <= kMostRepainted;
+  if (same_page) {
+    std::vector<AreaRecord> run;
+    run.reserve(new_end - head);
+    for (std::size_t i = head; i < new_end; ++i) run.push_back(*now[i]);
+    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(head),
+                 areas_.begin() + static_cast<std::ptrdiff_t>(old_end));
+    areas_.insert(areas_.begin() + static_cast<std::ptrdiff_t>(head), run.begin(), run.end());
+  } else {
+    areas_.clear();
+    areas_.reserve(now.size());
+    for (const AreaRecord* a : now) areas_.push_back(*a);
+  }
+  const bool anything = t.page_picture(t.currentPage) != t.coverPicture || adding_ > 0;
   if (!anything) {
     // Nothing to add to the picture: it is shown as it is, and without one the device's
     // canvas colour shows through.
-    shown_ = background;
-    editor_->set_cover(shown_);
-    tablet_->set_cover(shown_);
+    composed_ = false;
+    show(background);
     return;
   }
   QSize size(kSide, kSide);
@@ -55,9 +96,26 @@ void SheetDisplay::refresh(const Template& t) {
     size = background.width() >= background.height()
                ? QSize(kSide, std::max(1, kSide * background.height() / background.width()))
                : QSize(std::max(1, kSide * background.width() / background.height()), kSide);
-  shown_ = compose_sheet(t, t.currentPage, size, cover_);
-  editor_->set_cover(shown_);
-  tablet_->set_cover(shown_);
+  if (!partial || shown_.size() != size) {
+    composed_ = true;
+    show(compose_sheet(t, t.currentPage, size, cover_));
+    return;
+  }
+  // Only where the changed cells lie, before and after, is painted again: everything drawn
+  // there is drawn again in order, so the result is the whole page composed anew.
+  const QRectF sheet(QPointF(0, 0), QSizeF(size));
+  QRectF dirty;
+  for (const AreaRecord& a : before) dirty |= celda(sheet, a);
+  for (std::size_t i = head; i < new_end; ++i) dirty |= celda(sheet, *now[i]);
+  QImage picture = shown_;
+  if (!dirty.isNull()) {
+    const QRect pixels = dirty.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang).toAlignedRect();
+    QPainter p(&picture);
+    p.setClipRect(pixels);
+    pinta_lamina(p, sheet, t, t.currentPage, cover_, QRectF(pixels));
+    p.end();
+  }
+  show(picture);
 }
 
 }  // namespace padix::app

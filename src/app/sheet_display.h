@@ -1,8 +1,10 @@
 #pragma once
 // Keeps the editor's picture and the on-screen tablet showing the composed sheet of the current
-// page, composing it again only when the page, the cover or a look on it changed.
+// page, composing it again only when the page, the cover or a look on it changed; an edit of a
+// few areas paints again only the part of the picture their cells cover, before and after.
 #include <QImage>
 #include <string>
+#include <vector>
 
 #include "model/template.h"
 
@@ -24,10 +26,16 @@ class SheetDisplay {
 
  private:
   std::string key(const Template& t) const;
+  void show(const QImage& picture);
   OverlayPicture* editor_ = nullptr;
   OverlayPicture* tablet_ = nullptr;
   QImage cover_;
+  // What the picture shown was made of: the page, its picture and the page's areas in order.
   std::string key_;
+  std::vector<AreaRecord> areas_;
+  // Areas of areas_ that add something to the picture (a look or a visible label).
+  std::size_t adding_ = 0;
+  bool composed_ = false;
   QImage shown_;
 };
 

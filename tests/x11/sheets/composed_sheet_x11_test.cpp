@@ -18,6 +18,8 @@
 
 #include "app/main_window.h"
 #include "app/overlay_picture.h"
+#include "app/sheet_composer.h"
+#include "app/sheet_display.h"
 #include "files/obf/obf_import.h"
 #include "files/template_file.h"
 #include "platform/fake/fake_platform.h"
@@ -216,6 +218,49 @@ TEST_F(ComposedSheet, AnImportedBoardSetTypesItsWordsAndTurnsToItsBoards) {
   })) << "the second board never showed";
   press(100, 60);  // back
   ASSERT_TRUE(wait_for([&] { return model.t.currentPage == 1; }));
+}
+
+}  // namespace
+}  // namespace padix
+
+namespace padix {
+namespace {
+
+// An edit of a few areas paints only their cells again: the picture shown after each kind of
+// edit (a move, a text, a colour, a deletion, an insertion) is, pixel for pixel, the page
+// composed anew.
+TEST(SheetDisplayRepaint, EachEditShowsThePageAsComposedAnew) {
+  qt();
+  app::OverlayPicture editor, tablet;
+  app::SheetDisplay display;
+  display.attach(&editor, &tablet);
+  Template t;
+  for (int k = 0; k < 40; ++k) {
+    AreaRecord a;
+    a.x0 = static_cast<i16>(k * 5 % 90);
+    a.y0 = static_cast<i16>(k * 7 % 90);
+    a.x1 = static_cast<i16>(a.x0 + 25);
+    a.y1 = static_cast<i16>(a.y0 + 20);
+    a.text = "cel·la " + std::to_string(k);
+    if (k % 3 == 0) a.look.background = 0x2050F0u;
+    if (k % 4 == 0) a.look.border = 0xF02020u;
+    t.areas.push_back(a);
+  }
+  display.refresh(t);
+  const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+      {"move", [&] { t.areas[17].x0 += 3, t.areas[17].x1 += 3; }},
+      {"text", [&] { t.areas[5].text = "hola{ENTER}"; }},
+      {"colour", [&] { t.areas[30].look.background = 0x10A010u; }},
+      {"delete", [&] { t.areas.erase(t.areas.begin() + 22); }},
+      {"insert", [&] { t.areas.insert(t.areas.begin() + 8, t.areas[0]); }},
+      {"move back", [&] { t.areas[17].x0 -= 3, t.areas[17].x1 -= 3; }},
+  };
+  for (const auto& [name, edit] : edits) {
+    edit();
+    display.refresh(t);
+    const QImage whole = app::compose_sheet(t, t.currentPage, display.shown().size());
+    EXPECT_EQ(display.shown().convertToFormat(QImage::Format_RGB32), whole) << name;
+  }
 }
 
 }  // namespace
