@@ -30,6 +30,7 @@ class FixedPointer final : public platform::Pointer {
   platform::Point screen_size() override { return size_; }
   void move_to(platform::Point) override {}
   void button(platform::MouseButton, bool) override {}
+  bool can_move() const override { return false; }
 
  private:
   platform::Point size_, at_;

@@ -24,6 +24,7 @@
 #include "model/editor.h"
 #include "model/undo_history.h"
 #include "run/config.h"
+#include "run/desktop_limits.h"
 #include "run/devices.h"
 #include "run/poller.h"
 #include "run/run_mode.h"
@@ -269,6 +270,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   QTimer* launch_timer_ = nullptr;  // settles launched programs while nothing waits for them
   QLabel* run_status_ = nullptr;
   TeacherExitKey* exit_key_ = nullptr;
+  run::AvisLimitsEscriptori desktop_limits_;  // told at the first run
   // How run mode is left, told without a box.
   void avisa_com_sortir();
 };

@@ -74,7 +74,10 @@ void MainWindow::set_notices(NoticeBoard* board) {
       if (mode_.actiu) mode_.finalitzar_aplicacio();
     };
     exit_key_->released_early = [this] { avisa_com_sortir(); };
-    mode_.en_canvi = [this](bool on) { exit_key_->set_active(on); };
+    mode_.en_canvi = [this](bool on) {
+      exit_key_->set_active(on);
+      if (on && notices_) desktop_limits_.en_iniciar(e_.p.keys, e_.p.pointer, *notices_);
+    };
   }
   if (auto* clock = dynamic_cast<QtClock*>(&e_.p.clock)) {
     clock->on_window_change = [this] {

@@ -73,6 +73,8 @@ class KeysAndWindows {
   // Restores (un-minimised, not maximised, raised), maximises, minimises or closes a window
   // as its window menu would.
   virtual bool window_command(WindowId id, WindowCommand command) = 0;
+  // False where the desktop gives no window list: keys go to whatever window has the focus.
+  virtual bool follows_windows() const { return true; }
 
   // Asks the desktop to make the window the foreground window and returns at once; false when
   // the window is gone. Whether it worked is seen with has_focus().

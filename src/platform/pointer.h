@@ -16,6 +16,8 @@ class Pointer {
   virtual Point screen_size() = 0;
   virtual void move_to(Point p) = 0;
   virtual void button(MouseButton b, bool down) = 0;
+  // False where no pointer events can be injected: MOUSE does nothing there.
+  virtual bool can_move() const { return true; }
 };
 
 }  // namespace padix::platform

@@ -38,6 +38,7 @@ class FakeKeysAndWindows : public KeysAndWindows {
   // Recorded in `activations` by title; with fail_activation the window never takes the focus.
   bool request_activation(WindowId id) override;
   bool has_focus(WindowId id) override { return id != kNoWindow && foreground == id; }
+  bool follows_windows() const override { return window_list; }
 
   // Characters typed into each window, for tests that only care about text.
   std::string typed_text(WindowId id) const;
@@ -50,6 +51,7 @@ class FakeKeysAndWindows : public KeysAndWindows {
   WindowId foreground = kNoWindow;
   bool fail_activation = false;
   bool fail_send = false;
+  bool window_list = true;  // false: a desktop that gives no window list
 
  private:
   WindowId next_id_ = 0x100;

@@ -49,8 +49,10 @@ class FakePointer : public Pointer {
   Point screen_size() override { return screen; }
   void move_to(Point p) override;
   void button(MouseButton b, bool down) override;
+  bool can_move() const override { return movable; }
 
   Point pos{0, 0};
+  bool movable = true;
   Point screen{1024, 768};
   std::vector<Event> events;
 };

@@ -44,6 +44,7 @@ class PortalKeys final : public KeysAndWindows {
   bool focus_window(WindowId) override { return false; }
   bool restore_window(WindowId) override { return false; }
   bool window_command(WindowId, WindowCommand) override { return false; }
+  bool follows_windows() const override { return false; }
 
  private:
   using Results = std::map<std::string, std::string>;  // string and uint32 results, as text

@@ -48,6 +48,7 @@ class UinputKeys final : public KeysAndWindows {
   bool focus_window(WindowId) override { return false; }
   bool restore_window(WindowId) override { return false; }
   bool window_command(WindowId, WindowCommand) override { return false; }
+  bool follows_windows() const override { return false; }
 
  private:
   void tap(const LayoutKeys::Press& p, bool shift_held);

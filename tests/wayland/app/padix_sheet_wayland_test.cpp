@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
+
+#include <sys/wait.h>
 
 #include "files/template_file.h"
 #include "model/template.h"
@@ -28,6 +32,32 @@ Captions read_captions(const std::string& path) {
     const auto b = line.find('\t', a + 1);
     if (a == std::string::npos || b == std::string::npos) continue;
     out[{line.substr(0, a), line.substr(a + 1, b - a - 1)}] = line.substr(b + 1);
+  }
+  return out;
+}
+
+// The distinct colours grim sees in a window's content; empty when no screenshot could be had.
+std::set<std::uint32_t> colours_on_screen(const wt::SwaySession::Place& win, const std::string& file) {
+  wt::SwaySession& s = wt::shared_sway();
+  const std::string box = std::to_string(win.x) + "," + std::to_string(win.y) + " " + std::to_string(win.width) +
+                          "x" + std::to_string(win.height);
+  const pid_t grim = s.spawn({"grim", "-t", "ppm", "-g", box, file});
+  if (grim <= 0) return {};
+  siginfo_t info{};
+  ::waitid(P_PID, static_cast<id_t>(grim), &info, WEXITED | WNOWAIT);  // reaped by stop()
+  s.stop(grim);
+  // Binary PPM: "P6", width, height, maximum, then RGB triples.
+  std::istringstream in(wt::read_file(file));
+  std::string magic;
+  int w = 0, h = 0, max = 0;
+  in >> magic >> w >> h >> max;
+  in.get();
+  std::set<std::uint32_t> out;
+  if (magic != "P6" || w <= 0 || h <= 0 || max != 255) return out;
+  for (long i = 0; i < static_cast<long>(w) * h; ++i) {
+    unsigned char rgb[3];
+    if (!in.read(reinterpret_cast<char*>(rgb), 3)) break;
+    out.insert(static_cast<std::uint32_t>(rgb[0] << 16 | rgb[1] << 8 | rgb[2]));
   }
   return out;
 }
@@ -117,6 +147,8 @@ TEST_F(PadixOnSway, SheetClicksTypeIntoFootWhichKeepsTheFocus) {
     sheet = s.window("padix", title);
   }
   ASSERT_TRUE(laid_out()) << wt::read_file(captions_) << s.tree();
+  // The sheet is on screen: its window shows squares and labels, not one flat background.
+  EXPECT_GT(colours_on_screen(sheet, dir_ + "/sheet.ppm").size(), 2u) << "grim saw no sheet in " << s.tree();
 
   // A click that comes while the program is still settling its start is not a press yet:
   // clicked again until the program reports one handled.
