@@ -670,7 +670,8 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   config_ = run::llegeix_configuracio(e_.p.profiles, ini_path(), run::idioma_de_l_escriptori());
   guardia_->llegeix_configuracio(ini_path());
   access_->configure(access::read_settings(e_.p.profiles, ini_path()));
-  mode_.tauleta_sempre = access_->settings().method == access::Method::Scan;
+  // Scanning's highlight and dwell's progress mark must be seen, even over a printed sheet.
+  mode_.tauleta_sempre = access_->settings().method != access::Method::Click;
   act_avis_->setChecked(config_.avis_tauleta);
   e_.state.espera_finestra_ms = config_.espera_finestra_s * 1000;
   set_language(config_.idioma);
@@ -1142,7 +1143,7 @@ void MainWindow::obre_metode_acces() {
   if (!access::write_settings(e_.p.profiles, ini_path(), s))
     avisa(dialogs::text_acces("No s'han pogut desar els ajustos a ").toStdString() + ini_path());
   access_->configure(s);
-  mode_.tauleta_sempre = s.method == access::Method::Scan;
+  mode_.tauleta_sempre = s.method != access::Method::Click;
 }
 
 void MainWindow::quant_a() {
