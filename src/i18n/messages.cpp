@@ -308,7 +308,7 @@ const std::vector<std::pair<std::string_view, std::string_view>>& caption_table(
     {"(Sense Nom)", "(Sin nombre)"},
     {"àrees", "áreas"},
     {"pàgines", "páginas"},
-    {"Tauleta activa a ", "Tableta activa en "},
+    {"Tauleta activa al port ", "Tableta activa en el puerto "},
     {"Tauleta Inactiva a ", "Tableta inactiva en "},
     {"Carregar el fitxer de plantilla", "Cargar el archivo de plantilla"},
     {"Enregistrar el fitxer de plantilla", "Guardar el archivo de plantilla"},

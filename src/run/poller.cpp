@@ -129,7 +129,7 @@ void Poller::tick_timer3() {
       const double ty = std::floor(d.transforma_y(x, y) * 120.0 / 480.0);
       posicio_marcam = {clamp_template(tx), clamp_template(ty)};
       if (marcam_absent >= kTicsMarcadorPerdut && tauleta_activa != 0)
-        w_.estat_tauleta(true, tradueix("Tauleta activa a ") + nom_port);
+        w_.estat_tauleta(true, tradueix("Tauleta activa al port ") + nom_port);
       marcam_absent = 0;
     } else {
       posicio_marcam = {};
@@ -296,7 +296,7 @@ void Poller::activa_tauleta(i16 on) {
     timer1.enabled = true;
     timer3.enabled = true;
     publish_timers();
-    w_.estat_tauleta(true, tradueix("Tauleta activa a ") + nom_port);
+    w_.estat_tauleta(true, tradueix("Tauleta activa al port ") + nom_port);
     tauleta_activa = -1;
     return;
   }

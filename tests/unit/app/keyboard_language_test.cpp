@@ -213,7 +213,7 @@ TEST_F(KeyboardAndLanguage, TheSpanishInterfaceLeavesNoCatalanCaptionInAnyWindow
   EXPECT_EQ(window->windowTitle(), "Padix - (Sin nombre)");
   EXPECT_EQ(find<QLabel>("MsgArea")->text(), "----- áreas");
   EXPECT_EQ(find<QLabel>("MsgPagina")->text(), "1/1 páginas");
-  EXPECT_EQ(find<QLabel>("EstatTauleta")->text(), "Tableta activa en USB");
+  EXPECT_EQ(find<QLabel>("EstatTauleta")->text(), "Tableta activa en el puerto USB");
   expect_spanish(window.get());
   std::set<std::string> dialogs;
   for_each_dialog([&](QWidget* w) {

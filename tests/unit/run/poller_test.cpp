@@ -229,7 +229,7 @@ TEST_F(PollerTest, TabletSwitchNeedsADevice) {
   poller.nom_port = "LPT2";
   poller.activa_tauleta(-1);
   EXPECT_TRUE(window.timer1.enabled);
-  EXPECT_EQ(window.status, "Tauleta activa a LPT2");
+  EXPECT_EQ(window.status, "Tauleta activa al port LPT2");
   poller.boto_tauleta();
   EXPECT_FALSE(window.timer1.enabled);
   EXPECT_EQ(window.status, "Tauleta Inactiva a LPT2");
@@ -290,13 +290,13 @@ TEST_F(PollerTest, TheStatusLineSaysWhenTheMarkerIsNotSeen) {
   poller.activa_tauleta(-1);
   cam.press(320, 240);
   poller.tick_timer3();
-  EXPECT_EQ(window.status, "Tauleta activa a USB");
+  EXPECT_EQ(window.status, "Tauleta activa al port USB");
   cam.release();
   for (int i = 0; i < Poller::kTicsMarcadorPerdut; ++i) poller.tick_timer3();
   EXPECT_EQ(window.status, "No es veu el marcador sobre el full");
   cam.press(320, 240);
   poller.tick_timer3();
-  EXPECT_EQ(window.status, "Tauleta activa a USB");
+  EXPECT_EQ(window.status, "Tauleta activa al port USB");
 }
 
 TEST_F(PollerTest, DancePadDirectionsPressTheirSquares) {
