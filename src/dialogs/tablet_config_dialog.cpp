@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "i18n/device_texts.h"
 #include "i18n/messages.h"
 #include "run/config.h"
 
@@ -64,14 +65,24 @@ TabletConfigDialog::TabletConfigDialog(devices::EntornCalibracio& env, const Est
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   for (int i = 0; i < 3; ++i) {
-    bars_[i] = new QProgressBar(this);
+    // Each bar has its caption above it; they show and hide together.
+    bar_boxes_[i] = new QWidget(this);
+    auto* box = new QVBoxLayout(bar_boxes_[i]);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(QString::fromStdString(text_barra_calibracio(i)), bar_boxes_[i]);
+    caption->setObjectName(QString("Picture2Label_%1").arg(i));
+    bars_[i] = new QProgressBar(bar_boxes_[i]);
+    caption->setBuddy(bars_[i]);
+    bars_[i]->setAccessibleName(caption->text());
     bars_[i]->setObjectName(QString("Picture2_%1").arg(i));
     bars_[i]->setRange(0, devices::Calibracio::kAmplada);
     bars_[i]->setValue(0);
     bars_[i]->setTextVisible(false);
     bars_[i]->setMinimumWidth(340);
-    bars_[i]->setVisible(false);
-    layout->addWidget(bars_[i]);
+    box->addWidget(caption);
+    box->addWidget(bars_[i]);
+    bar_boxes_[i]->setVisible(false);
+    layout->addWidget(bar_boxes_[i]);
   }
   test_ = new QPushButton(caption_test(), this);
   test_->setObjectName("Command1_0");
@@ -147,9 +158,9 @@ void TabletConfigDialog::barra(int index, int width) {
 }
 
 void TabletConfigDialog::barres_visibles(bool b0, bool b1, bool b2) {
-  bars_[0]->setVisible(b0);
-  bars_[1]->setVisible(b1);
-  bars_[2]->setVisible(b2);
+  bar_boxes_[0]->setVisible(b0);
+  bar_boxes_[1]->setVisible(b1);
+  bar_boxes_[2]->setVisible(b2);
 }
 
 void TabletConfigDialog::en_marxa(bool running) {

@@ -59,6 +59,7 @@ class TabletConfigDialog final : public QDialog, public devices::VistaCalibracio
   QLineEdit* v_ini_ = nullptr;
   QLineEdit* v_fi_ = nullptr;
   QProgressBar* bars_[3] = {};
+  QWidget* bar_boxes_[3] = {};
   QPushButton* test_ = nullptr;
   QPushButton* close_ = nullptr;
   QTimer* step_ = nullptr;

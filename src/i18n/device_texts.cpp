@@ -67,4 +67,14 @@ std::string text_color_palid() {
                "marcador, d'un color viu. No s'ha desat.";
 }
 
+std::string text_barra_calibracio(int index) {
+  const bool es = language_is_spanish();
+  switch (index) {
+    case 0: return es ? "Progreso de la prueba" : "Progrés de la prova";
+    case 1: return es ? "Proximidad del lápiz a la esquina superior izquierda"
+                      : "Proximitat del llapis a la cantonada superior esquerra";
+    default: return es ? "Lecturas en la esquina" : "Lectures a la cantonada";
+  }
+}
+
 }  // namespace padix

@@ -25,4 +25,7 @@ std::string text_marcador_no_trobat();
 // The colour picked for the marker is too pale (paper, a wall): it is not saved.
 std::string text_color_palid();
 
+// The captions of the tablet configuration dialog's three bars (index 0..2).
+std::string text_barra_calibracio(int index);
+
 }  // namespace padix

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -125,6 +127,35 @@ TEST_F(ConfigDialog, NovaCalibrationOnTheSimulatedTablet) {
   EXPECT_TRUE(nova.obert());
 }
 
+// While the corner is held the bars show what their captions say: the procedure moving on, the
+// pen at the corner, the corner readings growing towards the number that ends it.
+TEST_F(ConfigDialog, BarsAreCaptionedAndFillAsTheCornerIsHeld) {
+  auto& d = open_dialog();
+  d.findChild<QComboBox*>("model_tau")->setCurrentIndex(1);
+  auto bar = [&](int i) { return d.findChild<QProgressBar*>(QString("Picture2_%1").arg(i)); };
+  auto caption = [&](int i) { return d.findChild<QLabel*>(QString("Picture2Label_%1").arg(i)); };
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(bar(i) && caption(i));
+  EXPECT_EQ(caption(0)->text().toStdString(), "Progrés de la prova");
+  EXPECT_EQ(caption(2)->text().toStdString(), "Lectures a la cantonada");
+  EXPECT_FALSE(caption(2)->isVisibleTo(&d));
+  button(0)->click();
+  ASSERT_TRUE(pump_until([&] { return sim_->streaming(); }, 5000)) << sim_->log();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(caption(i)->isVisibleTo(&d));
+    EXPECT_TRUE(bar(i)->isVisibleTo(&d));
+  }
+  EXPECT_EQ(bar(2)->value(), 0);
+  sim_->send("press 3 3");
+  const int full = bar(2)->maximum();
+  ASSERT_TRUE(pump_until([&] { return bar(2)->value() >= full / 2 || !saved.empty(); }, 15000));
+  EXPECT_GT(bar(0)->value(), 0);
+  EXPECT_GT(bar(1)->value(), full * 9 / 10);  // the pen is at the corner
+  sim_->send("release");
+  button(0)->click();  // "Aturar"
+  EXPECT_FALSE(caption(0)->isVisibleTo(&d));
+  EXPECT_FALSE(caption(2)->isVisibleTo(&d));
+}
+
 TEST_F(ConfigDialog, StopInTheMiddleGivesTheSamplerBackAndClosesThePort) {
   auto& d = open_dialog();
   d.findChild<QComboBox*>("model_tau")->setCurrentIndex(1);
@@ -222,6 +253,7 @@ TEST_F(ConfigDialog, SpanishCaptions) {
   EXPECT_EQ(d.windowTitle().toStdString(), "Configuración Padix");
   EXPECT_EQ(button(0)->text().toStdString(), "Test conexión");
   EXPECT_EQ(button(1)->text().toStdString(), "Cerrar");
+  EXPECT_EQ(d.findChild<QLabel*>("Picture2Label_2")->text().toStdString(), "Lecturas en la esquina");
   set_language(kLanguageCatalan);
 }
 
