@@ -247,6 +247,57 @@ TEST_F(ConfigDialog, EveryWayOutButSuccessLeavesTheTabletRunning) {
   }
 }
 
+void key(QWidget* w, int k) {
+  QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+}
+
+// The devices to choose from: name and by-id path, touch screens marked; a choice is handed on
+// at once by its key; a saved device that is unplugged now stays chosen.
+TEST_F(ConfigDialog, TheInputDeviceAndTheJoystickAreChosenFromLists) {
+  std::vector<std::string> devices_chosen;
+  std::vector<int> joysticks_chosen;
+  dialogs::EstatTauletes state{"ZETA", 0, 50, false};
+  state.candidats = {{"/dev/input/by-id/usb-Overlay-event-if00", "Overlay Touch",
+                      "/dev/input/by-id/usb-Overlay-event-if00", false},
+                     {"Panel Touchscreen", "Panel Touchscreen", "", true}};
+  state.dispositiu = "Overlay Touch";  // saved by name: the entry with that name is shown
+  state.joysticks = {"Dance Pad", "Gamepad"};
+  state.joystick = 2;
+  state.tria_dispositiu = [&](const std::string& k) { devices_chosen.push_back(k); };
+  state.tria_joystick = [&](int n) { joysticks_chosen.push_back(n); };
+  dialog_ = std::make_unique<dialogs::TabletConfigDialog>(env_, state);
+  dialog_->show();
+  auto* list = dialog_->findChild<QComboBox*>("dispositiu");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->currentIndex(), 1);
+  EXPECT_EQ(list->itemText(1).toStdString(),
+            "Overlay Touch — /dev/input/by-id/usb-Overlay-event-if00");
+  EXPECT_EQ(list->itemText(2).toStdString(), "Panel Touchscreen (pantalla tàctil)");
+  list->setFocus();
+  key(list, Qt::Key_Down);
+  key(list, Qt::Key_Up);
+  key(list, Qt::Key_Up);
+  EXPECT_EQ(devices_chosen, (std::vector<std::string>{"Panel Touchscreen",
+                                                      "/dev/input/by-id/usb-Overlay-event-if00", ""}));
+  auto* pads = dialog_->findChild<QComboBox*>("joystick");
+  ASSERT_TRUE(pads);
+  ASSERT_EQ(pads->count(), 3);
+  EXPECT_EQ(pads->currentText().toStdString(), "2: Gamepad");
+  pads->setFocus();
+  key(pads, Qt::Key_Up);
+  EXPECT_EQ(joysticks_chosen, std::vector<int>{1});
+  dialog_.reset();
+
+  state.dispositiu = "/dev/input/by-id/usb-Gone-event-if00";
+  state.joystick = 4;
+  dialog_ = std::make_unique<dialogs::TabletConfigDialog>(env_, state);
+  list = dialog_->findChild<QComboBox*>("dispositiu");
+  EXPECT_EQ(list->currentText().toStdString(), "/dev/input/by-id/usb-Gone-event-if00 (no connectat)");
+  EXPECT_EQ(dialog_->findChild<QComboBox*>("joystick")->currentText().toStdString(), "4 (no connectat)");
+}
+
 TEST_F(ConfigDialog, SpanishCaptions) {
   set_language(kLanguageSpanish);
   auto& d = open_dialog();
