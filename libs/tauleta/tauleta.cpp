@@ -16,6 +16,7 @@ DeviceSlot& tablet() {
 }
 int16_t found_port = 0;
 int16_t open_port = -1;
+std::string open_chosen;  // the chosen device the open one was found for
 
 // The tty name behind COMn.
 std::string tty_of(int n) {
@@ -38,11 +39,14 @@ int16_t TestTauleta(int16_t port, int32_t /*delay*/) {
   const bool automatic = port == 0 || port == 7;
   const bool serial = port >= 3 && port <= 6;
   if (!automatic && !serial) return 0;
-  if (tablet().is_open() && open_port == port) return 1;
-  open_port = -1;
-  tablet().close();
-  // The device the user chose in PADIX.INI ([Padix] Dispositiu), handed over by the program.
+  // The device the user chose in PADIX.INI ([Padix] Dispositiu), handed over by the program;
+  // another choice opens the device chosen now.
   const char* chosen = std::getenv("PADIX_DISPOSITIU");
+  const std::string wanted = chosen ? chosen : "";
+  if (tablet().is_open() && open_port == port && open_chosen == wanted) return 1;
+  open_port = -1;
+  open_chosen = wanted;
+  tablet().close();
   if (!tablet().find(Kind::Touch, serial ? tty_of(port - 2) : std::string(), 1,
                      chosen && !serial ? chosen : "")) {
     tablet().close();

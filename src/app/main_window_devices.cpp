@@ -8,6 +8,9 @@
 #include "app/device_set.h"
 #include "app/main_window.h"
 #include "app/serial_reconnect.h"
+#include "candidates.h"
+#include "common/numbers.h"
+#include "common/text.h"
 #include "dialogs/tablet_config_dialog.h"
 #include "i18n/device_texts.h"
 #include "i18n/messages.h"
@@ -116,6 +119,24 @@ void MainWindow::configura_tauletes() {
       }};
   dialogs::EstatTauletes state{config_.model, config_.port, config_.retard_port,
                                e_.state.dispositiu_present == -1};
+  for (const evdev::Candidate& c : evdev::list_candidates())
+    state.candidats.push_back({c.key(), c.name, c.by_id, c.screen});
+  state.dispositiu = trim(e_.p.profiles.read_string(ini_path(), "Padix", "Dispositiu", "", 260));
+  state.joysticks = e_.p.joystick.names();
+  state.joystick = static_cast<int>(
+      leading_number(e_.p.profiles.read_string(ini_path(), "Padix", "Joystick", "0", 16)));
+  state.tria_dispositiu = [this](const std::string& key) {
+    e_.p.profiles.write_string(ini_path(), "Padix", "Dispositiu", key);
+    equip_->prepara(ini_path());
+    // The touch tablet in use moves to the device chosen at once.
+    if (config_.model == "ZETA" && e_.state.dispositiu_present == -1 &&
+        !run::inicia_dispositiu(devices_, config_.model, config_.port, config_.retard_port))
+      e_.state.dispositiu_present = 0;
+  };
+  state.tria_joystick = [this](int n) {
+    e_.p.profiles.write_string(ini_path(), "Padix", "Joystick", std::to_string(n));
+    equip_->prepara(ini_path());
+  };
   dialogs::TabletConfigDialog dialog(env, state, this);
   dialog.exec();
   if (e_.state.dispositiu_present == -1) {

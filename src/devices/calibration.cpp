@@ -43,6 +43,16 @@ void Calibracio::comenca(int model, int port, const std::string& v_ini) {
     comenca_nova();
 }
 
+// Bar 1: how near the pen is to the left edge (full at the corner).
+int Calibracio::proximitat(std::int32_t x) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{kAmplada} * (120 - x) / 119, 0, kAmplada));
+}
+
+// Bar 2: the corner readings counted so far against the number that ends the procedure.
+int Calibracio::lectures(int count, int needed) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} * kAmplada / needed, 0, kAmplada));
+}
+
 void Calibracio::comenca_zeta(const std::string& v_ini) {
   // 32-bit: "Pentium III" gives a limit of 35000.
   const double start = leading_number(v_ini);
@@ -54,6 +64,7 @@ void Calibracio::comenca_zeta(const std::string& v_ini) {
   barra1_ = true;
   delay_ = round32(start);
   count_ = 0;
+  view_.barra(2, 0);
   first_ms_ = 0;
   last_corner_ = false;
   estat_ = Estat::Zeta;
@@ -87,14 +98,15 @@ void Calibracio::pas_zeta() {
     if (corner) {
       ++count_;
       if (count_ == 1) first_ms_ = env_.clock.now_ms();
-      if (count_ == 5) return acaba(true, answered_);
+      if (count_ == kLecturesZeta) return acaba(true, answered_);
     }
-    if (x > 0 && x < 120) view_.barra(1, 28 * (120 - x));
+    if (x > 0 && x < 120) view_.barra(1, proximitat(x));
+    view_.barra(2, lectures(count_, kLecturesZeta));
   } else {
     // The touch-tablet library on Linux reads input devices, which need no timing: a tablet
     // that does not answer at one delay answers at none, so the search ends here rather than
     // stepping through up to 90 delays that change nothing.
-    return acaba(count_ >= 5, answered_);
+    return acaba(count_ >= kLecturesZeta, answered_);
   }
   view_.programa(kPasZetaMs);
 }
@@ -132,6 +144,7 @@ void Calibracio::comenca_nova() {
   barra1_ = true;
   view_.barra(1, 0);
   view_.barra(0, 1);
+  view_.barra(2, 0);
   i_ = 0;
   count_ = 0;
   seen_ = env_.nova.paquets;
@@ -141,16 +154,17 @@ void Calibracio::comenca_nova() {
 
 void Calibracio::pas_nova() {
   ++i_;
-  view_.barra(0, i_);
+  view_.barra(0, static_cast<int>(std::int64_t{i_} * kAmplada / kPassosNova));
   // Only a packet that arrived since the last step counts.
   const bool fresh = env_.nova.paquets != seen_;
   seen_ = env_.nova.paquets;
   const PuntNova p = env_.nova.darrer_paquet;
   if (fresh && p.x * p.y != 0 && p.x >= 1 && p.x < 10 && p.y >= 1 && p.y < 10) ++count_;
   if (count_ == 0) noted_ms_ = env_.clock.now_ms();
-  if (count_ == 10) return acaba(true, env_.nova.retard_port);
-  if (fresh && p.x > 0 && p.x < 120) view_.barra(1, std::min(680 * count_, kAmplada));
+  if (count_ == kLecturesNova) return acaba(true, env_.nova.retard_port);
+  if (fresh && p.x > 0 && p.x < 120) view_.barra(1, proximitat(p.x));
   if (env_.clock.now_ms() - noted_ms_ > 20000) count_ = 0;
+  view_.barra(2, lectures(count_, kLecturesNova));
   if (i_ >= kPassosNova) return acaba(count_ >= 9, env_.nova.retard_port);
   view_.programa(kPasNovaMs);
 }

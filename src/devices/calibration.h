@@ -56,6 +56,14 @@ class Calibracio {
   static constexpr int kPasZetaMs = 100;
   static constexpr int kPasNovaMs = 10;
   static constexpr int kPassosNova = 3400;
+  // Corner readings that end each procedure with success.
+  static constexpr int kLecturesZeta = 5;
+  static constexpr int kLecturesNova = 10;
+
+  // The three bars: 0 how far the procedure has gone, 1 how near the pen is to the corner,
+  // 2 the corner readings counted so far.
+  static int proximitat(std::int32_t x);
+  static int lectures(int count, int needed);
 
   Calibracio(EntornCalibracio& env, VistaCalibracio& view) : env_(env), view_(view) {}
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "i18n/device_texts.h"
 #include "i18n/messages.h"
 #include "run/config.h"
 
@@ -54,24 +55,43 @@ TabletConfigDialog::TabletConfigDialog(devices::EntornCalibracio& env, const Est
   v_fi_->setObjectName("v_fi");
   v_fi_->setReadOnly(true);
 
+  dispositiu_ = new QComboBox(this);
+  dispositiu_->setObjectName("dispositiu");
+  omple_dispositius();
+  joystick_ = new QComboBox(this);
+  joystick_->setObjectName("joystick");
+  omple_joysticks();
+
   auto* form = new QFormLayout;
   form->addRow(t("Model:", "Modelo:"), model_);
   form->addRow(t("Port:", "Puerto:"), port_);
   form->addRow(t("Ordinador:", "Ordenador:"), tipus_);
   form->addRow(t("Retard inicial:", "Retardo inicial:"), v_ini_);
   form->addRow(t("Retard:", "Retardo:"), v_fi_);
+  form->addRow(QString::fromStdString(text_caption_dispositiu()), dispositiu_);
+  form->addRow(u("Joystick:"), joystick_);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   for (int i = 0; i < 3; ++i) {
-    bars_[i] = new QProgressBar(this);
+    // Each bar has its caption above it; they show and hide together.
+    bar_boxes_[i] = new QWidget(this);
+    auto* box = new QVBoxLayout(bar_boxes_[i]);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(QString::fromStdString(text_barra_calibracio(i)), bar_boxes_[i]);
+    caption->setObjectName(QString("Picture2Label_%1").arg(i));
+    bars_[i] = new QProgressBar(bar_boxes_[i]);
+    caption->setBuddy(bars_[i]);
+    bars_[i]->setAccessibleName(caption->text());
     bars_[i]->setObjectName(QString("Picture2_%1").arg(i));
     bars_[i]->setRange(0, devices::Calibracio::kAmplada);
     bars_[i]->setValue(0);
     bars_[i]->setTextVisible(false);
     bars_[i]->setMinimumWidth(340);
-    bars_[i]->setVisible(false);
-    layout->addWidget(bars_[i]);
+    box->addWidget(caption);
+    box->addWidget(bars_[i]);
+    bar_boxes_[i]->setVisible(false);
+    layout->addWidget(bar_boxes_[i]);
   }
   test_ = new QPushButton(caption_test(), this);
   test_->setObjectName("Command1_0");
@@ -90,6 +110,13 @@ TabletConfigDialog::TabletConfigDialog(devices::EntornCalibracio& env, const Est
   connect(test_, &QPushButton::clicked, this, [this] { boto_test(); });
   connect(close_, &QPushButton::clicked, this, [this] { accept(); });
   connect(tipus_, &QComboBox::currentIndexChanged, this, [this](int i) { tria_tipus(i); });
+  // A choice is saved at once, so the test that follows reads the device chosen.
+  connect(dispositiu_, &QComboBox::activated, this, [this](int i) {
+    if (state_.tria_dispositiu) state_.tria_dispositiu(dispositiu_->itemData(i).toString().toStdString());
+  });
+  connect(joystick_, &QComboBox::activated, this, [this](int i) {
+    if (state_.tria_joystick) state_.tria_joystick(i);
+  });
   // A start delay typed by hand is kept; the type shows "Altres" for it.
   connect(v_ini_, &QLineEdit::textEdited, this, [this] {
     const QSignalBlocker block(tipus_);
@@ -106,6 +133,39 @@ TabletConfigDialog::TabletConfigDialog(devices::EntornCalibracio& env, const Est
 TabletConfigDialog::~TabletConfigDialog() {
   calib_.atura();
   if (cursor_) QApplication::restoreOverrideCursor();
+}
+
+void TabletConfigDialog::omple_dispositius() {
+  dispositiu_->addItem(QString::fromStdString(text_dispositiu_automatic()), QString());
+  bool listed = state_.dispositiu.empty();
+  for (const CandidatTauleta& c : state_.candidats) {
+    QString text = QString::fromStdString(c.nom);
+    if (!c.by_id.empty()) text += u(" — ") + QString::fromStdString(c.by_id);
+    if (c.pantalla) text += u(" (") + QString::fromStdString(text_pantalla_tactil()) + u(")");
+    dispositiu_->addItem(text, QString::fromStdString(c.clau));
+    // The saved key may be the name or any path of the device.
+    if (!listed && (state_.dispositiu == c.clau || state_.dispositiu == c.nom ||
+                    state_.dispositiu == c.by_id)) {
+      dispositiu_->setCurrentIndex(dispositiu_->count() - 1);
+      listed = true;
+    }
+  }
+  // A saved device that is unplugged now stays chosen, and says so.
+  if (!listed) {
+    dispositiu_->addItem(QString::fromStdString(state_.dispositiu + " (" + text_no_connectat() + ")"),
+                         QString::fromStdString(state_.dispositiu));
+    dispositiu_->setCurrentIndex(dispositiu_->count() - 1);
+  }
+}
+
+void TabletConfigDialog::omple_joysticks() {
+  joystick_->addItem(QString::fromStdString(text_joystick_primer()));
+  for (std::size_t i = 0; i < state_.joysticks.size(); ++i)
+    joystick_->addItem(QString("%1: %2").arg(i + 1).arg(QString::fromStdString(state_.joysticks[i])));
+  // A saved number beyond the joysticks plugged in now is kept.
+  while (joystick_->count() <= state_.joystick)
+    joystick_->addItem(QString("%1 (%2)").arg(joystick_->count()).arg(QString::fromStdString(text_no_connectat())));
+  joystick_->setCurrentIndex(std::max(state_.joystick, 0));
 }
 
 QString TabletConfigDialog::port_text() const { return port_->currentText(); }
@@ -147,9 +207,9 @@ void TabletConfigDialog::barra(int index, int width) {
 }
 
 void TabletConfigDialog::barres_visibles(bool b0, bool b1, bool b2) {
-  bars_[0]->setVisible(b0);
-  bars_[1]->setVisible(b1);
-  bars_[2]->setVisible(b2);
+  bar_boxes_[0]->setVisible(b0);
+  bar_boxes_[1]->setVisible(b1);
+  bar_boxes_[2]->setVisible(b2);
 }
 
 void TabletConfigDialog::en_marxa(bool running) {

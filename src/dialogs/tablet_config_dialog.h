@@ -4,6 +4,8 @@
 // procedures run step by step on a timer, so the dialog stays responsive and "Aturar" works.
 #include <QDialog>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "devices/calibration.h"
 
@@ -15,11 +17,26 @@ class QTimer;
 
 namespace padix::dialogs {
 
+// An input device the touch tablet model may read ([Padix] Dispositiu).
+struct CandidatTauleta {
+  std::string clau;    // what PADIX.INI keeps: its /dev/input/by-id path, else its name
+  std::string nom;     // its name
+  std::string by_id;   // its by-id path, empty when it has none
+  bool pantalla = false;  // a touch screen: never taken unless chosen
+};
+
 struct EstatTauletes {
   std::string model;           // the configured model
   i16 port = 0;                // the configured port code
   std::int32_t retard_port = 0;
   bool present = false;        // dispositiu_present is -1
+  std::vector<CandidatTauleta> candidats = {};
+  std::string dispositiu = {};  // [Padix] Dispositiu, empty: automatic
+  std::vector<std::string> joysticks = {};  // the joysticks plugged in, in SDL's order
+  int joystick = 0;            // [Padix] Joystick, 1-based; 0: the first that answers
+  // Called when the user picks another device (its key, empty for automatic) or joystick.
+  std::function<void(const std::string&)> tria_dispositiu = {};
+  std::function<void(int)> tria_joystick = {};
 };
 
 class TabletConfigDialog final : public QDialog, public devices::VistaCalibracio {
@@ -47,6 +64,8 @@ class TabletConfigDialog final : public QDialog, public devices::VistaCalibracio
  private:
   void tria_tipus(int index);
   void boto_test();
+  void omple_dispositius();
+  void omple_joysticks();
 
   devices::EntornCalibracio& env_;
   EstatTauletes state_;
@@ -56,9 +75,12 @@ class TabletConfigDialog final : public QDialog, public devices::VistaCalibracio
   QComboBox* model_ = nullptr;
   QComboBox* port_ = nullptr;
   QComboBox* tipus_ = nullptr;
+  QComboBox* dispositiu_ = nullptr;
+  QComboBox* joystick_ = nullptr;
   QLineEdit* v_ini_ = nullptr;
   QLineEdit* v_fi_ = nullptr;
   QProgressBar* bars_[3] = {};
+  QWidget* bar_boxes_[3] = {};
   QPushButton* test_ = nullptr;
   QPushButton* close_ = nullptr;
   QTimer* step_ = nullptr;

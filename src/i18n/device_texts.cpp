@@ -67,4 +67,31 @@ std::string text_color_palid() {
                "marcador, d'un color viu. No s'ha desat.";
 }
 
+std::string text_barra_calibracio(int index) {
+  const bool es = language_is_spanish();
+  switch (index) {
+    case 0: return es ? "Progreso de la prueba" : "Progrés de la prova";
+    case 1: return es ? "Proximidad del lápiz a la esquina superior izquierda"
+                      : "Proximitat del llapis a la cantonada superior esquerra";
+    default: return es ? "Lecturas en la esquina" : "Lectures a la cantonada";
+  }
+}
+
+std::string text_caption_dispositiu() { return language_is_spanish() ? "Dispositivo:" : "Dispositiu:"; }
+
+std::string text_dispositiu_automatic() {
+  return language_is_spanish() ? "Automático (la primera tableta que no es la pantalla)"
+                               : "Automàtic (la primera tauleta que no és la pantalla)";
+}
+
+std::string text_pantalla_tactil() {
+  return language_is_spanish() ? "pantalla táctil" : "pantalla tàctil";
+}
+
+std::string text_no_connectat() { return language_is_spanish() ? "no conectado" : "no connectat"; }
+
+std::string text_joystick_primer() {
+  return language_is_spanish() ? "El primero que responda" : "El primer que respongui";
+}
+
 }  // namespace padix

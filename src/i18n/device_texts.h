@@ -25,4 +25,14 @@ std::string text_marcador_no_trobat();
 // The colour picked for the marker is too pale (paper, a wall): it is not saved.
 std::string text_color_palid();
 
+// The captions of the tablet configuration dialog's three bars (index 0..2).
+std::string text_barra_calibracio(int index);
+
+// The tablet configuration dialog's choice of input device and of joystick.
+std::string text_caption_dispositiu();    // "Dispositiu:"
+std::string text_dispositiu_automatic();  // the first touch tablet that is not the screen
+std::string text_pantalla_tactil();       // marks a touch screen in the list
+std::string text_no_connectat();          // marks a saved device that is not plugged in now
+std::string text_joystick_primer();       // the first joystick that answers
+
 }  // namespace padix

@@ -12,6 +12,8 @@ namespace padix::platform {
 struct Frame {
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgb;  // width * height * 3 bytes, rows top to bottom
+  // The camera's own picture size, whose shape the picture was stretched from; 0 when unknown.
+  int source_width = 0, source_height = 0;
 };
 
 class Capture {

@@ -2,6 +2,7 @@
 // Joystick position query, axes 0..65535 and the button mask.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace padix::platform {
@@ -20,6 +21,8 @@ class Joystick {
   // A handle that stays with joystick `index` (the index-th plugged in now) while it is plugged
   // in, whatever else is plugged or pulled out; -1 when there is no such joystick.
   virtual int handle(int index) { return read(index) ? index : -1; }
+  // The names of the joysticks plugged in now, in index order, for the user to choose from.
+  virtual std::vector<std::string> names() { return {}; }
   // Every reading of the joystick `handle` since the previous call, oldest first, the reading
   // as of now last: a step shorter than the time between two calls is still seen. Empty while
   // the joystick is not connected.

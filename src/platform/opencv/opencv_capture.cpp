@@ -45,6 +45,9 @@ bool OpenCvCapture::frame(Frame& out) {
   mirra(rgb);
   out.width = rgb.cols;
   out.height = rgb.rows;
+  const cv::Size own = fil_.mida_font();
+  out.source_width = own.width;
+  out.source_height = own.height;
   out.rgb.assign(rgb.data, rgb.data + rgb.total() * 3);
   return true;
 }

@@ -131,6 +131,18 @@ void SdlJoystick::follow(Held& h) {
   }
 }
 
+std::vector<std::string> SdlJoystick::names() {
+  start();
+  std::vector<std::string> out;
+  if (!ready_) return out;
+  take_events();
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    const char* name = SDL_JoystickNameForIndex(i);
+    out.emplace_back(name ? name : "");
+  }
+  return out;
+}
+
 int SdlJoystick::handle(int index) {
   start();
   if (!ready_ || index < 0) return -1;

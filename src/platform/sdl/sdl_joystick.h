@@ -26,6 +26,7 @@ class SdlJoystick final : public Joystick {
   // index is SDL's device index (0 = the first joystick).
   std::optional<JoystickState> read(int index) override;
   int handle(int index) override;
+  std::vector<std::string> names() override;
   std::vector<JoystickState> readings(int handle) override;
 
  private:

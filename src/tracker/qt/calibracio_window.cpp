@@ -40,13 +40,30 @@ Picture1::Picture1(QWidget* parent) : QWidget(parent) {
   setCursor(Qt::CrossCursor);
 }
 
+// The picture keeps the camera's shape: a 16:9 camera is shown letterboxed, not stretched.
+QRectF Picture1::area() const {
+  const double w = width(), h = height();
+  if (aspecte <= 0 || w <= 0 || h <= 0) return QRectF(0, 0, w, h);
+  if (aspecte > w / h) {
+    const double hh = w / aspecte;
+    return QRectF(0, (h - hh) / 2, w, hh);
+  }
+  const double ww = h * aspecte;
+  return QRectF((w - ww) / 2, 0, ww, h);
+}
+
 void Picture1::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), QColor(64, 64, 64));
+  // Everything below is drawn in the picture's own 640 x 480 coordinates.
+  const QRectF a = area();
+  p.translate(a.topLeft());
+  p.scale(a.width() / 640.0, a.height() / 480.0);
+  const QRect pic(0, 0, 640, 480);
   if (preview_on && !preview.isNull())
-    p.drawImage(rect(), preview);
+    p.drawImage(pic, preview);
   else if (image1_visible && !image1.isNull())
-    p.drawImage(rect(), image1);
+    p.drawImage(pic, image1);
   QFont f = font();
   f.setBold(true);
   p.setFont(f);
@@ -76,7 +93,11 @@ void Picture1::paintEvent(QPaintEvent*) {
 }
 
 void Picture1::mousePressEvent(QMouseEvent* e) {
-  if (on_press) on_press(e->position().x(), e->position().y());
+  const QRectF a = area();
+  if (!a.contains(e->position()) || a.width() <= 0 || a.height() <= 0) return;
+  if (on_press)
+    on_press((e->position().x() - a.left()) * 640.0 / a.width(),
+             (e->position().y() - a.top()) * 480.0 / a.height());
 }
 
 // The second press of a double click has come as a press already.
@@ -266,6 +287,9 @@ void FinestraCalibracio::refresca_previsualitzacio() {
   if (!serveis_.captura.frame(f) || f.width <= 0 || f.height <= 0) return;
   picture_->preview =
       QImage(f.rgb.data(), f.width, f.height, f.width * 3, QImage::Format_RGB888).copy();
+  picture_->aspecte = f.source_width > 0 && f.source_height > 0
+                          ? static_cast<double>(f.source_width) / f.source_height
+                          : 0.0;
   picture_->update();
 }
 

@@ -26,6 +26,8 @@ class Picture1 : public QWidget {
   std::function<void(double, double)> on_press;
 
   QImage preview;  // live picture while the preview runs
+  double aspecte = 0;  // the camera's width / height; 0: fill the picture
+  QRectF area() const;  // where the picture lies on the widget
   QImage image1;   // the photograph
   bool image1_visible = false;
   bool preview_on = false;

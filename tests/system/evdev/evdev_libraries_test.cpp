@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "candidates.h"
 #include "platform/devicelibs/device_libraries.h"
 #include "support/evdev_node.h"
 
@@ -146,6 +147,39 @@ TEST_F(EvdevLibraries, NeitherATouchpadNorATouchScreenIsTakenUnlessChosen) {
   EXPECT_NE(tauleta.test_tauleta(0, 0), 0);
   nodes().push(2, frame({E::ev(EV_ABS, ABS_X, 4095), E::ev(EV_ABS, ABS_Y, 0), E::ev(EV_KEY, BTN_TOUCH, 1)}));
   EXPECT_EQ(read().r, 1);
+  ::unsetenv("PADIX_DISPOSITIU");
+  nodes().remove(1);
+  nodes().remove(2);
+  read();
+}
+
+// The list the configuration dialog offers holds the screen too, marked; choosing another
+// device while one is open moves the library to the device chosen.
+TEST_F(EvdevLibraries, CandidatesListTheScreenAndAChoiceMovesTheLibraryToIt) {
+  using E = EvdevNodes;
+  EvdevSpec overlay = touch_tablet();
+  overlay.name = "Padix Test Overlay";
+  nodes().add(1, overlay);
+  EvdevSpec screen = touch_tablet();
+  screen.name = "Padix Test Touchscreen";
+  screen.props = {INPUT_PROP_DIRECT};
+  nodes().add(2, screen);
+  const auto list = evdev::list_candidates();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].name, "Padix Test Overlay");
+  EXPECT_FALSE(list[0].screen);
+  EXPECT_EQ(list[1].key(), "Padix Test Touchscreen");  // no by-id link: kept by its name
+  EXPECT_TRUE(list[1].screen);
+
+  ::unsetenv("PADIX_DISPOSITIU");
+  ASSERT_NE(tauleta.test_tauleta(0, 0), 0);
+  const auto touch = frame({E::ev(EV_ABS, ABS_X, 4095), E::ev(EV_ABS, ABS_Y, 0), E::ev(EV_KEY, BTN_TOUCH, 1)});
+  nodes().push(2, touch);
+  EXPECT_EQ(read().r, 0) << "the overlay is read, not the screen";
+  ::setenv("PADIX_DISPOSITIU", list[1].key().c_str(), 1);
+  ASSERT_NE(tauleta.test_tauleta(0, 0), 0);
+  nodes().push(2, touch);
+  EXPECT_EQ(read().r, 1) << "the screen chosen now is read";
   ::unsetenv("PADIX_DISPOSITIU");
   nodes().remove(1);
   nodes().remove(2);

@@ -277,5 +277,36 @@ TEST_F(CalibrationTest, StopDuringAReplyWaitEndsTheProcedure) {
   EXPECT_EQ(fp.serial.written, "@Z0\r") << "nothing more was sent after the stop";
 }
 
+
+// The bars: 0 the part of the procedure done, 1 the pen's nearness to the corner, 2 the corner
+// readings counted against the number that ends the procedure.
+TEST_F(CalibrationTest, BarsFillWithProgressNearnessAndCornerReadings) {
+  tablet.answers_from = 0;
+  tablet.px = 60;
+  tablet.py = 60;
+  calib.comenca(0, 3, " 200");
+  run(1);
+  EXPECT_EQ(view.bars[0], 200 * Calibracio::kAmplada / 2000);
+  EXPECT_EQ(view.bars[1], Calibracio::kAmplada * 60 / 119);
+  EXPECT_EQ(view.bars[2], 0);
+  tablet.px = tablet.py = 2;
+  run(2);
+  EXPECT_EQ(view.bars[1], Calibracio::kAmplada * 118 / 119);
+  EXPECT_EQ(view.bars[2], 2 * Calibracio::kAmplada / Calibracio::kLecturesZeta);
+  calib.atura();
+
+  NovaLine line(fp);
+  calib.comenca(1, 3, "");
+  EXPECT_EQ(view.bars[2], 0);
+  run(Calibracio::kPassosNova / 2);
+  EXPECT_EQ(view.bars[0], Calibracio::kAmplada / 2);
+  for (int i = 0; i < 4; ++i) {
+    line.packet(2, 3);
+    run(1);
+  }
+  EXPECT_EQ(view.bars[1], Calibracio::kAmplada * 118 / 119);
+  EXPECT_EQ(view.bars[2], 4 * Calibracio::kAmplada / Calibracio::kLecturesNova);
+}
+
 }  // namespace
 }  // namespace padix::devices

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -125,6 +127,35 @@ TEST_F(ConfigDialog, NovaCalibrationOnTheSimulatedTablet) {
   EXPECT_TRUE(nova.obert());
 }
 
+// While the corner is held the bars show what their captions say: the procedure moving on, the
+// pen at the corner, the corner readings growing towards the number that ends it.
+TEST_F(ConfigDialog, BarsAreCaptionedAndFillAsTheCornerIsHeld) {
+  auto& d = open_dialog();
+  d.findChild<QComboBox*>("model_tau")->setCurrentIndex(1);
+  auto bar = [&](int i) { return d.findChild<QProgressBar*>(QString("Picture2_%1").arg(i)); };
+  auto caption = [&](int i) { return d.findChild<QLabel*>(QString("Picture2Label_%1").arg(i)); };
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(bar(i) && caption(i));
+  EXPECT_EQ(caption(0)->text().toStdString(), "Progrés de la prova");
+  EXPECT_EQ(caption(2)->text().toStdString(), "Lectures a la cantonada");
+  EXPECT_FALSE(caption(2)->isVisibleTo(&d));
+  button(0)->click();
+  ASSERT_TRUE(pump_until([&] { return sim_->streaming(); }, 5000)) << sim_->log();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(caption(i)->isVisibleTo(&d));
+    EXPECT_TRUE(bar(i)->isVisibleTo(&d));
+  }
+  EXPECT_EQ(bar(2)->value(), 0);
+  sim_->send("press 3 3");
+  const int full = bar(2)->maximum();
+  ASSERT_TRUE(pump_until([&] { return bar(2)->value() >= full / 2 || !saved.empty(); }, 15000));
+  EXPECT_GT(bar(0)->value(), 0);
+  EXPECT_GT(bar(1)->value(), full * 9 / 10);  // the pen is at the corner
+  sim_->send("release");
+  button(0)->click();  // "Aturar"
+  EXPECT_FALSE(caption(0)->isVisibleTo(&d));
+  EXPECT_FALSE(caption(2)->isVisibleTo(&d));
+}
+
 TEST_F(ConfigDialog, StopInTheMiddleGivesTheSamplerBackAndClosesThePort) {
   auto& d = open_dialog();
   d.findChild<QComboBox*>("model_tau")->setCurrentIndex(1);
@@ -216,12 +247,64 @@ TEST_F(ConfigDialog, EveryWayOutButSuccessLeavesTheTabletRunning) {
   }
 }
 
+void key(QWidget* w, int k) {
+  QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+}
+
+// The devices to choose from: name and by-id path, touch screens marked; a choice is handed on
+// at once by its key; a saved device that is unplugged now stays chosen.
+TEST_F(ConfigDialog, TheInputDeviceAndTheJoystickAreChosenFromLists) {
+  std::vector<std::string> devices_chosen;
+  std::vector<int> joysticks_chosen;
+  dialogs::EstatTauletes state{"ZETA", 0, 50, false};
+  state.candidats = {{"/dev/input/by-id/usb-Overlay-event-if00", "Overlay Touch",
+                      "/dev/input/by-id/usb-Overlay-event-if00", false},
+                     {"Panel Touchscreen", "Panel Touchscreen", "", true}};
+  state.dispositiu = "Overlay Touch";  // saved by name: the entry with that name is shown
+  state.joysticks = {"Dance Pad", "Gamepad"};
+  state.joystick = 2;
+  state.tria_dispositiu = [&](const std::string& k) { devices_chosen.push_back(k); };
+  state.tria_joystick = [&](int n) { joysticks_chosen.push_back(n); };
+  dialog_ = std::make_unique<dialogs::TabletConfigDialog>(env_, state);
+  dialog_->show();
+  auto* list = dialog_->findChild<QComboBox*>("dispositiu");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->currentIndex(), 1);
+  EXPECT_EQ(list->itemText(1).toStdString(),
+            "Overlay Touch — /dev/input/by-id/usb-Overlay-event-if00");
+  EXPECT_EQ(list->itemText(2).toStdString(), "Panel Touchscreen (pantalla tàctil)");
+  list->setFocus();
+  key(list, Qt::Key_Down);
+  key(list, Qt::Key_Up);
+  key(list, Qt::Key_Up);
+  EXPECT_EQ(devices_chosen, (std::vector<std::string>{"Panel Touchscreen",
+                                                      "/dev/input/by-id/usb-Overlay-event-if00", ""}));
+  auto* pads = dialog_->findChild<QComboBox*>("joystick");
+  ASSERT_TRUE(pads);
+  ASSERT_EQ(pads->count(), 3);
+  EXPECT_EQ(pads->currentText().toStdString(), "2: Gamepad");
+  pads->setFocus();
+  key(pads, Qt::Key_Up);
+  EXPECT_EQ(joysticks_chosen, std::vector<int>{1});
+  dialog_.reset();
+
+  state.dispositiu = "/dev/input/by-id/usb-Gone-event-if00";
+  state.joystick = 4;
+  dialog_ = std::make_unique<dialogs::TabletConfigDialog>(env_, state);
+  list = dialog_->findChild<QComboBox*>("dispositiu");
+  EXPECT_EQ(list->currentText().toStdString(), "/dev/input/by-id/usb-Gone-event-if00 (no connectat)");
+  EXPECT_EQ(dialog_->findChild<QComboBox*>("joystick")->currentText().toStdString(), "4 (no connectat)");
+}
+
 TEST_F(ConfigDialog, SpanishCaptions) {
   set_language(kLanguageSpanish);
   auto& d = open_dialog();
   EXPECT_EQ(d.windowTitle().toStdString(), "Configuración Padix");
   EXPECT_EQ(button(0)->text().toStdString(), "Test conexión");
   EXPECT_EQ(button(1)->text().toStdString(), "Cerrar");
+  EXPECT_EQ(d.findChild<QLabel*>("Picture2Label_2")->text().toStdString(), "Lecturas en la esquina");
   set_language(kLanguageCatalan);
 }
 
