@@ -426,111 +426,129 @@ void X11KeysAndWindows::release_all() {
   XSync(x_.get(), False);
 }
 
-bool X11KeysAndWindows::send_keys(const std::vector<KeyStroke>& strokes) {
-  Display* d = x_.get();
-  if (!refresh_keymap()) return false;
+namespace {
 
-  // The keysyms of the run in the order they come, as the loop below will look them up.
+// With Control or Alt held a letter is the shortcut's key: "^A" is Control+A, not
+// Control+Shift+A.
+template <typename Held>
+unsigned long keysym_to_type(char32_t c, const Held& held) {
+  const unsigned long sym = keysym_of_char(c);
+  if (sym == NoSymbol || !(held.contains(Key::Control) || held.contains(Key::Alt))) return sym;
+  return xkb_keysym_to_lower(static_cast<xkb_keysym_t>(sym));
+}
+
+// The keysyms of a run in the order they come, as the typing loop will look them up.
+std::vector<unsigned long> keysyms_in_order(const std::vector<KeyStroke>& strokes) {
   std::vector<unsigned long> in_order;
-  {
-    std::set<Key> down;
-    for (const KeyStroke& s : strokes) {
-      unsigned long sym = NoSymbol;
-      if (s.kind == KeyStroke::Kind::Down) {
-        sym = keysym_of_key(s.key);
-        down.insert(s.key);
-      } else if (s.kind == KeyStroke::Kind::Up) {
-        down.erase(s.key);
-      } else {
-        sym = keysym_of_char(s.ch);
-        if (down.contains(Key::Control) || down.contains(Key::Alt))
-          sym = xkb_keysym_to_lower(static_cast<xkb_keysym_t>(sym));
-      }
-      if (sym != NoSymbol && std::find(in_order.begin(), in_order.end(), sym) == in_order.end())
-        in_order.push_back(sym);
+  std::set<Key> down;
+  for (const KeyStroke& s : strokes) {
+    unsigned long sym = NoSymbol;
+    if (s.kind == KeyStroke::Kind::Down) {
+      sym = keysym_of_key(s.key);
+      down.insert(s.key);
+    } else if (s.kind == KeyStroke::Kind::Up) {
+      down.erase(s.key);
+    } else {
+      sym = keysym_to_type(s.ch, down);
+    }
+    if (sym != NoSymbol && std::find(in_order.begin(), in_order.end(), sym) == in_order.end())
+      in_order.push_back(sym);
+  }
+  return in_order;
+}
+
+}  // namespace
+
+// Caps Lock, a modifier key the user holds (Shift on a keyboard beside the tablet) and a
+// latched or locked sticky modifier would all change what the run types: they are set aside
+// for the run and put back after it.
+X11KeysAndWindows::SetAside X11KeysAndWindows::set_aside_modifiers() {
+  Display* d = x_.get();
+  XkbStateRec state{};
+  XkbGetState(d, XkbUseCoreKbd, &state);
+  constexpr unsigned kSetAside = LockMask | ShiftMask | ControlMask | Mod1Mask | Mod4Mask | Mod5Mask;
+  SetAside aside;
+  aside.locked = state.locked_mods & kSetAside;
+  aside.latched = state.latched_mods & kSetAside;
+  if (aside.locked) XkbLockModifiers(d, XkbUseCoreKbd, aside.locked, 0);
+  if (aside.latched) XkbLatchModifiers(d, XkbUseCoreKbd, aside.latched, 0);
+  aside.held_by_user = release_user_modifiers();
+  return aside;
+}
+
+void X11KeysAndWindows::restore_modifiers(const SetAside& aside) {
+  Display* d = x_.get();
+  for (KeyCode code : aside.held_by_user) XTestFakeKeyEvent(d, code, True, CurrentTime);
+  if (aside.latched) XkbLatchModifiers(d, XkbUseCoreKbd, aside.latched, aside.latched);
+  if (aside.locked) XkbLockModifiers(d, XkbUseCoreKbd, aside.locked, aside.locked);
+}
+
+bool X11KeysAndWindows::press_key(Key k, HeldKeys& held, const std::set<unsigned long>& needed) {
+  const Found f = keycode_for(keysym_of_key(k), false, needed);
+  if (!f.code) return false;
+  press(f.code);
+  held[k] = f.code;
+  return true;
+}
+
+void X11KeysAndWindows::release_key(Key k, HeldKeys& held) {
+  if (const auto it = held.find(k); it != held.end()) {
+    release(it->second);
+    held.erase(it);
+  }
+}
+
+// Presses and releases the key of one character, with Shift around it when its keysym sits on
+// the shifted level and the run does not hold Shift already.
+bool X11KeysAndWindows::type_char(char32_t c, const HeldKeys& held, const std::set<unsigned long>& needed) {
+  const unsigned long sym = keysym_to_type(c, held);
+  if (sym == NoSymbol) return false;
+  const Found f = keycode_for(sym, true, needed);
+  if (!f.code) return false;
+  const bool add_shift = f.shift && !held.contains(Key::Shift);
+  if (add_shift && !shift_code_) return false;
+  const KeyCode shift_code = shift_code_;
+  if (add_shift) press(shift_code);
+  press(f.code);
+  release(f.code);
+  if (add_shift) release(shift_code);
+  return true;
+}
+
+bool X11KeysAndWindows::type_strokes(const std::vector<KeyStroke>& strokes, const std::set<unsigned long>& needed) {
+  HeldKeys held;
+  int since_flush = 0;
+  for (const KeyStroke& s : strokes) {
+    if (s.kind == KeyStroke::Kind::Down) {
+      if (!press_key(s.key, held, needed)) return false;
+    } else if (s.kind == KeyStroke::Kind::Up) {
+      release_key(s.key, held);
+    } else if (!type_char(s.ch, held, needed)) {
+      return false;
+    }
+    // Keep the request buffer short so the server starts on the keys while we queue more.
+    if (++since_flush >= 32) {
+      XFlush(x_.get());
+      since_flush = 0;
     }
   }
+  return true;
+}
+
+bool X11KeysAndWindows::send_keys(const std::vector<KeyStroke>& strokes) {
+  if (!refresh_keymap()) return false;
+  const std::vector<unsigned long> in_order = keysyms_in_order(strokes);
   const std::set<unsigned long> needed(in_order.begin(), in_order.end());
   forget_stale_bindings(needed);
   if (!bind_missing(in_order, needed)) return false;
 
-  // Caps Lock, a modifier key the user holds (Shift on a keyboard beside the tablet) and a
-  // latched or locked sticky modifier would all change what the run types: they are set aside
-  // for the run and put back after it.
-  XkbStateRec state{};
-  XkbGetState(d, XkbUseCoreKbd, &state);
-  constexpr unsigned kSetAside = LockMask | ShiftMask | ControlMask | Mod1Mask | Mod4Mask | Mod5Mask;
-  const unsigned locked = state.locked_mods & kSetAside;
-  const unsigned latched = state.latched_mods & kSetAside;
-  if (locked) XkbLockModifiers(d, XkbUseCoreKbd, locked, 0);
-  if (latched) XkbLatchModifiers(d, XkbUseCoreKbd, latched, 0);
-  const std::vector<KeyCode> held_by_user = release_user_modifiers();
-
-  std::set<Key> held;
-  std::map<Key, KeyCode> held_code;
-  bool ok = true;
-  int since_flush = 0;
-  for (const KeyStroke& s : strokes) {
-    if (s.kind == KeyStroke::Kind::Down) {
-      const Found f = keycode_for(keysym_of_key(s.key), false, needed);
-      if (!f.code) {
-        ok = false;
-        break;
-      }
-      press(f.code);
-      held.insert(s.key);
-      held_code[s.key] = f.code;
-    } else if (s.kind == KeyStroke::Kind::Up) {
-      if (const auto it = held_code.find(s.key); it != held_code.end()) {
-        release(it->second);
-        held_code.erase(it);
-      }
-      held.erase(s.key);
-    } else {
-      unsigned long sym = keysym_of_char(s.ch);
-      if (sym == NoSymbol) {
-        ok = false;
-        break;
-      }
-      // With Control or Alt held a letter is the shortcut's key: "^A" is Control+A, not
-      // Control+Shift+A.
-      const bool shortcut = held.contains(Key::Control) || held.contains(Key::Alt);
-      if (shortcut) {
-        xkb_keysym_t lower = xkb_keysym_to_lower(static_cast<xkb_keysym_t>(sym));
-        if (lower != sym) sym = lower;
-      }
-      const Found f = keycode_for(sym, true, needed);
-      if (!f.code) {
-        ok = false;
-        break;
-      }
-      const bool add_shift = f.shift && !held.contains(Key::Shift);
-      KeyCode shift_code = 0;
-      if (add_shift) {
-        shift_code = shift_code_;
-        if (!shift_code) {
-          ok = false;
-          break;
-        }
-        press(shift_code);
-      }
-      press(f.code);
-      release(f.code);
-      if (add_shift) release(shift_code);
-    }
-    // Keep the request buffer short so the server starts on the keys while we queue more.
-    if (++since_flush >= 32) {
-      XFlush(d);
-      since_flush = 0;
-    }
-  }
+  const SetAside aside = set_aside_modifiers();
+  const bool ok = type_strokes(strokes, needed);
   // Whatever the run left down (a missing Up, a failure halfway) is released, last first.
   release_all();
-  for (KeyCode code : held_by_user) XTestFakeKeyEvent(d, code, True, CurrentTime);
-  if (latched) XkbLatchModifiers(d, XkbUseCoreKbd, latched, latched);
-  if (locked) XkbLockModifiers(d, XkbUseCoreKbd, locked, locked);
+  restore_modifiers(aside);
   // The server has routed every key to the focused window once this round trip returns.
-  XSync(d, False);
+  XSync(x_.get(), False);
   return ok;
 }
 

@@ -64,6 +64,14 @@ class X11KeysAndWindows final : public KeysAndWindows {
     KeyCode code = 0;
     bool shift = false;
   };
+  // The keys a run holds down, with the keycode that pressed each.
+  using HeldKeys = std::map<Key, KeyCode>;
+  // What was set aside for a run, to be put back after it.
+  struct SetAside {
+    unsigned locked = 0;
+    unsigned latched = 0;
+    std::vector<KeyCode> held_by_user;
+  };
 
   bool refresh_keymap();
   Found find_keysym(unsigned long sym, bool allow_shift) const;
@@ -79,6 +87,12 @@ class X11KeysAndWindows final : public KeysAndWindows {
   void release(KeyCode code);
   void release_all();
   std::vector<KeyCode> release_user_modifiers();
+  SetAside set_aside_modifiers();
+  void restore_modifiers(const SetAside& aside);
+  bool type_strokes(const std::vector<KeyStroke>& strokes, const std::set<unsigned long>& needed);
+  bool press_key(Key k, HeldKeys& held, const std::set<unsigned long>& needed);
+  void release_key(Key k, HeldKeys& held);
+  bool type_char(char32_t c, const HeldKeys& held, const std::set<unsigned long>& needed);
   bool activate(Window w);
   bool window_has_focus(Window w);
   bool is_iconic(Window w);
