@@ -134,7 +134,27 @@ AccessDialog::AccessDialog(const access::Settings& s, QWidget* parent) : QDialog
   setObjectName("DialegAcces");
   setWindowTitle(text_acces("Mètode d'accés"));
   auto* v = new QVBoxLayout(this);
+  v->addWidget(method_box(s));
+  auto* row = new QHBoxLayout;
+  QGroupBox* dwell = dwell_box(s);
+  row->addWidget(scan_box(s), 1);
+  row->addLayout(look_column(dwell, s), 1);
+  v->addLayout(row);
 
+  // What is wrong with the switches, beside the buttons, until it is put right.
+  problem_ = new QLabel(this);
+  problem_->setObjectName("ProblemaAcces");
+  problem_->setWordWrap(true);
+  problem_->setStyleSheet("color: #b00020; font-weight: bold;");
+  problem_->hide();
+  v->addWidget(problem_);
+  v->addWidget(button_box());
+
+  connect_changes();
+  changed();
+}
+
+QGroupBox* AccessDialog::method_box(const access::Settings& s) {
   auto* how = new QGroupBox(text_acces("Com prem l'alumne"), this);
   auto* hv = new QVBoxLayout(how);
   method_ = new QButtonGroup(this);
@@ -148,9 +168,10 @@ AccessDialog::AccessDialog(const access::Settings& s, QWidget* parent) : QDialog
     hv->addWidget(b);
   }
   method_->button(static_cast<int>(s.method))->setChecked(true);
-  v->addWidget(how);
+  return how;
+}
 
-  auto* row = new QHBoxLayout;
+QGroupBox* AccessDialog::dwell_box(const access::Settings& s) {
   auto* dwell = new QGroupBox(text_acces("Permanència"), this);
   auto* df = new QFormLayout(dwell);
   dwell_ms_ = spin(dwell, "Permanencia", 200, 10000, 100, s.dwell_ms, " ms");
@@ -158,7 +179,10 @@ AccessDialog::AccessDialog(const access::Settings& s, QWidget* parent) : QDialog
   tolerance_->setSuffix(text_acces(" unitats"));
   df->addRow(text_acces("Temps de repòs:"), dwell_ms_);
   df->addRow(text_acces("Tolerància al tremolor:"), tolerance_);
+  return dwell;
+}
 
+QGroupBox* AccessDialog::scan_box(const access::Settings& s) {
   auto* scan = new QGroupBox(text_acces("Escombrat"), this);
   auto* sf = new QFormLayout(scan);
   switches_ = new QComboBox(scan);
@@ -191,7 +215,11 @@ AccessDialog::AccessDialog(const access::Settings& s, QWidget* parent) : QDialog
   sf->addRow(text_acces("Polsador 2:"), switch2_);
   sf->addRow(text_acces("Rebuig de rebots:"), debounce_);
   sf->addRow(speak_);
+  return scan;
+}
 
+// Dwell above, then the highlight colour and the preview.
+QVBoxLayout* AccessDialog::look_column(QGroupBox* dwell, const access::Settings& s) {
   auto* right = new QVBoxLayout;
   right->addWidget(dwell);
   colour_value_ = s.colour;
@@ -212,18 +240,10 @@ AccessDialog::AccessDialog(const access::Settings& s, QWidget* parent) : QDialog
   preview_ = new AccessPreview(pv);
   pvl->addWidget(preview_);
   right->addWidget(pv, 1);
-  row->addWidget(scan, 1);
-  row->addLayout(right, 1);
-  v->addLayout(row);
+  return right;
+}
 
-  // What is wrong with the switches, beside the buttons, until it is put right.
-  problem_ = new QLabel(this);
-  problem_->setObjectName("ProblemaAcces");
-  problem_->setWordWrap(true);
-  problem_->setStyleSheet("color: #b00020; font-weight: bold;");
-  problem_->hide();
-  v->addWidget(problem_);
-
+QDialogButtonBox* AccessDialog::button_box() {
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(text_acces("D'acord"), QDialogButtonBox::AcceptRole);
   ok->setObjectName("DAcord");
@@ -231,8 +251,11 @@ AccessDialog::AccessDialog(const access::Settings& s, QWidget* parent) : QDialog
   buttons->addButton(text_acces("Cancel·lar"), QDialogButtonBox::RejectRole)->setObjectName("Cancellar");
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  v->addWidget(buttons);
+  return buttons;
+}
 
+// Any change shows in the preview at once.
+void AccessDialog::connect_changes() {
   connect(method_, &QButtonGroup::idToggled, this, [this](int, bool on) {
     if (on) changed();
   });
@@ -240,7 +263,6 @@ AccessDialog::AccessDialog(const access::Settings& s, QWidget* parent) : QDialog
     connect(sp, &QSpinBox::valueChanged, this, [this] { changed(); });
   for (QComboBox* cb : {switches_, grouping_})
     connect(cb, &QComboBox::currentIndexChanged, this, [this] { changed(); });
-  changed();
 }
 
 access::Settings AccessDialog::settings() const {

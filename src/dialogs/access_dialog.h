@@ -11,11 +11,14 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTimer;
+class QVBoxLayout;
 
 namespace padix::dialogs {
 
@@ -48,6 +51,12 @@ class AccessDialog : public QDialog {
   void accept() override;
 
  private:
+  QGroupBox* method_box(const access::Settings& s);
+  QGroupBox* dwell_box(const access::Settings& s);
+  QGroupBox* scan_box(const access::Settings& s);
+  QVBoxLayout* look_column(QGroupBox* dwell, const access::Settings& s);
+  QDialogButtonBox* button_box();
+  void connect_changes();
   void changed();
   access::Settings base_;
   QButtonGroup* method_ = nullptr;

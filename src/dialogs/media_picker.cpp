@@ -42,6 +42,29 @@ MediaPicker::MediaPicker(QWidget* parent, const MediaPickerSetup& setup, platfor
   setWindowTitle(setup.title.empty() ? text_de("Fitxers") : q(setup.title));
   setModal(true);
 
+  auto* v = new QVBoxLayout(this);
+  v->addLayout(browse_grid(setup));
+  v->addLayout(button_row());
+  resize(720, 480);
+
+  setTabOrder(drive_, dirs_);
+  setTabOrder(dirs_, files_);
+  setTabOrder(files_, sound_);
+  setTabOrder(sound_, kind_);
+  setTabOrder(kind_, name_);
+  setTabOrder(name_, ok_);
+  setTabOrder(ok_, cancel_);
+
+  connect_controls();
+
+  kind_->setCurrentIndex(0);
+  std::string start = setup.start_folder;
+  if (start.empty() || !ves_a(start)) mostra_carpeta(drive_->count() ? drive_->itemData(0).toString().toStdString() : "/");
+  files_->setFocus();
+}
+
+// The places, the folder shown, the two lists with the preview beside them, the kind and the name.
+QGridLayout* MediaPicker::browse_grid(const MediaPickerSetup& setup) {
   auto* places_label = new QLabel(text_de("Lloc:"), this);
   places_label->setObjectName("LblLloc");
   drive_ = anomena(new QComboBox(this), "Drive1", "Llocs on començar a buscar");
@@ -75,6 +98,26 @@ MediaPicker::MediaPicker(QWidget* parent, const MediaPickerSetup& setup, platfor
   name_ = anomena(new QLineEdit(this), "Text1", "Nom del fitxer: escriviu-lo i premeu Intro per anar-hi");
   name_label->setBuddy(name_);
 
+  auto* grid = new QGridLayout;
+  grid->addWidget(places_label, 0, 0);
+  grid->addWidget(drive_, 0, 1, 1, 2);
+  grid->addWidget(path_, 1, 0, 1, 3);
+  grid->addWidget(dirs_label, 2, 0);
+  grid->addWidget(files_label, 2, 1);
+  grid->addWidget(dirs_, 3, 0);
+  grid->addWidget(files_, 3, 1);
+  grid->addLayout(preview_column(), 2, 2, 2, 1);
+  grid->addWidget(kind_label, 4, 0);
+  grid->addWidget(kind_, 4, 1, 1, 2);
+  grid->addWidget(name_label, 5, 0);
+  grid->addWidget(name_, 5, 1, 1, 2);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+  return grid;
+}
+
+// The picture preview and, for sounds, the play button.
+QVBoxLayout* MediaPicker::preview_column() {
   image_ = anomena(new QLabel(this), "Image1", "Vista prèvia de la imatge");
   image_->setFixedSize(kPreviewSide, kPreviewSide);
   image_->setAlignment(Qt::AlignCenter);
@@ -87,49 +130,27 @@ MediaPicker::MediaPicker(QWidget* parent, const MediaPickerSetup& setup, platfor
   sound_->hide();
   sound_timer_ = new QTimer(this);
   sound_timer_->setInterval(250);
-
-  auto* ok = anomena(new QPushButton(text_de("Acceptar"), this), "Command1_0", "Acceptar el fitxer seleccionat");
-  auto* cancel = anomena(new QPushButton(text_de("Cancel·lar"), this), "Command1_1", "Tancar sense triar cap fitxer");
-  // Enter in the name box goes to the name; it must not press a button.
-  ok->setAutoDefault(false);
-  cancel->setAutoDefault(false);
-
-  auto* grid = new QGridLayout;
-  grid->addWidget(places_label, 0, 0);
-  grid->addWidget(drive_, 0, 1, 1, 2);
-  grid->addWidget(path_, 1, 0, 1, 3);
-  grid->addWidget(dirs_label, 2, 0);
-  grid->addWidget(files_label, 2, 1);
-  grid->addWidget(dirs_, 3, 0);
-  grid->addWidget(files_, 3, 1);
   auto* preview_box = new QVBoxLayout;
   preview_box->addWidget(image_);
   preview_box->addWidget(sound_, 0, Qt::AlignHCenter);
   preview_box->addStretch();
-  grid->addLayout(preview_box, 2, 2, 2, 1);
-  grid->addWidget(kind_label, 4, 0);
-  grid->addWidget(kind_, 4, 1, 1, 2);
-  grid->addWidget(name_label, 5, 0);
-  grid->addWidget(name_, 5, 1, 1, 2);
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(1, 1);
+  return preview_box;
+}
+
+QHBoxLayout* MediaPicker::button_row() {
+  ok_ = anomena(new QPushButton(text_de("Acceptar"), this), "Command1_0", "Acceptar el fitxer seleccionat");
+  cancel_ = anomena(new QPushButton(text_de("Cancel·lar"), this), "Command1_1", "Tancar sense triar cap fitxer");
+  // Enter in the name box goes to the name; it must not press a button.
+  ok_->setAutoDefault(false);
+  cancel_->setAutoDefault(false);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  auto* v = new QVBoxLayout(this);
-  v->addLayout(grid);
-  v->addLayout(buttons);
-  resize(720, 480);
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
+  return buttons;
+}
 
-  setTabOrder(drive_, dirs_);
-  setTabOrder(dirs_, files_);
-  setTabOrder(files_, sound_);
-  setTabOrder(sound_, kind_);
-  setTabOrder(kind_, name_);
-  setTabOrder(name_, ok);
-  setTabOrder(ok, cancel);
-
+void MediaPicker::connect_controls() {
   connect(drive_, &QComboBox::activated, this,
           [this](int i) { mostra_carpeta(drive_->itemData(i).toString().toStdString()); });
   connect(dirs_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
@@ -147,13 +168,8 @@ MediaPicker::MediaPicker(QWidget* parent, const MediaPickerSetup& setup, platfor
   connect(sound_timer_, &QTimer::timeout, this, [this] {
     if (!preview_ || !preview_->playing()) atura_so();
   });
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-  kind_->setCurrentIndex(0);
-  std::string start = setup.start_folder;
-  if (start.empty() || !ves_a(start)) mostra_carpeta(drive_->count() ? drive_->itemData(0).toString().toStdString() : "/");
-  files_->setFocus();
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 MediaPicker::~MediaPicker() { atura_so(); }

@@ -10,12 +10,15 @@
 #include "platform/sound_preview.h"
 
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class QVBoxLayout;
 
 namespace padix::dialogs {
 
@@ -46,6 +49,10 @@ class MediaPicker : public QDialog {
   void done(int result) override;
 
  private:
+  QGridLayout* browse_grid(const MediaPickerSetup& setup);
+  QVBoxLayout* preview_column();
+  QHBoxLayout* button_row();
+  void connect_controls();
   void mostra_carpeta(const std::string& folder);
   void omple_fitxers();
   void fitxer_seleccionat();
@@ -68,6 +75,8 @@ class MediaPicker : public QDialog {
   QLabel* image_ = nullptr;      // Image1
   QToolButton* sound_ = nullptr; // so
   QTimer* sound_timer_ = nullptr;
+  QPushButton* ok_ = nullptr;     // Command1_0
+  QPushButton* cancel_ = nullptr; // Command1_1
 };
 
 }  // namespace padix::dialogs

@@ -47,104 +47,15 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
   setWindowTitle(text_de("Dades Inicials"));
   setModal(true);
 
-  descripcio_ = anomena(new QLineEdit(this), "descripcio", "Descripció de la plantilla");
-  doc_ = anomena(new QLineEdit(this), "FitxDoc", "Fitxer de documentació de la plantilla");
-  auto* search_doc = anomena(new QPushButton(text_de("Fitxer..."), this), "SearchDoc", "Triar el fitxer de documentació");
-  auto* play_doc = anomena(new QPushButton(text_de("Veure la documentació"), this), "PlayDoc", "Obrir la documentació (.WRI o .TXT)");
-  graf_ = anomena(new QLineEdit(this), "FitxGraf", "Imatge de la caràtula, sota les àrees");
-  auto* search_graf = anomena(new QPushButton(text_de("Fitxer..."), this), "SearchGraf", "Triar la imatge de la caràtula");
-  auto* play_img = anomena(new QPushButton(text_de("Veure la Caràtula"), this), "PlayImg", "Obrir la caràtula (.BMP o .PCX)");
-  auto_ = anomena(new QCheckBox(text_de("Automàtica"), this), "caratula_auto", "Caràtula automàtica");
-  ordres_ = anomena(new QLineEdit(this), "Ordres", "Programa que s'inicia en activar la plantilla");
-  programes_ = anomena(new QComboBox(this), "programes", "Triar un programa del catàleg");
-  option_[0] = anomena(new QRadioButton(text_de("TXT"), this), "Option1_0", "El fitxer inicial és un text");
-  option_[1] = anomena(new QRadioButton(text_de("Gràfic"), this), "Option1_1", "El fitxer inicial és una imatge");
-  auto* options = new QButtonGroup(this);
-  options->addButton(option_[0], 0);
-  options->addButton(option_[1], 1);
-  clip_ = anomena(new QLineEdit(this), "FitxClip", "Fitxer que es posa al porta-retalls en activar la plantilla");
-  auto* search_clip = anomena(new QPushButton(text_de("Fitxer..."), this), "SearchClip", "Triar el fitxer inicial");
-  tecles_ = anomena(new QLineEdit(this), "Tecles", "Tecles que s'envien en activar la plantilla");
-  macros_box_ = anomena(new QComboBox(this), "Macros", "Afegir una macro a les tecles a enviar");
-  finestra_ = anomena(new QLineEdit(this), "TxFinestra", "Títol de la finestra de l'aplicació");
-  path_ = anomena(new QLineEdit(this), "Pathdefault", "Carpeta de la plantilla");
-  auto* search_path = anomena(new QPushButton(text_de("Carpeta"), this), "SearchPath", "Triar la carpeta de la plantilla");
-  idioma_ = anomena(new QComboBox(this), "sv_idioma", "Idioma de la veu");
-  idioma_->addItem(text_de("Català"));
-  idioma_->addItem(text_de("Español"));
-  locutor_ = anomena(new QComboBox(this), "sv_locutor", "Veu");
-  locutor_->addItem(text_de("Home"));
-  locutor_->addItem(text_de("Dona"));
-  velocitat_ = anomena(new QLineEdit(this), "SV_velocitat", "Velocitat de la veu");
-  auto* ok = anomena(new QPushButton(text_de("D'Acord"), this), "BotoOk", "Desar les dades i tancar");
-  auto* cancel = anomena(new QPushButton(text_de("Anul·lació"), this), "BotoCancel", "Tancar sense desar res");
-  ok->setDefault(true);
-
-  programes_->addItem(q(missatge(11)));
-  for (const ProgramEntry& p : programs_.programs) {
-    programes_->addItem(q(p.caption));
-    if (!p.found.empty()) continue;
-    // Greyed, saying why; a template that already names it still shows it.
-    const int row = programes_->count() - 1;
-    programes_->setItemText(row, q(p.caption) + QString::fromUtf8(" \u2014 ") + q(text_programa_no_instal_lat()));
-    programes_->setItemData(row, q(text_programa_no_trobat(p.looked_for)), Qt::ToolTipRole);
-    if (auto* items = qobject_cast<QStandardItemModel*>(programes_->model()))
-      if (QStandardItem* item = items->item(row)) item->setEnabled(false);
-  }
-  programes_->addItem(q(missatge(12)));
-  macros_box_->addItem(q(missatge(13)));
-
-  auto* g = new QGridLayout;
-  int row = 0;
-  g->addWidget(label(this, "LblDescripcio", "Descripció:", descripcio_), row, 0);
-  g->addWidget(descripcio_, row++, 1, 1, 4);
-  g->addWidget(label(this, "LblDoc", "Documentació:", doc_), row, 0);
-  g->addWidget(doc_, row, 1, 1, 2);
-  g->addWidget(search_doc, row, 3);
-  g->addWidget(play_doc, row++, 4);
-  g->addWidget(label(this, "LblGraf", "Caràtula:", graf_), row, 0);
-  g->addWidget(graf_, row, 1, 1, 2);
-  g->addWidget(search_graf, row, 3);
-  g->addWidget(play_img, row++, 4);
-  g->addWidget(auto_, row++, 1);
-  g->addWidget(label(this, "LblPrograma", "&Programa", ordres_), row, 0);
-  g->addWidget(ordres_, row, 1, 1, 2);
-  g->addWidget(programes_, row++, 3, 1, 2);
-  g->addWidget(label(this, "LblClip", "Fitxer inicial:", clip_), row, 0);
-  g->addWidget(clip_, row, 1, 1, 2);
-  g->addWidget(search_clip, row, 3);
-  auto* opts = new QHBoxLayout;
-  opts->addWidget(option_[0]);
-  opts->addWidget(option_[1]);
-  g->addLayout(opts, row++, 4);
-  g->addWidget(label(this, "LblTecles", "Tecles a enviar:", tecles_), row, 0);
-  g->addWidget(tecles_, row, 1, 1, 2);
-  g->addWidget(macros_box_, row++, 3, 1, 2);
-  g->addWidget(label(this, "LblFinestra", "Aplicació:", finestra_), row, 0);
-  g->addWidget(finestra_, row++, 1, 1, 4);
-  g->addWidget(label(this, "LblPath", "Directori", path_), row, 0);
-  g->addWidget(path_, row, 1, 1, 2);
-  g->addWidget(search_path, row++, 3);
-  g->setColumnStretch(1, 1);
-  g->setColumnStretch(2, 1);
-
-  auto* voice = new QGroupBox(text_de("Síntesi de veu UPCTV"), this);
-  voice->setObjectName("MarcVeu");
-  auto* vg = new QHBoxLayout(voice);
-  vg->addWidget(label(voice, "LblIdioma", "Idioma", idioma_));
-  vg->addWidget(idioma_);
-  vg->addWidget(label(voice, "LblVeu", "Veu", locutor_));
-  vg->addWidget(locutor_);
-  vg->addWidget(label(voice, "LblVelocitat", "Velocitat", velocitat_));
-  vg->addWidget(velocitat_);
-
+  create_fields();
+  fill_lists();
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
   auto* v = new QVBoxLayout(this);
-  v->addLayout(g);
-  v->addWidget(voice);
+  v->addLayout(fields_grid());
+  v->addWidget(voice_box());
   v->addLayout(buttons);
   resize(760, 0);
 
@@ -161,6 +72,116 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
     return m.fitxer_triat();
   };
 
+  connect_lists();
+  connect_files();
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// In the order Tab visits them.
+void PropertiesDialog::create_fields() {
+  descripcio_ = anomena(new QLineEdit(this), "descripcio", "Descripció de la plantilla");
+  doc_ = anomena(new QLineEdit(this), "FitxDoc", "Fitxer de documentació de la plantilla");
+  search_doc_ = anomena(new QPushButton(text_de("Fitxer..."), this), "SearchDoc", "Triar el fitxer de documentació");
+  play_doc_ = anomena(new QPushButton(text_de("Veure la documentació"), this), "PlayDoc", "Obrir la documentació (.WRI o .TXT)");
+  graf_ = anomena(new QLineEdit(this), "FitxGraf", "Imatge de la caràtula, sota les àrees");
+  search_graf_ = anomena(new QPushButton(text_de("Fitxer..."), this), "SearchGraf", "Triar la imatge de la caràtula");
+  play_img_ = anomena(new QPushButton(text_de("Veure la Caràtula"), this), "PlayImg", "Obrir la caràtula (.BMP o .PCX)");
+  auto_ = anomena(new QCheckBox(text_de("Automàtica"), this), "caratula_auto", "Caràtula automàtica");
+  ordres_ = anomena(new QLineEdit(this), "Ordres", "Programa que s'inicia en activar la plantilla");
+  programes_ = anomena(new QComboBox(this), "programes", "Triar un programa del catàleg");
+  option_[0] = anomena(new QRadioButton(text_de("TXT"), this), "Option1_0", "El fitxer inicial és un text");
+  option_[1] = anomena(new QRadioButton(text_de("Gràfic"), this), "Option1_1", "El fitxer inicial és una imatge");
+  options_ = new QButtonGroup(this);
+  options_->addButton(option_[0], 0);
+  options_->addButton(option_[1], 1);
+  clip_ = anomena(new QLineEdit(this), "FitxClip", "Fitxer que es posa al porta-retalls en activar la plantilla");
+  search_clip_ = anomena(new QPushButton(text_de("Fitxer..."), this), "SearchClip", "Triar el fitxer inicial");
+  tecles_ = anomena(new QLineEdit(this), "Tecles", "Tecles que s'envien en activar la plantilla");
+  macros_box_ = anomena(new QComboBox(this), "Macros", "Afegir una macro a les tecles a enviar");
+  finestra_ = anomena(new QLineEdit(this), "TxFinestra", "Títol de la finestra de l'aplicació");
+  path_ = anomena(new QLineEdit(this), "Pathdefault", "Carpeta de la plantilla");
+  search_path_ = anomena(new QPushButton(text_de("Carpeta"), this), "SearchPath", "Triar la carpeta de la plantilla");
+  idioma_ = anomena(new QComboBox(this), "sv_idioma", "Idioma de la veu");
+  idioma_->addItem(text_de("Català"));
+  idioma_->addItem(text_de("Español"));
+  locutor_ = anomena(new QComboBox(this), "sv_locutor", "Veu");
+  locutor_->addItem(text_de("Home"));
+  locutor_->addItem(text_de("Dona"));
+  velocitat_ = anomena(new QLineEdit(this), "SV_velocitat", "Velocitat de la veu");
+  ok_ = anomena(new QPushButton(text_de("D'Acord"), this), "BotoOk", "Desar les dades i tancar");
+  cancel_ = anomena(new QPushButton(text_de("Anul·lació"), this), "BotoCancel", "Tancar sense desar res");
+  ok_->setDefault(true);
+}
+
+// The catalogue's programs (those not installed greyed) and the macro list's first line.
+void PropertiesDialog::fill_lists() {
+  programes_->addItem(q(missatge(11)));
+  for (const ProgramEntry& p : programs_.programs) {
+    programes_->addItem(q(p.caption));
+    if (!p.found.empty()) continue;
+    // Greyed, saying why; a template that already names it still shows it.
+    const int row = programes_->count() - 1;
+    programes_->setItemText(row, q(p.caption) + QString::fromUtf8(" \u2014 ") + q(text_programa_no_instal_lat()));
+    programes_->setItemData(row, q(text_programa_no_trobat(p.looked_for)), Qt::ToolTipRole);
+    if (auto* items = qobject_cast<QStandardItemModel*>(programes_->model()))
+      if (QStandardItem* item = items->item(row)) item->setEnabled(false);
+  }
+  programes_->addItem(q(missatge(12)));
+  macros_box_->addItem(q(missatge(13)));
+}
+
+QGridLayout* PropertiesDialog::fields_grid() {
+  auto* g = new QGridLayout;
+  int row = 0;
+  g->addWidget(label(this, "LblDescripcio", "Descripció:", descripcio_), row, 0);
+  g->addWidget(descripcio_, row++, 1, 1, 4);
+  g->addWidget(label(this, "LblDoc", "Documentació:", doc_), row, 0);
+  g->addWidget(doc_, row, 1, 1, 2);
+  g->addWidget(search_doc_, row, 3);
+  g->addWidget(play_doc_, row++, 4);
+  g->addWidget(label(this, "LblGraf", "Caràtula:", graf_), row, 0);
+  g->addWidget(graf_, row, 1, 1, 2);
+  g->addWidget(search_graf_, row, 3);
+  g->addWidget(play_img_, row++, 4);
+  g->addWidget(auto_, row++, 1);
+  g->addWidget(label(this, "LblPrograma", "&Programa", ordres_), row, 0);
+  g->addWidget(ordres_, row, 1, 1, 2);
+  g->addWidget(programes_, row++, 3, 1, 2);
+  g->addWidget(label(this, "LblClip", "Fitxer inicial:", clip_), row, 0);
+  g->addWidget(clip_, row, 1, 1, 2);
+  g->addWidget(search_clip_, row, 3);
+  auto* opts = new QHBoxLayout;
+  opts->addWidget(option_[0]);
+  opts->addWidget(option_[1]);
+  g->addLayout(opts, row++, 4);
+  g->addWidget(label(this, "LblTecles", "Tecles a enviar:", tecles_), row, 0);
+  g->addWidget(tecles_, row, 1, 1, 2);
+  g->addWidget(macros_box_, row++, 3, 1, 2);
+  g->addWidget(label(this, "LblFinestra", "Aplicació:", finestra_), row, 0);
+  g->addWidget(finestra_, row++, 1, 1, 4);
+  g->addWidget(label(this, "LblPath", "Directori", path_), row, 0);
+  g->addWidget(path_, row, 1, 1, 2);
+  g->addWidget(search_path_, row++, 3);
+  g->setColumnStretch(1, 1);
+  g->setColumnStretch(2, 1);
+  return g;
+}
+
+QGroupBox* PropertiesDialog::voice_box() {
+  auto* voice = new QGroupBox(text_de("Síntesi de veu UPCTV"), this);
+  voice->setObjectName("MarcVeu");
+  auto* vg = new QHBoxLayout(voice);
+  vg->addWidget(label(voice, "LblIdioma", "Idioma", idioma_));
+  vg->addWidget(idioma_);
+  vg->addWidget(label(voice, "LblVeu", "Veu", locutor_));
+  vg->addWidget(locutor_);
+  vg->addWidget(label(voice, "LblVelocitat", "Velocitat", velocitat_));
+  vg->addWidget(velocitat_);
+  return voice;
+}
+
+void PropertiesDialog::connect_lists() {
   connect(programes_, &QComboBox::activated, this, [this](int i) { tria_programa(i); });
   connect(macros_box_, &QComboBox::activated, this, [this](int i) {
     if (i < 1) return;
@@ -168,8 +189,12 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
     afegeix_macro(cur, macros_, i - 1);
     tecles_->setText(q(cur.tecles));
   });
-  connect(options, &QButtonGroup::idClicked, this, [this](int) { clip_->clear(); });
-  connect(search_clip, &QPushButton::clicked, this, [this] {
+  connect(options_, &QButtonGroup::idClicked, this, [this](int) { clip_->clear(); });
+}
+
+// The buttons that choose a file or folder, and those that open one.
+void PropertiesDialog::connect_files() {
+  connect(search_clip_, &QPushButton::clicked, this, [this] {
     const DadesInicials cur = dades();
     std::optional<std::string> chosen;
     if (option_[1]->isChecked())
@@ -178,11 +203,11 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
       chosen = e_.p.dialogs.open_file(peticio_fitxer_inicial(cur));
     if (chosen) clip_->setText(q(relatiu(*chosen)));
   });
-  connect(search_doc, &QPushButton::clicked, this, [this] {
+  connect(search_doc_, &QPushButton::clicked, this, [this] {
     if (const auto chosen = e_.p.dialogs.open_file(peticio_documentacio(dades())))
       doc_->setText(q(relatiu(*chosen)));
   });
-  connect(search_graf, &QPushButton::clicked, this, [this] {
+  connect(search_graf_, &QPushButton::clicked, this, [this] {
     const DadesInicials cur = dades();
     const std::string start = cur.caratula.empty() ? platform::path_resolver().resolve(cur.carpeta)
                                                    : fitxer_local(cur.carpeta, cur.caratula);
@@ -196,15 +221,13 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
   auto open = [this](const std::optional<std::string>& file) {
     if (file) e_.p.processes.open_document(fitxer_local(s(path_->text()), *file));
   };
-  connect(play_doc, &QPushButton::clicked, this, [this, open] { open(document_a_veure(s(doc_->text()))); });
-  connect(play_img, &QPushButton::clicked, this, [this, open] { open(caratula_a_veure(s(graf_->text()))); });
-  connect(search_path, &QPushButton::clicked, this, [this] {
+  connect(play_doc_, &QPushButton::clicked, this, [this, open] { open(document_a_veure(s(doc_->text()))); });
+  connect(play_img_, &QPushButton::clicked, this, [this, open] { open(caratula_a_veure(s(graf_->text()))); });
+  connect(search_path_, &QPushButton::clicked, this, [this] {
     const QString chosen = QFileDialog::getExistingDirectory(
         this, text_de("Directori"), q(platform::path_resolver().resolve(s(path_->text()))));
     if (!chosen.isEmpty()) path_->setText(chosen);
   });
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void PropertiesDialog::posa_dades(const DadesInicials& d) {

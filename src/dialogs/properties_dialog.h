@@ -11,8 +11,11 @@
 #include "actions/template_properties.h"
 #include "platform/sound_preview.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -38,6 +41,12 @@ class PropertiesDialog : public QDialog {
   void accept() override;
 
  private:
+  void create_fields();
+  void fill_lists();
+  QGridLayout* fields_grid();
+  QGroupBox* voice_box();
+  void connect_lists();
+  void connect_files();
   void posa_dades(const DadesInicials& d);
   void tria_programa(int item);
   void carrega_macros_de(int program);
@@ -63,6 +72,15 @@ class PropertiesDialog : public QDialog {
   QComboBox* idioma_ = nullptr;
   QComboBox* locutor_ = nullptr;
   QLineEdit* velocitat_ = nullptr;
+  QButtonGroup* options_ = nullptr;
+  QPushButton* search_doc_ = nullptr;
+  QPushButton* play_doc_ = nullptr;
+  QPushButton* search_graf_ = nullptr;
+  QPushButton* play_img_ = nullptr;
+  QPushButton* search_clip_ = nullptr;
+  QPushButton* search_path_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
 };
 
 }  // namespace padix::dialogs

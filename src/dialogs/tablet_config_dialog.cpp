@@ -38,6 +38,24 @@ TabletConfigDialog::TabletConfigDialog(devices::EntornCalibracio& env, const Est
   setWindowTitle(t("Configuració Padix", "Configuración Padix"));
   setModal(true);
 
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(settings_form());
+  for (int i = 0; i < 3; ++i) layout->addWidget(bar_box(i));
+  layout->addLayout(button_row());
+
+  step_ = new QTimer(this);
+  step_->setObjectName("PasCalibracio");
+  step_->setSingleShot(true);
+  connect_controls();
+
+  // Load: computer type 286, the configured port and model.
+  tipus_->setCurrentIndex(0);
+  tria_tipus(0);
+  port_->setCurrentIndex(state_.port >= 0 && state_.port <= 6 ? state_.port : 0);
+  if (state_.model == "NOVA") model_->setCurrentIndex(1);
+}
+
+QFormLayout* TabletConfigDialog::settings_form() {
   model_ = new QComboBox(this);
   model_->setObjectName("model_tau");
   model_->addItems({"ZETA", "NOVA"});
@@ -70,29 +88,31 @@ TabletConfigDialog::TabletConfigDialog(devices::EntornCalibracio& env, const Est
   form->addRow(t("Retard:", "Retardo:"), v_fi_);
   form->addRow(QString::fromStdString(text_caption_dispositiu()), dispositiu_);
   form->addRow(u("Joystick:"), joystick_);
+  return form;
+}
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  for (int i = 0; i < 3; ++i) {
-    // Each bar has its caption above it; they show and hide together.
-    bar_boxes_[i] = new QWidget(this);
-    auto* box = new QVBoxLayout(bar_boxes_[i]);
-    box->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(QString::fromStdString(text_barra_calibracio(i)), bar_boxes_[i]);
-    caption->setObjectName(QString("Picture2Label_%1").arg(i));
-    bars_[i] = new QProgressBar(bar_boxes_[i]);
-    caption->setBuddy(bars_[i]);
-    bars_[i]->setAccessibleName(caption->text());
-    bars_[i]->setObjectName(QString("Picture2_%1").arg(i));
-    bars_[i]->setRange(0, devices::Calibracio::kAmplada);
-    bars_[i]->setValue(0);
-    bars_[i]->setTextVisible(false);
-    bars_[i]->setMinimumWidth(340);
-    box->addWidget(caption);
-    box->addWidget(bars_[i]);
-    bar_boxes_[i]->setVisible(false);
-    layout->addWidget(bar_boxes_[i]);
-  }
+// One calibration bar with its caption above it; they show and hide together.
+QWidget* TabletConfigDialog::bar_box(int i) {
+  bar_boxes_[i] = new QWidget(this);
+  auto* box = new QVBoxLayout(bar_boxes_[i]);
+  box->setContentsMargins(0, 0, 0, 0);
+  auto* caption = new QLabel(QString::fromStdString(text_barra_calibracio(i)), bar_boxes_[i]);
+  caption->setObjectName(QString("Picture2Label_%1").arg(i));
+  bars_[i] = new QProgressBar(bar_boxes_[i]);
+  caption->setBuddy(bars_[i]);
+  bars_[i]->setAccessibleName(caption->text());
+  bars_[i]->setObjectName(QString("Picture2_%1").arg(i));
+  bars_[i]->setRange(0, devices::Calibracio::kAmplada);
+  bars_[i]->setValue(0);
+  bars_[i]->setTextVisible(false);
+  bars_[i]->setMinimumWidth(340);
+  box->addWidget(caption);
+  box->addWidget(bars_[i]);
+  bar_boxes_[i]->setVisible(false);
+  return bar_boxes_[i];
+}
+
+QHBoxLayout* TabletConfigDialog::button_row() {
   test_ = new QPushButton(caption_test(), this);
   test_->setObjectName("Command1_0");
   close_ = new QPushButton(t("Tancar", "Cerrar"), this);
@@ -101,11 +121,10 @@ TabletConfigDialog::TabletConfigDialog(devices::EntornCalibracio& env, const Est
   buttons->addWidget(test_);
   buttons->addStretch();
   buttons->addWidget(close_);
-  layout->addLayout(buttons);
+  return buttons;
+}
 
-  step_ = new QTimer(this);
-  step_->setObjectName("PasCalibracio");
-  step_->setSingleShot(true);
+void TabletConfigDialog::connect_controls() {
   connect(step_, &QTimer::timeout, this, [this] { calib_.pas(); });
   connect(test_, &QPushButton::clicked, this, [this] { boto_test(); });
   connect(close_, &QPushButton::clicked, this, [this] { accept(); });
@@ -122,12 +141,6 @@ TabletConfigDialog::TabletConfigDialog(devices::EntornCalibracio& env, const Est
     const QSignalBlocker block(tipus_);
     tipus_->setCurrentIndex(devices::kTipusOrdinador - 1);
   });
-
-  // Load: computer type 286, the configured port and model.
-  tipus_->setCurrentIndex(0);
-  tria_tipus(0);
-  port_->setCurrentIndex(state_.port >= 0 && state_.port <= 6 ? state_.port : 0);
-  if (state_.model == "NOVA") model_->setCurrentIndex(1);
 }
 
 TabletConfigDialog::~TabletConfigDialog() {

@@ -10,6 +10,8 @@
 #include "devices/calibration.h"
 
 class QComboBox;
+class QFormLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -62,6 +64,10 @@ class TabletConfigDialog final : public QDialog, public devices::VistaCalibracio
   void done(int result) override;
 
  private:
+  QFormLayout* settings_form();
+  QWidget* bar_box(int i);
+  QHBoxLayout* button_row();
+  void connect_controls();
   void tria_tipus(int index);
   void boto_test();
   void omple_dispositius();
