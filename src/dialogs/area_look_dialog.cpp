@@ -44,7 +44,18 @@ AreaLookDialog::AreaLookDialog(QWidget* parent, const AreaLook& look, const std:
   setObjectName("AspecteArea");
   setWindowTitle(tx("Aspecte de l'àrea", "Aspecto del área"));
   auto* form = new QFormLayout;
+  add_label_rows(form, look, typed_label);
+  add_colour_row(form, "Color de fons", "Color de fondo", has_background_, background_button_, background_);
+  add_colour_row(form, "Color de la vora", "Color del borde", has_border_, border_button_, border_);
+  add_picture_rows(form, look);
+  add_pictogram_rows(form);
+  auto* v = new QVBoxLayout(this);
+  v->addLayout(form);
+  v->addWidget(button_box());
+  if (!look.label) search_->setText(QString::fromStdString(typed_label));
+}
 
+void AreaLookDialog::add_label_rows(QFormLayout* form, const AreaLook& look, const std::string& typed_label) {
   own_label_ = new QCheckBox(tx("Etiqueta pròpia:", "Etiqueta propia:"), this);
   own_label_->setObjectName("EtiquetaPropia");
   label_ = new QLineEdit(this);
@@ -65,26 +76,28 @@ AreaLookDialog::AreaLookDialog(QWidget* parent, const AreaLook& look, const std:
   place_->addItem(tx("Sense etiqueta", "Sin etiqueta"));
   place_->setCurrentIndex(look.place == LabelPlace::below ? 0 : look.place == LabelPlace::above ? 1 : 2);
   form->addRow(tx("Etiqueta:", "Etiqueta:"), place_);
+}
 
-  auto colour_row = [&](const char* ca, const char* es, QCheckBox*& check, QPushButton*& button,
-                        std::optional<Rgb>& value) {
-    check = new QCheckBox(tx(ca, es), this);
-    button = new QPushButton(tx("Triar...", "Elegir..."), this);
-    connect(button, &QPushButton::clicked, this, [this, &value, b = button, c = check] {
-      pick_colour(value, b);
-      show_colour(value, b, c);
-    });
-    connect(check, &QCheckBox::toggled, this, [this, &value, b = button, c = check](bool on) {
-      if (!on) value.reset();
-      else if (!value) value = 0xffffff;
-      show_colour(value, b, c);
-    });
-    show_colour(value, button, check);
-    form->addRow(check, button);
-  };
-  colour_row("Color de fons", "Color de fondo", has_background_, background_button_, background_);
-  colour_row("Color de la vora", "Color del borde", has_border_, border_button_, border_);
+// A colour that may be left out: a check box to have it and a button to choose it.
+void AreaLookDialog::add_colour_row(QFormLayout* form, const char* ca, const char* es, QCheckBox*& check,
+                                    QPushButton*& button, std::optional<Rgb>& value) {
+  check = new QCheckBox(tx(ca, es), this);
+  button = new QPushButton(tx("Triar...", "Elegir..."), this);
+  connect(button, &QPushButton::clicked, this, [this, &value, b = button, c = check] {
+    pick_colour(value, b);
+    show_colour(value, b, c);
+  });
+  connect(check, &QCheckBox::toggled, this, [this, &value, b = button, c = check](bool on) {
+    if (!on) value.reset();
+    else if (!value) value = 0xffffff;
+    show_colour(value, b, c);
+  });
+  show_colour(value, button, check);
+  form->addRow(check, button);
+}
 
+// The picture's name with buttons to choose a file or take it away, and its preview.
+void AreaLookDialog::add_picture_rows(QFormLayout* form, const AreaLook& look) {
   picture_ = new QLineEdit(this);
   picture_->setObjectName("Imatge");
   picture_->setAccessibleName(tx("Imatge", "Imagen"));
@@ -112,7 +125,10 @@ AreaLookDialog::AreaLookDialog(QWidget* parent, const AreaLook& look, const std:
     preview_->setPixmap(preview_of(QString::fromStdString(fitxer_local(folder_, name.toStdString())), 96));
   });
   preview_->setPixmap(preview_of(QString::fromStdString(fitxer_local(folder_, look.picture)), 96));
+}
 
+// A word typed in the search box lists the pictograms it finds; choosing one takes its picture.
+void AreaLookDialog::add_pictogram_rows(QFormLayout* form) {
   search_ = new QLineEdit(this);
   search_->setObjectName("CercaPictograma");
   search_->setAccessibleName(tx("Pictograma", "Pictograma"));
@@ -133,16 +149,15 @@ AreaLookDialog::AreaLookDialog(QWidget* parent, const AreaLook& look, const std:
   });
   form->addRow(tx("Pictograma:", "Pictograma:"), search_);
   form->addRow(results_);
+}
 
+QDialogButtonBox* AreaLookDialog::button_box() {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setText(tx("D'acord", "Aceptar"));
   buttons->button(QDialogButtonBox::Cancel)->setText(tx("Cancel·lar", "Cancelar"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  auto* v = new QVBoxLayout(this);
-  v->addLayout(form);
-  v->addWidget(buttons);
-  if (!look.label) search_->setText(QString::fromStdString(typed_label));
+  return buttons;
 }
 
 void AreaLookDialog::search(const QString& word) {

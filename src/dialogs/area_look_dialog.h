@@ -11,6 +11,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -32,6 +34,12 @@ class AreaLookDialog : public QDialog {
   QListWidget* results() const { return results_; }
 
  private:
+  void add_label_rows(QFormLayout* form, const AreaLook& look, const std::string& typed_label);
+  void add_colour_row(QFormLayout* form, const char* ca, const char* es, QCheckBox*& check, QPushButton*& button,
+                      std::optional<Rgb>& value);
+  void add_picture_rows(QFormLayout* form, const AreaLook& look);
+  void add_pictogram_rows(QFormLayout* form);
+  QDialogButtonBox* button_box();
   void search(const QString& word);
   void set_picture(const std::string& path);
   void pick_colour(std::optional<Rgb>& target, QPushButton* button);

@@ -3,7 +3,10 @@
 // The bars are vertical: up gives more, and a bar's count is its maximum minus its value plus 1.
 #include <QDialog>
 
+class QDialogButtonBox;
+class QGridLayout;
 class QLabel;
+class QPushButton;
 class QScrollBar;
 class QSpinBox;
 
@@ -22,6 +25,17 @@ class SubdivideDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Object names and caption of one count's controls.
+  struct ColumnNames {
+    const char* bar;
+    const char* caption_name;
+    const char* count_name;
+    const char* caption;
+    const char* number;
+  };
+  void add_column(QGridLayout* grid, int col, const ColumnNames& names, QScrollBar*& bar, QLabel*& label,
+                  QLabel*& count, QSpinBox*& number);
+  QDialogButtonBox* button_box();
   void show_counts();
   QScrollBar* rows_ = nullptr;     // ScrollV
   QScrollBar* columns_ = nullptr;  // ScrollH
@@ -32,6 +46,8 @@ class SubdivideDialog : public QDialog {
   // The counts typed as numbers, kept with the bars.
   QSpinBox* rows_number_ = nullptr;     // NumFiles
   QSpinBox* columns_number_ = nullptr;  // NumColumnes
+  QPushButton* ok_ = nullptr;          // cmdOK
+  QPushButton* cancel_ = nullptr;      // cmdCancel
 };
 
 }  // namespace padix::dialogs
