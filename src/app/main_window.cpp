@@ -241,17 +241,25 @@ QAction* MainWindow::action(QMenu* menu, const char* name, const char* caption, 
   return a;
 }
 
-void MainWindow::build_menus() {
-  QMenuBar* bar = menuBar();
-  auto menu = [&](const char* name, const char* caption) {
-    QMenu* m = bar->addMenu(u(caption));
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(QString(name) + "_menu");
-    run_hidden_menus_ << m;
-    return m;
-  };
+// A menu of the menu bar; run mode hides them all.
+QMenu* MainWindow::top_menu(const char* name, const char* caption) {
+  QMenu* m = menuBar()->addMenu(u(caption));
+  m->setObjectName(name);
+  m->menuAction()->setObjectName(QString(name) + "_menu");
+  run_hidden_menus_ << m;
+  return m;
+}
 
-  QMenu* fitxers = menu("mnFitxers", "&Fitxers");
+void MainWindow::build_menus() {
+  build_file_menu();
+  build_options_menu();
+  build_programming_menu();
+  build_page_and_area_menus();
+  build_help_menu();
+}
+
+void MainWindow::build_file_menu() {
+  QMenu* fitxers = top_menu("mnFitxers", "&Fitxers");
   QAction* nou = action(fitxers, "NouFitxer", "&Nou");
   nou->setIcon(icona(Icona::Nou));
   nou->setShortcut(QKeySequence::New);
@@ -289,8 +297,10 @@ void MainWindow::build_menus() {
   QAction* sortir = action(fitxers, "mn_sortir", "&Sortir");
   sortir->setShortcut(QKeySequence::Quit);
   connect(sortir, &QAction::triggered, this, &QWidget::close);
+}
 
-  QMenu* opcions = menu("mnOpcions", "&Opcions");
+void MainWindow::build_options_menu() {
+  QMenu* opcions = top_menu("mnOpcions", "&Opcions");
   if (!look_edit_) look_edit_ = new AreaLookEdit(this, e_, files_, ini_path());
   act_so_ = action(opcions, "mn_so", "&So actiu");
   act_so_->setCheckable(true);
@@ -309,6 +319,17 @@ void MainWindow::build_menus() {
   });
   QAction* acces = action(opcions, "mn_metode_acces", "Mèto&de d'accés...");
   connect(acces, &QAction::triggered, this, [this] { obre_metode_acces(); });
+  build_language_menu(opcions);
+  QAction* ini = action(opcions, "mn_editar_ini", "&Editar PADIX.INI");
+  connect(ini, &QAction::triggered, this, [this] { edita_ini(); });
+  QAction* confianca = action(opcions, GuardiaProgrames::kMenuName, texts_confianca().carpetes_menu.c_str());
+  connect(confianca, &QAction::triggered, this, [this] { guardia_->edita_carpetes(); });
+  look_edit_->attach_options_menu(opcions);
+  build_device_entries(opcions);
+}
+
+// "Idioma": Catalan or Spanish, one of them checked.
+void MainWindow::build_language_menu(QMenu* opcions) {
   opcions->addSeparator();
   QMenu* idioma = opcions->addMenu(u("&Idioma"));
   idioma->setObjectName("m_idioma");
@@ -321,11 +342,10 @@ void MainWindow::build_menus() {
     group->addAction(act_idioma_[k]);
     connect(act_idioma_[k], &QAction::triggered, this, [this, k] { tria_idioma(k); });
   }
-  QAction* ini = action(opcions, "mn_editar_ini", "&Editar PADIX.INI");
-  connect(ini, &QAction::triggered, this, [this] { edita_ini(); });
-  QAction* confianca = action(opcions, GuardiaProgrames::kMenuName, texts_confianca().carpetes_menu.c_str());
-  connect(confianca, &QAction::triggered, this, [this] { guardia_->edita_carpetes(); });
-  look_edit_->attach_options_menu(opcions);
+}
+
+// The tablet and device entries at the end of "Opcions".
+void MainWindow::build_device_entries(QMenu* opcions) {
   opcions->addSeparator();
   action(opcions, "mn_config_auto", "&Configuració automàtica");
   action(opcions, "mn_config_test", "Con&figuració i test");
@@ -333,8 +353,10 @@ void MainWindow::build_menus() {
   build_device_commands();
   QAction* calibrar = action(opcions, "mn_calibrar", "Calibrar &Marcam", false);
   connect(calibrar, &QAction::triggered, this, [this] { calibra_marcam(); });
+}
 
-  QMenu* prog = menu("mnProgramacio", "P&rogramació");
+void MainWindow::build_programming_menu() {
+  QMenu* prog = top_menu("mnProgramacio", "P&rogramació");
   action(prog, "DadesPlant", "&Dades inicials", false);
   for (const auto& [name, caption] : {std::pair{"mnOrdres", "&Ordres"}, {"mnMemoria", "&Memòria"},
                                       {"mnMacros", "Ma&cros"}}) {
@@ -347,21 +369,25 @@ void MainWindow::build_menus() {
       action(sub, "mnSeleccionar", "&Seleccionar", false);
     }
   }
+}
 
-  QMenu* pagina = menu("MenuPagina", "&Pàgina");
+void MainWindow::build_page_and_area_menus() {
+  QMenu* pagina = top_menu("MenuPagina", "&Pàgina");
   action(pagina, "Afg", "&Afegir");
   action(pagina, "EliminarPagina", "&Eliminar");
   action(pagina, "Enganxar_Pagina", "En&ganxar");
   action(pagina, "DesarPagina", "&Desar");
   look_edit_->attach_page_menu(pagina);
 
-  QMenu* area = menu("MenuArea", "Àr&ea");
+  QMenu* area = top_menu("MenuArea", "Àr&ea");
   action(area, "area_maxima", "Àrea &Màxima");
   action(area, "MnuQuad", "&Subdividir");
   action(area, "EliminarArea", "&Eliminar");
   action(area, "AfegirArea", "&Afegir");
+}
 
-  QMenu* ajuda = menu("mnAjuda", "&Ajuda");
+void MainWindow::build_help_menu() {
+  QMenu* ajuda = top_menu("mnAjuda", "&Ajuda");
   QAction* index = action(ajuda, "mn_index", "Í&ndex de l'ajuda");
   index->setShortcut(QKeySequence::HelpContents);
   connect(index, &QAction::triggered, this, [this] { obre_ajuda("index.html"); });
@@ -426,7 +452,19 @@ QWidget* MainWindow::build_editor() {
   px_area_->setObjectName("PXArea");
   // Reached with Tab too: the Delete key deletes the selected area there.
   px_area_->setFocusPolicy(Qt::StrongFocus);
+  add_axis_bars(canvas);
+  add_number_fields(canvas);
 
+  QWidget* side = build_area_editor();
+  auto* layout = new EditorLayout(w, canvas, side);
+  layout->setContentsMargins(14, 12, 14, 12);
+  layout->setSpacing(18);
+  set_editor_tab_order(side);
+  return w;
+}
+
+// The four bars that place the selected area's edges, each with its caption and value.
+void MainWindow::add_axis_bars(CanvasArea* canvas) {
   static const char* const names[4] = {"ScrollX0", "scrollx1", "ScrollY0", "ScrollY1"};
   static const char* const labels[4] = {"TxX0", "TxX1", "TxY0", "TxY1"};
   static const char* const captions[4] = {"X0:", "X1:", "Y0:", "Y1:"};
@@ -455,6 +493,9 @@ QWidget* MainWindow::build_editor() {
     });
   }
   canvas->set_parts(px_area_, caption_labels, scroll_, tx_coord_);
+}
+
+void MainWindow::add_number_fields(CanvasArea* canvas) {
   // Beside each bar its value as a number field: typed, or stepped with its arrows.
   static const char* const number_names[4] = {"NumX0", "NumX1", "NumY0", "NumY1"};
   QWidget* numbers[4];
@@ -478,12 +519,9 @@ QWidget* MainWindow::build_editor() {
     number_fields_[i] = n;
   }
   canvas->set_numbers(numbers);
+}
 
-  QWidget* side = build_area_editor();
-  auto* layout = new EditorLayout(w, canvas, side);
-  layout->setContentsMargins(14, 12, 14, 12);
-  layout->setSpacing(18);
-
+void MainWindow::set_editor_tab_order(QWidget* side) {
   // Tab goes from the sheet to the selected area's text, then as the eye does: the bars in
   // their order, then the panel from top to bottom.
   QWidget* order[] = {px_area_, tx_text_, scroll_[0], scroll_[1], scroll_[2], scroll_[3],
@@ -493,7 +531,6 @@ QWidget* MainWindow::build_editor() {
                       side->findChild<QWidget*>("BuscaClip"), side->findChild<QWidget*>("VeureClip"),
                       ch_repe_};
   for (std::size_t k = 1; k < std::size(order); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
-  return w;
 }
 
 QWidget* MainWindow::build_area_editor() {
@@ -503,33 +540,54 @@ QWidget* MainWindow::build_area_editor() {
   v->setContentsMargins(14, 12, 14, 12);
   v->setSpacing(8);
 
-  auto nav = [&](const char* prev, const char* next, QLabel*& counter, const char* counter_name,
-                 const char* caption, std::function<void()> back, std::function<void()> fwd) {
-    auto* row = new QHBoxLayout;
-    auto* b1 = new QToolButton(side);
-    b1->setObjectName(prev);
-    b1->setIcon(icona(Icona::Anterior));
-    b1->setAutoRaise(true);
-    auto* b2 = new QToolButton(side);
-    b2->setObjectName(next);
-    b2->setIcon(icona(Icona::Seguent));
-    b2->setAutoRaise(true);
-    counter = new QLabel(u(caption), side);
-    counter->setObjectName(counter_name);
-    counter->setAlignment(Qt::AlignCenter);
-    counter->setProperty("counter", true);
-    connect(b1, &QToolButton::clicked, this, std::move(back));
-    connect(b2, &QToolButton::clicked, this, std::move(fwd));
-    row->addWidget(b1);
-    row->addWidget(counter, 1);
-    row->addWidget(b2);
-    v->addLayout(row);
-  };
-  nav("pAG_ANT", "PAG_SEG", msg_pagina_, "MsgPagina", "0/0 pàgines",
-      [this] { e_.model.pagina_anterior(); }, [this] { e_.model.pagina_seguent(); });
-  nav("PrevArea", "NextArea", msg_area_, "MsgArea", "0/0 àrees",
-      [this] { e_.model.area_anterior(); }, [this] { e_.model.area_seguent(); });
+  v->addLayout(nav_row(side, {"pAG_ANT", "PAG_SEG", "MsgPagina", "0/0 pàgines"}, msg_pagina_,
+                       [this] { e_.model.pagina_anterior(); }, [this] { e_.model.pagina_seguent(); }));
+  v->addLayout(nav_row(side, {"PrevArea", "NextArea", "MsgArea", "0/0 àrees"}, msg_area_,
+                       [this] { e_.model.area_anterior(); }, [this] { e_.model.area_seguent(); }));
+  add_keys_box(side, v);
 
+  key_panel_ = build_key_panel();
+  key_panel_->setParent(side);
+  key_panel_->hide();
+  v->addWidget(key_panel_);
+
+  v->addWidget(build_clip_box(side));
+  if (!look_edit_) look_edit_ = new AreaLookEdit(this, e_, files_, ini_path());
+  v->addWidget(look_edit_->button(side));
+
+  ch_repe_ = new QCheckBox(u("Repetició de lectures"), side);
+  ch_repe_->setObjectName("ChRepe");
+  connect(ch_repe_, &QCheckBox::toggled, this, [this] { desa_area(false); });
+  v->addWidget(ch_repe_);
+  return side;
+}
+
+// Back and forward buttons around a counter ("0/0 pàgines").
+QHBoxLayout* MainWindow::nav_row(QWidget* side, const NavNames& names, QLabel*& counter,
+                                 std::function<void()> back, std::function<void()> fwd) {
+  auto* row = new QHBoxLayout;
+  auto* b1 = new QToolButton(side);
+  b1->setObjectName(names.prev);
+  b1->setIcon(icona(Icona::Anterior));
+  b1->setAutoRaise(true);
+  auto* b2 = new QToolButton(side);
+  b2->setObjectName(names.next);
+  b2->setIcon(icona(Icona::Seguent));
+  b2->setAutoRaise(true);
+  counter = new QLabel(u(names.caption), side);
+  counter->setObjectName(names.counter);
+  counter->setAlignment(Qt::AlignCenter);
+  counter->setProperty("counter", true);
+  connect(b1, &QToolButton::clicked, this, std::move(back));
+  connect(b2, &QToolButton::clicked, this, std::move(fwd));
+  row->addWidget(b1);
+  row->addWidget(counter, 1);
+  row->addWidget(b2);
+  return row;
+}
+
+// The selected area's keys, with the insertion buttons below them.
+void MainWindow::add_keys_box(QWidget* side, QVBoxLayout* v) {
   auto* keys_label = new QLabel(u("Tecles:"), side);
   keys_label->setObjectName("LblTecles");
   v->addWidget(keys_label);
@@ -545,12 +603,10 @@ QWidget* MainWindow::build_area_editor() {
   connect(tx_text_, &QPlainTextEdit::textChanged, this, [this] { desa_area(false); });
   v->addWidget(tx_text_, 1);
   v->addWidget(authoring_->insertion_buttons(side));
+}
 
-  key_panel_ = build_key_panel();
-  key_panel_->setParent(side);
-  key_panel_->hide();
-  v->addWidget(key_panel_);
-
+// The file the area puts on the clipboard, a text or a picture.
+QWidget* MainWindow::build_clip_box(QWidget* side) {
   clip_box_ = new QFrame(side);
   clip_box_->setObjectName("MarcClip");
   auto* cg = new QGridLayout(clip_box_);
@@ -586,15 +642,7 @@ QWidget* MainWindow::build_area_editor() {
   cg->addWidget(busca, 2, 2);
   cg->addWidget(veure, 2, 3);
   clip_box_->hide();
-  v->addWidget(clip_box_);
-  if (!look_edit_) look_edit_ = new AreaLookEdit(this, e_, files_, ini_path());
-  v->addWidget(look_edit_->button(side));
-
-  ch_repe_ = new QCheckBox(u("Repetició de lectures"), side);
-  ch_repe_->setObjectName("ChRepe");
-  connect(ch_repe_, &QCheckBox::toggled, this, [this] { desa_area(false); });
-  v->addWidget(ch_repe_);
-  return side;
+  return clip_box_;
 }
 
 QWidget* MainWindow::build_key_panel() {

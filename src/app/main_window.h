@@ -35,6 +35,7 @@ class QActionGroup;
 class QButtonGroup;
 class QCheckBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -46,6 +47,7 @@ class QStackedWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace padix::dialogs {
@@ -63,6 +65,7 @@ struct Carpetes {
   std::string instal_lacio; // read-only installation files
 };
 
+class CanvasArea;
 class MainWindowFiles;
 class EquipDispositius;
 class NoticeBoard;
@@ -131,9 +134,31 @@ class MainWindow : public QMainWindow, public AppHooks {
   void mostra_cami();
   void minimitza() { run_window_.minimitza(); }
   void build_menus();
+  QMenu* top_menu(const char* name, const char* caption);
+  void build_file_menu();
+  void build_options_menu();
+  void build_language_menu(QMenu* opcions);
+  void build_device_entries(QMenu* opcions);
+  void build_programming_menu();
+  void build_page_and_area_menus();
+  void build_help_menu();
   void build_toolbar();
   QWidget* build_editor();
+  void add_axis_bars(CanvasArea* canvas);
+  void add_number_fields(CanvasArea* canvas);
+  void set_editor_tab_order(QWidget* side);
   QWidget* build_area_editor();
+  // Object names and caption of a back/forward row.
+  struct NavNames {
+    const char* prev;
+    const char* next;
+    const char* counter;
+    const char* caption;
+  };
+  QHBoxLayout* nav_row(QWidget* side, const NavNames& names, QLabel*& counter, std::function<void()> back,
+                       std::function<void()> fwd);
+  void add_keys_box(QWidget* side, QVBoxLayout* v);
+  QWidget* build_clip_box(QWidget* side);
   QWidget* build_key_panel();
   QWidget* build_run_panel();
   QAction* action(QMenu* menu, const char* name, const char* caption, bool enabled = true);
