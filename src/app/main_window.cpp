@@ -152,6 +152,24 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   };
   mode_.demana_desar = [this] { demana_desar(); };
 
+  build_timers();
+  build_menus();
+  authoring_ = new Authoring(this, e_, files_, programes_, folders_.padix);
+  authoring_->attach_file_menu(findChild<QMenu*>("mnFitxers"));
+  boards_ = new BoardExchange(this, files_, [this](const std::string& path) { carrega(path); });
+  boards_->attach_file_menu(findChild<QMenu*>("mnFitxers"));
+  authoring_->attach_programming_menu(findChild<QMenu*>("mnProgramacio"));
+  build_toolbar();
+
+  build_pages();
+  build_status_bar();
+  attach_views();
+
+  ajusta_a_pantalla(this, kEditorSize);
+}
+
+// The poller's two timers, and what it does with a press it finds.
+void MainWindow::build_timers() {
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
   timer3_ = new QTimer(this);
@@ -174,14 +192,10 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   poller_.desperta = [this] { QTimer::singleShot(0, this, [this] { poller_.clics_pendents(); }); };
   connect(timer1_, &QTimer::timeout, this, [this] { poller_.tick_timer1(); });
   connect(timer3_, &QTimer::timeout, this, [this] { poller_.tick_timer3(); });
-  build_menus();
-  authoring_ = new Authoring(this, e_, files_, programes_, folders_.padix);
-  authoring_->attach_file_menu(findChild<QMenu*>("mnFitxers"));
-  boards_ = new BoardExchange(this, files_, [this](const std::string& path) { carrega(path); });
-  boards_->attach_file_menu(findChild<QMenu*>("mnFitxers"));
-  authoring_->attach_programming_menu(findChild<QMenu*>("mnProgramacio"));
-  build_toolbar();
+}
 
+// The editor and run mode's on-screen tablet, one shown at a time.
+void MainWindow::build_pages() {
   pages_ = new QStackedWidget(this);
   pages_->setObjectName("Pagines");
   editor_ = build_editor();
@@ -192,7 +206,10 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   pages_->addWidget(run_panel_);
   run_panel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   setCentralWidget(pages_);
+}
 
+// The device's picture and state, and the template's file.
+void MainWindow::build_status_bar() {
   status_label_ = new QLabel(this);
   status_label_->setObjectName("EstatTauleta");
   device_picture_ = new QLabel(this);
@@ -204,7 +221,10 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   file_label_ = new QLabel(this);
   file_label_->setObjectName("FitxerPlantilla");
   statusBar()->addPermanentWidget(file_label_);
+}
 
+// The model, the sheets and run mode reach the controls just built.
+void MainWindow::attach_views() {
   view_.attach({{scroll_[0], scroll_[1], scroll_[2], scroll_[3]},
                 {tx_coord_[0], tx_coord_[1], tx_coord_[2], tx_coord_[3]},
                 tx_text_, tx_app_, option_txt_, option_bmp_, ch_repe_, msg_area_, msg_pagina_,
@@ -220,8 +240,6 @@ MainWindow::MainWindow(Engine& engine, run::Dispositius& devices, Carpetes folde
   connecta_rotols();
   connecta_superficie();
   authoring_->attach_area_editor(tx_text_, tx_app_, option_bmp_, findChild<QPushButton*>("BuscaClip"));
-
-  ajusta_a_pantalla(this, kEditorSize);
 }
 
 MainWindow::~MainWindow() {

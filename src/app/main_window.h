@@ -133,6 +133,10 @@ class MainWindow : public QMainWindow, public AppHooks {
   // The template's file name in the status bar, its whole path in the tooltip.
   void mostra_cami();
   void minimitza() { run_window_.minimitza(); }
+  void build_timers();
+  void build_pages();
+  void build_status_bar();
+  void attach_views();
   void build_menus();
   QMenu* top_menu(const char* name, const char* caption);
   void build_file_menu();
