@@ -9,20 +9,11 @@
 
 #include "access/dwell.h"
 #include "actions/engine.h"
+#include "run/device_driver.h"
 #include "run/devices.h"
 #include "run/window.h"
 
 namespace padix::run {
-
-struct Posicio {
-  i16 x = 0, y = 0;
-  friend bool operator==(const Posicio&, const Posicio&) = default;
-};
-
-struct Lectura {
-  i16 resultat = 0;  // 0 = not pressed
-  Posicio punt{-1, -1};
-};
 
 class Poller {
  public:
@@ -85,6 +76,7 @@ class Poller {
   // Time passing for a pointer at rest on the on-screen tablet.
   void tick_permanencia();
 
+  // The model driver's reading, or none for a model without a driver.
   Lectura llegeix_posicio();
   void tick_timer1();
   void tick_timer3();
@@ -99,6 +91,9 @@ class Poller {
 
   void set_timer1(bool enabled, int interval_ms);
   void set_timer3(bool enabled, int interval_ms);
+
+  // The window, for a driver's status line.
+  Finestra& finestra() { return w_; }
 
  private:
   Dispositiu& driver();
