@@ -697,19 +697,20 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
     poller_.nom_port = run::nom_port(code ? *code : 0);
     e_.state.dispositiu_present = -1;
     poller_.set_timer1(poller_.timer1.enabled, config_.interval_lectura);
-    if (marcam_ && config_.model == "MARCAM") {
+    if (marcam_ && run::es_entrada(devices_, config_.model, run::Entrada::Camera)) {
       poller_.web_inv_h = marcam_->calibratge.web_inv_h;
       poller_.web_inv_v = marcam_->calibratge.web_inv_v;
     }
   } else {
     // The model, where it was looked for and what to check.
     // Where it was looked for: the serial device, or the camera the tracker tried.
-    const std::string where =
-        config_.model == "MARCAM" ? tracker::llegeix_ajustos(e_.p.profiles, ini_path()).camera
-        : equip_                  ? equip_->cami_port(config_.port)
-                                  : std::string();
+    const bool camera = run::es_entrada(devices_, config_.model, run::Entrada::Camera);
+    const std::string where = camera   ? tracker::llegeix_ajustos(e_.p.profiles, ini_path()).camera
+                              : equip_ ? equip_->cami_port(config_.port)
+                                       : std::string();
     const run::AvisAbsencia avis =
-        run::avis_dispositiu_absent(config_.model, config_.port, where, missatge_no_trobat());
+        run::avis_dispositiu_absent(devices_.model(config_.model), config_.model, config_.port, where,
+                                    missatge_no_trobat());
     // A machine that runs on-screen on purpose keeps the message in the status bar. A template
     // to run (a pupil's double click) starts without a box.
     std::error_code here_error;
@@ -725,8 +726,9 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
     poller_.nom_port.clear();
   }
   aplica_model_dispositiu();
-  if (config_.model == "MARCAM")
-    poller_.set_timer3(poller_.timer3.enabled, config_.retard_port > 100 ? config_.retard_port : 100);
+  if (const run::DriverModel* d = devices_.model(config_.model))
+    if (const auto interval = d->interval_mostreig(config_.retard_port))
+      poller_.set_timer3(poller_.timer3.enabled, *interval);
 
   t.selectedArea = 0;
   t.areas.clear();
@@ -755,26 +757,13 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
 }
 
 void MainWindow::aplica_model_dispositiu() {
-  const std::string& m = config_.model;
-  std::string picture;
-  QColor canvas = palette().color(QPalette::Base);
-  std::string canvas_picture;
-  if (m == "NOVA") {
-    picture = "tauletanova.gif";
-    canvas = QColor(156, 239, 239);
-  } else if (m == "ZETA") {
-    picture = "tauletazeta.gif";
-    canvas = QColor(239, 239, 156);
-  } else if (m == "TRUSTMASTER" || m == "DANCEPAD") {
-    picture = "dancepad.gif";
-    canvas = QColor(239, 239, 156);
-    canvas_picture = "f_dancepad.wmf";
-  } else if (m == "GENIUS") {
-    picture = "genius.gif";
-  } else if (m == "MARCAM") {
-    picture = "marcam.gif";
+  const run::DriverModel* d = devices_.model(config_.model);
+  const run::Aspecte look = d ? d->aspecte() : run::Aspecte{};
+  const std::string& picture = look.icona;
+  const QColor canvas = look.fons ? QColor::fromRgb(static_cast<QRgb>(*look.fons)) : palette().color(QPalette::Base);
+  const std::string& canvas_picture = look.coberta;
+  if (d && d->configuracio() == run::ConfigAuto::CalibraCamera)
     if (auto* a = findChild<QAction*>("mn_calibrar")) a->setEnabled(marcam_ != nullptr);
-  }
   if (!picture.empty()) {
     const QPixmap pm(q(run::fitxer_instal_lacio(folders_.padix, folders_.instal_lacio, "icones/" + picture)));
     if (!pm.isNull()) device_picture_->setPixmap(pm.scaledToHeight(20, Qt::SmoothTransformation));
@@ -803,7 +792,7 @@ void MainWindow::set_marcam(tracker::qt::ServeisMarcam* marcam) {
 }
 
 void MainWindow::calibra_marcam() {
-  if (config_.model == "MARCAM" && marcam_) {
+  if (run::es_entrada(devices_, config_.model, run::Entrada::Camera) && marcam_) {
     tracker::qt::calibra_marcam(*marcam_, e_.p, e_.state.dispositiu_present == -1, this,
                                 [this](bool on) {
                                   poller_.set_timer1(on, config_.interval_lectura);
@@ -897,7 +886,7 @@ void MainWindow::nou_fitxer(bool at_start) {
   e_.tpl().currentPage = 1;
   e_.tpl().pageCount = 1;
   e_.model.mostra_area(0);
-  if (config_.model == "DANCEPAD" || config_.model == "TRUSTMASTER") {
+  if (run::plantilla_ball(devices_, config_.model)) {
     e_.model.NOU_TRUST();
   } else if (!at_start && pages_before != 0) {
     authoring_->dades_inicials();

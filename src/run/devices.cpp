@@ -51,6 +51,16 @@ void tanca_dispositiu(Dispositius& d, const std::string& model) {
   }
 }
 
+bool es_entrada(const Dispositius& d, const std::string& model, Entrada kind) {
+  const DriverModel* m = d.model(model);
+  return m && m->entrada() == kind;
+}
+
+bool plantilla_ball(const Dispositius& d, const std::string& model) {
+  const DriverModel* m = d.model(model);
+  return m && m->plantilla_ball();
+}
+
 std::optional<i16> consulta_port(Dispositius& d, const std::string& model, i16 configured_port) {
   DriverModel* m = d.model(model);
   if (!m) return std::nullopt;

@@ -70,6 +70,11 @@ bool inicia_dispositiu(Dispositius& d, const std::string& model, i16 port,
 // Closes an open device at shutdown; errors are ignored.
 void tanca_dispositiu(Dispositius& d, const std::string& model);
 
+// Whether the model's driver is of this kind of input; false for an unknown model.
+bool es_entrada(const Dispositius& d, const std::string& model, Entrada kind);
+// Whether a new template is laid out for the model's dance pad.
+bool plantilla_ball(const Dispositius& d, const std::string& model);
+
 // The port code of the current model, or nothing for an unknown model.
 std::optional<i16> consulta_port(Dispositius& d, const std::string& model, i16 configured_port);
 
