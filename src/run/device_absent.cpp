@@ -61,7 +61,7 @@ AvisAbsencia avis_dispositiu_absent(const std::string& model, i16 port, const st
   const bool pad = model == "DANCEPAD" || model == "TRUSTMASTER";
   a.titol = pad ? pick("No es localitza l'estora de ball", "No se localiza la alfombra de baile")
           : model == "MARCAM" ? pick("No es localitza la càmera", "No se localiza la cámara")
-                              : missatge(113);
+                              : missatge(Msg::TabletNotFound);
   const std::string place = where(model, port, port_path);
   if (place.empty()) {
     a.text = a.titol + "\n\n" +
