@@ -695,7 +695,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   if (run::inicia_dispositiu(devices_, config_.model, config_.port, config_.retard_port)) {
     const auto code = run::consulta_port(devices_, config_.model, config_.port);
     poller_.nom_port = run::nom_port(code ? *code : 0);
-    e_.state.dispositiu_present = -1;
+    e_.state.dispositiu_present = true;
     poller_.set_timer1(poller_.timer1.enabled, config_.interval_lectura);
     if (marcam_ && run::es_entrada(devices_, config_.model, run::Entrada::Camera)) {
       poller_.web_inv_h = marcam_->calibratge.web_inv_h;
@@ -721,7 +721,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
     else if (config_.avis_tauleta)
       e_.p.dialogs.message_box(avis.text, "Padix", platform::MessageButtons::Ok,
                                platform::MessageIcon::None);
-    e_.state.dispositiu_present = 0;
+    e_.state.dispositiu_present = false;
     status_label_->setText(q(avis.titol));
     poller_.nom_port.clear();
   }
@@ -734,7 +734,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   t.areas.clear();
   t.currentPage = 1;
   titol(titol_finestra(t.fileName));
-  poller_.activa_tauleta(-1);
+  poller_.activa_tauleta(true);
   omple_taula_dos();
 
   std::error_code cwd_error;
@@ -746,7 +746,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
     if (t.fileName != kUntitled) {
       activar_aplicacio();
       // Refused, it stays in the editor, in sight.
-      if (mode_.actiu && e_.state.dispositiu_present == -1 && !mode_.tauleta_sempre) minimitza();
+      if (mode_.actiu && e_.state.dispositiu_present && !mode_.tauleta_sempre) minimitza();
     }
   } else {
     nou_fitxer(true);
@@ -786,14 +786,19 @@ void MainWindow::set_marcam(tracker::qt::ServeisMarcam* marcam) {
   };
   // Without a calibration that works the tracker still counts as present, and is calibrated.
   marcam_->dispositiu.sense_calibratge = [this] {
-    e_.state.dispositiu_present = -1;
+    e_.state.dispositiu_present = true;
     calibra_marcam();
   };
 }
 
 void MainWindow::calibra_marcam() {
+<<<<<<< HEAD
   if (run::es_entrada(devices_, config_.model, run::Entrada::Camera) && marcam_) {
     tracker::qt::calibra_marcam(*marcam_, e_.p, e_.state.dispositiu_present == -1, this,
+=======
+  if (config_.model == "MARCAM" && marcam_) {
+    tracker::qt::calibra_marcam(*marcam_, e_.p, e_.state.dispositiu_present, this,
+>>>>>>> hygiene
                                 [this](bool on) {
                                   poller_.set_timer1(on, config_.interval_lectura);
                                   poller_.set_timer3(on, poller_.timer3.interval_ms);
@@ -834,7 +839,7 @@ void MainWindow::atura() {
   timer1_->stop();
   timer3_->stop();
   try {
-    if (e_.state.dispositiu_present == -1) run::tanca_dispositiu(devices_, config_.model);
+    if (e_.state.dispositiu_present) run::tanca_dispositiu(devices_, config_.model);
   } catch (...) {
     report_swallowed("closing the device");
   }
@@ -845,7 +850,7 @@ void MainWindow::acaba_per_senyal() {
   closing_ = true;
   e_.ending = true;
   // Nobody is there to answer: run mode asks nothing, the editor keeps its work aside.
-  if (!mode_.actiu && e_.tpl().modified != 0) {
+  if (!mode_.actiu && e_.tpl().modified) {
     try {
       desa_recuperacio(files_);
     } catch (...) {
@@ -872,12 +877,12 @@ void MainWindow::close_program() {
 // ---- templates ----
 
 void MainWindow::nou_fitxer(bool at_start) {
-  if (!at_start && e_.tpl().modified != 0) pregunta_desar(files_);
+  if (!at_start && e_.tpl().modified) pregunta_desar(files_);
   const i16 pages_before = e_.tpl().pageCount;
   copia_seguretat(files_, 0);
   e_.model.nova_plantilla();
   guardia_->plantilla_nova();
-  e_.tpl().modified = 0;
+  e_.tpl().modified = false;
   files_.disk.reset();
   history_.reset(e_.tpl());
   mostra_clip(false);
@@ -1024,7 +1029,7 @@ void MainWindow::desa_area(bool refresh) {
 
 void MainWindow::commuta_so() {
   const bool on = act_so_->isChecked();
-  e_.tpl().so_actiu = on ? -1 : 0;
+  e_.tpl().so_actiu = on;
   act_so_->setIcon(icona(on ? Icona::SoOn : Icona::SoOff));
 }
 

@@ -80,7 +80,7 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
   auto* cancel = anomena(new QPushButton(text_de("Anul·lació"), this), "BotoCancel", "Tancar sense desar res");
   ok->setDefault(true);
 
-  programes_->addItem(q(missatge(11)));
+  programes_->addItem(q(missatge(Msg::ChooseProgram)));
   for (const ProgramEntry& p : programs_.programs) {
     programes_->addItem(q(p.caption));
     if (!p.found.empty()) continue;
@@ -91,8 +91,8 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
     if (auto* items = qobject_cast<QStandardItemModel*>(programes_->model()))
       if (QStandardItem* item = items->item(row)) item->setEnabled(false);
   }
-  programes_->addItem(q(missatge(12)));
-  macros_box_->addItem(q(missatge(13)));
+  programes_->addItem(q(missatge(Msg::OtherPrograms)));
+  macros_box_->addItem(q(missatge(Msg::ChooseMacro)));
 
   auto* g = new QGridLayout;
   int row = 0;

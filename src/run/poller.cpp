@@ -146,7 +146,7 @@ void Poller::branch_presses() {
     }
     return;
   }
-  if (e_.tpl().so_actiu != 0) e_.p.beep.beep();
+  if (e_.tpl().so_actiu) e_.p.beep.beep();
   comptador_repos = 0;
   s.punt_pendent_x = l.punt.x;
   s.punt_pendent_y = l.punt.y;
@@ -192,7 +192,7 @@ void Poller::dwell_press(const access::DwellPress& p, bool onscreen) {
     return;
   }
   RunState& s = e_.state;
-  if (e_.tpl().so_actiu != 0) e_.p.beep.beep();
+  if (e_.tpl().so_actiu) e_.p.beep.beep();
   s.darrera_area = 0;
   s.punt_pendent_x = clamp_i16(static_cast<long long>(round_half_even(p.x)));
   s.punt_pendent_y = clamp_i16(static_cast<long long>(round_half_even(p.y)));
@@ -200,28 +200,28 @@ void Poller::dwell_press(const access::DwellPress& p, bool onscreen) {
   if (activa) activa();
 }
 
-void Poller::activa_tauleta(i16 on) {
-  const bool device = e_.state.dispositiu_present == -1;
-  if (on == -1 && device) {
+void Poller::activa_tauleta(bool on) {
+  const bool device = e_.state.dispositiu_present;
+  if (on && device) {
     timer1.enabled = true;
     timer3.enabled = true;
     publish_timers();
     w_.estat_tauleta(true, tradueix("Tauleta activa al port ") + nom_port);
-    tauleta_activa = -1;
+    tauleta_activa = true;
     return;
   }
   timer1.enabled = false;
   publish_timers();
   w_.estat_tauleta(false, device ? std::optional<std::string>(tradueix("Tauleta Inactiva a ") + nom_port)
                                  : std::nullopt);
-  tauleta_activa = 0;
+  tauleta_activa = false;
 }
 
 void Poller::boto_tauleta() {
-  if (tauleta_activa != 0)
-    activa_tauleta(0);
-  else if (e_.state.dispositiu_present == -1)
-    activa_tauleta(-1);
+  if (tauleta_activa)
+    activa_tauleta(false);
+  else if (e_.state.dispositiu_present)
+    activa_tauleta(true);
   else
     e_.p.beep.beep();
 }

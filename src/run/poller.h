@@ -26,7 +26,7 @@ class Poller {
   std::string nom_port;
 
   i16 comptador_repos = 0;
-  i16 tauleta_activa = 0;
+  bool tauleta_activa = false;  // the device's readings are taken
   Posicio posicio_nova, posicio_genius, posicio_ball, posicio_marcam;
   // A serial packet arrived since the last sampler tick: its position stays for this tick.
   bool nova_fresca = false;
@@ -38,7 +38,7 @@ class Poller {
   // A sampled press not yet read by the poller: kept over samples without a press, so a tap
   // seen by one sample is pressed once even when the sampler ticks twice between two polls.
   bool genius_pendent = false, ball_pendent = false;
-  i16 web_inv_h = 0, web_inv_v = 0;
+  bool web_inv_h = false, web_inv_v = false;
   // Sampler ticks since the tracker last saw the marker; the status line says so after a while.
   int marcam_absent = 0;
   static constexpr int kTicsMarcadorPerdut = 30;
@@ -81,7 +81,7 @@ class Poller {
   void tick_timer1();
   void tick_timer3();
 
-  void activa_tauleta(i16 on);
+  void activa_tauleta(bool on);
   // The tablet button.
   void boto_tauleta();
   // A mouse press on the on-screen tablet, in template units: queued, and the window woken.

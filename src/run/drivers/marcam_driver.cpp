@@ -28,13 +28,13 @@ class Marcam final : public DriverModel {
       const double tx = std::floor(d.transforma_x(x, y) * 120.0 / 640.0);
       const double ty = std::floor(d.transforma_y(x, y) * 120.0 / 480.0);
       p.posicio_marcam = {clamp_template(tx), clamp_template(ty)};
-      if (p.marcam_absent >= Poller::kTicsMarcadorPerdut && p.tauleta_activa != 0)
+      if (p.marcam_absent >= Poller::kTicsMarcadorPerdut && p.tauleta_activa)
         p.finestra().estat_tauleta(true, tradueix("Tauleta activa al port ") + p.nom_port);
       p.marcam_absent = 0;
     } else {
       p.posicio_marcam = {};
       if (p.marcam_absent < Poller::kTicsMarcadorPerdut && ++p.marcam_absent == Poller::kTicsMarcadorPerdut &&
-          p.tauleta_activa != 0)
+          p.tauleta_activa)
         p.finestra().estat_tauleta(true, text_marcador_no_trobat());
     }
     return true;
