@@ -792,13 +792,8 @@ void MainWindow::set_marcam(tracker::qt::ServeisMarcam* marcam) {
 }
 
 void MainWindow::calibra_marcam() {
-<<<<<<< HEAD
   if (run::es_entrada(devices_, config_.model, run::Entrada::Camera) && marcam_) {
-    tracker::qt::calibra_marcam(*marcam_, e_.p, e_.state.dispositiu_present == -1, this,
-=======
-  if (config_.model == "MARCAM" && marcam_) {
     tracker::qt::calibra_marcam(*marcam_, e_.p, e_.state.dispositiu_present, this,
->>>>>>> hygiene
                                 [this](bool on) {
                                   poller_.set_timer1(on, config_.interval_lectura);
                                   poller_.set_timer3(on, poller_.timer3.interval_ms);

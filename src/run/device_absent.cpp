@@ -26,16 +26,8 @@ AvisAbsencia avis_dispositiu_absent(const std::string& model, i16 port, const st
 AvisAbsencia avis_dispositiu_absent(const DriverModel* driver, const std::string& model, i16 port,
                                     const std::string& port_path, const std::string& motiu) {
   AvisAbsencia a;
-<<<<<<< HEAD
-  a.titol = driver ? driver->titol_absent() : missatge(113);
+  a.titol = driver ? driver->titol_absent() : missatge(Msg::TabletNotFound);
   const std::string place = driver ? driver->lloc(port, port_path) : std::string();
-=======
-  const bool pad = model == "DANCEPAD" || model == "TRUSTMASTER";
-  a.titol = pad ? pick("No es localitza l'estora de ball", "No se localiza la alfombra de baile")
-          : model == "MARCAM" ? pick("No es localitza la càmera", "No se localiza la cámara")
-                              : missatge(Msg::TabletNotFound);
-  const std::string place = where(model, port, port_path);
->>>>>>> hygiene
   if (place.empty()) {
     a.text = a.titol + "\n\n" +
              (model.empty() ? pick("PADIX.INI no diu cap model de dispositiu (clau Model).",
