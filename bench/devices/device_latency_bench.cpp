@@ -166,7 +166,7 @@ void dance_pad(int presses) {
   a.text = "a";
   e.tpl().areas.push_back(a);
   registra_finestra_llancada(e, static_cast<platform::WindowId>(term.window()));
-  e.state.dispositiu_present = -1;
+  e.state.dispositiu_present = true;
 
   devices::BallJoystick ball(sdl);
   run::Dispositius devs;

@@ -19,7 +19,7 @@ platform::FileDialogRequest peticio_ordre(int entry, const std::string& current_
       r.initial_name = "";
       break;
     case 1:
-      r.title = missatge(40);
+      r.title = missatge(Msg::SoundFiles);
       r.filter = tradueix("Fitxers de so (*.WAV)") + "|*.WAV|" + tradueix("Fitxers de música (*.MID)") +
                  "|*.MID";
       break;

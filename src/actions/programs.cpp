@@ -256,7 +256,7 @@ bool veure_fitxer(platform::Platform& p, const std::string& folder, const std::s
     ok = fs::exists(local, ec) && p.processes.open_document(local);
   }
   if (!ok)
-    p.dialogs.message_box(missatge(110), "Padix", platform::MessageButtons::Ok,
+    p.dialogs.message_box(missatge(Msg::PictureNotOpened), "Padix", platform::MessageButtons::Ok,
                           platform::MessageIcon::Error);
   return ok;
 }

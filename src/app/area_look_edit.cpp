@@ -67,7 +67,7 @@ void AreaLookEdit::edita() {
   if (look == t.area(k).look) return;
   copia_seguretat(files_, 1);
   t.area(k).look = look;
-  t.modified = -1;
+  t.modified = true;
   e_.model.redibuixa();
 }
 
@@ -85,7 +85,7 @@ void AreaLookEdit::imatge_pagina() {
     if (answer == platform::MessageResult::No) {
       copia_seguretat(files_, 1);
       t.pagePictures[page - 1].clear();
-      t.modified = -1;
+      t.modified = true;
       e_.model.redibuixa();
       return;
     }
@@ -101,7 +101,7 @@ void AreaLookEdit::imatge_pagina() {
   copia_seguretat(files_, 1);
   if (t.pagePictures.size() < page) t.pagePictures.resize(page);
   t.pagePictures[page - 1] = relativitza(t.folder, *chosen);
-  t.modified = -1;
+  t.modified = true;
   e_.model.redibuixa();
 }
 

@@ -374,7 +374,7 @@ void Authoring::ordre(int entry_index) {
     chosen = e_.p.dialogs.open_file(
         peticio_ordre(entry_index, carpeta_actual(), platform::path_resolver().resolve(folder)));
   else if (m.tria == OrdreMenu::Tria::Dibuix)
-    chosen = picker(carpeta_actual(), missatge(0));
+    chosen = picker(carpeta_actual(), missatge(Msg::PasteDrawing));
   if (const auto text = text_ordre(entry_index, chosen, folder)) insereix(*text);
 }
 
@@ -395,7 +395,7 @@ void Authoring::busca_clip() {
   const std::string& folder = e_.tpl().folder;
   std::optional<std::string> chosen;
   if (clip_picture_ && clip_picture_->isChecked()) {
-    chosen = picker(carpeta_actual(), missatge(0));
+    chosen = picker(carpeta_actual(), missatge(Msg::PasteDrawing));
   } else {
     platform::FileDialogRequest r;
     r.title = padix::tradueix("Carregar Fitxers de text a la carpeta");
@@ -453,12 +453,12 @@ bool Authoring::dades_inicials() {
     const std::string local = fitxer_local(t.folder, t.coverPicture);
     std::error_code ec;
     if (!std::filesystem::exists(local, ec)) {
-      e_.p.dialogs.message_box(missatge(15) + t.coverPicture, "Padix", platform::MessageButtons::Ok,
+      e_.p.dialogs.message_box(missatge(Msg::FileNotFound) + t.coverPicture, "Padix", platform::MessageButtons::Ok,
                                platform::MessageIcon::Warning);
     } else {
       picture = e_.p.pictures.load(local);
       if (!picture)
-        e_.p.dialogs.message_box(missatge(3) + t.coverPicture + " 481 " + descripcio_error(481), "Padix",
+        e_.p.dialogs.message_box(missatge(Msg::ReadError) + t.coverPicture + " 481 " + descripcio_error(481), "Padix",
                                  platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
   }

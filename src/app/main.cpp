@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     encarrec.args = QApplication::arguments().mid(1);
     if (app::lliura_a_la_copia_en_marxa(QString::fromStdString(run::socol_instancia()), encarrec))
       return 0;
-    dialogs.message_box(missatge(108), "Padix", platform::MessageButtons::Ok,
+    dialogs.message_box(missatge(Msg::AlreadyRunning), "Padix", platform::MessageButtons::Ok,
                         platform::MessageIcon::Warning);
     return 0;
   }
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
   tracker::Calibratge calibratge(profiles, quiet_dialogs, ini);
   // The inversion boxes mirror the calibration window's pictures at once.
   capture.mirall([&calibratge] {
-    return std::pair{calibratge.web_inv_h == 1, calibratge.web_inv_v == 1};
+    return std::pair{calibratge.web_inv_h, calibratge.web_inv_v};
   });
   auto marcam = std::make_unique<tracker::DispositiuMarcam>(marcam_library, calibratge);
   tracker::qt::ServeisMarcam serveis_marcam{marcam_library, calibratge, capture, *marcam,

@@ -58,7 +58,7 @@ void Calibracio::comenca_zeta(const std::string& v_ini) {
   const double start = leading_number(v_ini);
   limit_ = round32(start * 10);
   step_ = std::max(round32(start / 10), std::int32_t{1});  // a step of 0 would never end
-  env_.missatge(111);
+  env_.missatge(Msg::HoldCornerZeta);
   view_.cursor_espera(true);
   view_.barres_visibles(true, true, true);
   barra1_ = true;
@@ -112,7 +112,7 @@ void Calibracio::pas_zeta() {
 }
 
 void Calibracio::comenca_nova() {
-  env_.missatge(115);
+  env_.missatge(Msg::HoldCornerNova);
   view_.cursor_espera(true);
   estat_ = Estat::Nova;
   nova_tocada_ = true;
@@ -127,14 +127,14 @@ void Calibracio::comenca_nova() {
   if (estat_ != Estat::Nova) return;
   if (!reset) {
     // No reply within the reply limit: said, rather than a dialog left waiting for "Aturar".
-    env_.missatge(114);
+    env_.missatge(Msg::TabletCalibrationTrouble);
     return repos();
   }
   env_.nova.envia_ordre("@I");
   const std::string id = env_.nova.llegeix_resposta();
   if (estat_ != Estat::Nova) return;
   if (id.find(env_.nova.identificacio) == std::string::npos) {
-    env_.missatge(114);
+    env_.missatge(Msg::TabletCalibrationTrouble);
     return repos();
   }
   for (const char* ordre : {"@S5=0", "@S6=1", "@S8=0", "@X"}) env_.nova.envia_ordre(ordre);
@@ -175,9 +175,9 @@ void Calibracio::acaba(bool ok, std::int32_t retard) {
   if (estat_ == Estat::Nova) env_.buida_nova();
   if (ok) {
     env_.desa(model_ == 0 ? "ZETA" : "NOVA", port_, retard);
-    env_.missatge(112);
+    env_.missatge(Msg::TabletCalibrated);
   } else {
-    env_.missatge(114);
+    env_.missatge(Msg::TabletCalibrationTrouble);
   }
   nova_tocada_ = false;
   repos();

@@ -8,6 +8,7 @@
 
 #include "common/numbers.h"
 #include "devices/serial_tablet.h"
+#include "i18n/message_names.h"
 #include "platform/clock.h"
 #include "platform/tablet_libraries.h"
 
@@ -31,7 +32,7 @@ struct EntornCalibracio {
   std::function<void()> buida_nova;                    // no NOVA position left pressed
   // A tablet answered: keep it, with the model that was calibrated ("ZETA", "NOVA").
   std::function<void(const std::string& model, i16 port, std::int32_t retard)> desa;
-  std::function<void(int)> missatge;                   // a numbered message in a box
+  std::function<void(Msg)> missatge;                   // a numbered message in a box
   std::int32_t retard_port = 0;                        // the configured delay
   // The serial tablet as it was before the dialog took its port: started again with the
   // saved settings (nothing when it was not running).

@@ -116,7 +116,7 @@ void PropertiesDialog::create_fields() {
 
 // The catalogue's programs (those not installed greyed) and the macro list's first line.
 void PropertiesDialog::fill_lists() {
-  programes_->addItem(q(missatge(11)));
+  programes_->addItem(q(missatge(Msg::ChooseProgram)));
   for (const ProgramEntry& p : programs_.programs) {
     programes_->addItem(q(p.caption));
     if (!p.found.empty()) continue;
@@ -127,8 +127,8 @@ void PropertiesDialog::fill_lists() {
     if (auto* items = qobject_cast<QStandardItemModel*>(programes_->model()))
       if (QStandardItem* item = items->item(row)) item->setEnabled(false);
   }
-  programes_->addItem(q(missatge(12)));
-  macros_box_->addItem(q(missatge(13)));
+  programes_->addItem(q(missatge(Msg::OtherPrograms)));
+  macros_box_->addItem(q(missatge(Msg::ChooseMacro)));
 }
 
 QGridLayout* PropertiesDialog::fields_grid() {

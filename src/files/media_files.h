@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "i18n/message_names.h"
+
 namespace padix {
 
 // The kinds, by the number of the message that names them; kProgramKind lists programs.
-inline constexpr int kPictureKind = 39;
-inline constexpr int kSoundKind = 40;
-inline constexpr int kTiquetKind = 41;
-inline constexpr int kAnimationKind = 42;
-inline constexpr int kScreenSaverKind = 43;
-inline constexpr int kAllFilesKind = 44;
+inline constexpr int kPictureKind = number_of(Msg::PictureFiles);
+inline constexpr int kSoundKind = number_of(Msg::SoundFiles);
+inline constexpr int kTiquetKind = number_of(Msg::TiquetExercises);
+inline constexpr int kAnimationKind = number_of(Msg::Animations);
+inline constexpr int kScreenSaverKind = number_of(Msg::ScreenSavers);
+inline constexpr int kAllFilesKind = number_of(Msg::AllFiles);
 inline constexpr int kProgramKind = 0;
 
 // The kinds in the order of the picker's list.

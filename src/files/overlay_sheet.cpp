@@ -190,21 +190,21 @@ bool ends_with_upper(const std::string& s, const char* tail) {
 std::optional<std::string> llegeix_per_imprimir(const std::string& path, Template& out, std::string* warning) {
   const std::string local = platform::path_resolver().resolve(path);
   const bool pxd = ends_with_upper(path, ".PXD");
-  if (!pxd && !ends_with_upper(path, ".PXW")) return missatge(102) + ": " + path;
+  if (!pxd && !ends_with_upper(path, ".PXW")) return missatge(Msg::WrongFormat) + ": " + path;
   platform::ReadError why{};
   const auto bytes = platform::read_file(local, &why);
   if (!bytes) {
     const int code = why == platform::ReadError::Missing || why == platform::ReadError::NotAFile ? 53 : 75;
-    return missatge(3) + path + " " + std::to_string(code) + " " + descripcio_error(code);
+    return missatge(Msg::ReadError) + path + " " + std::to_string(code) + " " + descripcio_error(code);
   }
   NoBeep beep;
   TemplateModel m(beep);
   m.t.folder = platform::folder_part(local);
   const ReadOutcome r = pxd ? importa_pxd(m, *bytes) : llegeix_pxw(m, *bytes);
-  if (r.status == ReadOutcome::Status::too_new) return missatge(14);
+  if (r.status == ReadOutcome::Status::too_new) return missatge(Msg::FileTooNew);
   if (r.status == ReadOutcome::Status::bad_pages) return text_pagines_dos(r.value);
   if (r.status == ReadOutcome::Status::failed)
-    return missatge(3) + path + " " + std::to_string(r.error) + " " + descripcio_error(r.error);
+    return missatge(Msg::ReadError) + path + " " + std::to_string(r.error) + " " + descripcio_error(r.error);
   m.t.folder = platform::folder_part(local);
   m.t.fileName = path;
   if (const auto bad_looks = carrega_aspecte(m.t, local))

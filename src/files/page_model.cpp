@@ -169,13 +169,13 @@ void accepta_model(FileContext& c, Editor& editor, const PeticioModel& r) {
                          ? fail::file_not_found
                      : why == platform::ReadError::TooLarge ? fail::out_of_memory
                                                             : fail::path_access;
-    show(c, missatge(3) + path + " " + std::to_string(code) + " " + descripcio_error(code));
+    show(c, missatge(Msg::ReadError) + path + " " + std::to_string(code) + " " + descripcio_error(code));
     return;
   }
   int code = 0;
   auto areas = llegeix_model(*bytes, &code);
   if (!areas) {
-    show(c, missatge(3) + path + " " + std::to_string(code) + " " + descripcio_error(code) + ". " +
+    show(c, missatge(Msg::ReadError) + path + " " + std::to_string(code) + " " + descripcio_error(code) + ". " +
                 pick("La plantilla no ha canviat.", "La plantilla no ha cambiado."));
     return;
   }

@@ -117,9 +117,9 @@ ReadOutcome llegeix_pxw(TemplateModel& m, std::string_view bytes) {
     t.description = in.text();
     // A damaged count of pages would leave no page to show.
     t.pageCount = std::max<i16>(1, in.integer());
-    t.so_actiu = in.integer();
+    t.so_actiu = in.integer() != 0;  // -1 in the file
     if (version == 2) {
-      t.coverAuto = in.integer();
+      t.coverAuto = in.integer() != 0;  // 1 in the file
       t.voiceLanguage = in.integer();
       t.voiceSpeaker = in.integer();
       t.voiceSpeed = in.integer();
@@ -220,8 +220,8 @@ std::optional<std::string> plantilla_a_bytes(const Template& t, std::string* pro
   w.quoted(t.appWindowTitle, header);
   w.quoted(t.description, header);
   w.integer(t.pageCount);
-  w.integer(t.so_actiu);
-  w.integer(t.coverAuto);
+  w.integer(t.so_actiu ? -1 : 0);
+  w.integer(t.coverAuto ? 1 : 0);
   w.integer(t.voiceLanguage);
   w.integer(t.voiceSpeaker);
   w.integer(t.voiceSpeed);

@@ -66,7 +66,7 @@ bool ofereix_recuperacio(FileContext& c) {
   Template& t = c.model.t;
   t.fileName = file_name;
   t.folder = folder.empty() ? c.padix_folder : folder;
-  t.modified = -1;
+  t.modified = true;
   if (c.window) c.window->set_window_title(titol_finestra(t.fileName));
   c.model.refresca_pagina();
   remove_copy(c.padix_folder);

@@ -35,7 +35,7 @@ void show(FileContext& c, const std::string& text, MessageIcon icon) {
 }
 
 void read_error(FileContext& c, const std::string& path, int code) {
-  show(c, missatge(3) + path + " " + std::to_string(code) + " " + descripcio_error(code),
+  show(c, missatge(Msg::ReadError) + path + " " + std::to_string(code) + " " + descripcio_error(code),
        MessageIcon::Error);
 }
 
@@ -83,7 +83,7 @@ void load_cover(FileContext& c, const std::string& names_folder, bool missing_is
       if (missing_is_read_error)
         read_error(c, t.coverPicture, fail::file_not_found);
       else
-        show(c, missatge(15) + t.coverPicture, MessageIcon::Warning);
+        show(c, missatge(Msg::FileNotFound) + t.coverPicture, MessageIcon::Warning);
     } else {
       picture = c.p.pictures.load(local);
       if (!picture) read_error(c, t.coverPicture, fail::invalid_picture);
@@ -174,7 +174,7 @@ bool read_template(FileContext& c, const std::string& path, const std::string* n
   if (pxw) {
     const ReadOutcome r = llegeix_pxw(c.model, *bytes);
     if (r.status == ReadOutcome::Status::too_new) {
-      show(c, missatge(14), MessageIcon::Warning);
+      show(c, missatge(Msg::FileTooNew), MessageIcon::Warning);
       return false;
     }
     if (r.status == ReadOutcome::Status::not_template) {
@@ -192,7 +192,7 @@ bool read_template(FileContext& c, const std::string& path, const std::string* n
       load_looks(c, local);
       load_cover(c, base, true);
       c.model.refresca_pagina();
-      if (c.window) c.window->set_sound_check(t.so_actiu != 0);
+      if (c.window) c.window->set_sound_check(t.so_actiu);
       t.fileName = path;
       set_title(c);
       return true;
@@ -213,10 +213,10 @@ bool read_template(FileContext& c, const std::string& path, const std::string* n
   load_looks(c, local);
   load_cover(c, base, false);
   c.model.redibuixa();
-  if (c.window) c.window->set_sound_check(t.so_actiu != 0);
+  if (c.window) c.window->set_sound_check(t.so_actiu);
   t.fileName = path;
   set_title(c);
-  t.modified = 0;
+  t.modified = false;
   if (c.window) {
     c.window->set_clip_controls_visible(t.formatVersion != 2);
     c.window->start_program_read(nom_de_fitxer(t.startProgram));
@@ -271,7 +271,7 @@ bool escriu_desat(FileContext& c, Template n, const std::string& target) {
   plantilla_desada(target, *bytes);
   if (const int looks_err = escriu_aspecte(n, target); looks_err != 0)
     show(c, text_no_desat(fitxer_aspecte(target), error_text(looks_err)), MessageIcon::Error);
-  n.modified = 0;
+  n.modified = false;
   t = std::move(n);
   c.disk = stamp_of(target, *bytes);
   if (c.history) c.history->saved(t);
@@ -363,14 +363,14 @@ bool desa(FileContext& c) {
 
 bool pregunta_desar(FileContext& c) {
   const auto answer =
-      c.p.dialogs.message_box(missatge(109), kTitle, MessageButtons::YesNo, MessageIcon::Question);
+      c.p.dialogs.message_box(missatge(Msg::AskSaveChanges), kTitle, MessageButtons::YesNo, MessageIcon::Question);
   if (answer != platform::MessageResult::Yes) return false;
   return desa(c);
 }
 
 bool pregunta_desar_en_sortir(FileContext& c) {
-  if (c.model.t.modified == 0) return true;
-  const auto answer = c.p.dialogs.message_box(missatge(109), kTitle, MessageButtons::YesNoCancel,
+  if (!c.model.t.modified) return true;
+  const auto answer = c.p.dialogs.message_box(missatge(Msg::AskSaveChanges), kTitle, MessageButtons::YesNoCancel,
                                               MessageIcon::Question);
   if (answer == platform::MessageResult::No) return true;
   if (answer != platform::MessageResult::Yes) return false;
@@ -444,7 +444,7 @@ void copia_seguretat(FileContext& c, int mode) {
   t.folder = folder;
   t.fileName = file_name;
   // The restored state is not what the file on disk holds.
-  t.modified = -1;
+  t.modified = true;
   t.selectedArea = 0;
   const auto extras = copy_extras().find(copy);
   if (on_disk && extras != copy_extras().end() && extras->second.bytes == *on_disk &&
@@ -472,7 +472,7 @@ void show_restored(FileContext& c, const std::string& cover_before) {
   Template& t = c.model.t;
   if (t.coverPicture != cover_before) load_cover(c, t.folder, false);
   if (c.window) {
-    c.window->set_sound_check(t.so_actiu != 0);
+    c.window->set_sound_check(t.so_actiu);
     c.window->set_clip_controls_visible(t.formatVersion != 2);
   }
   set_title(c);

@@ -1,6 +1,7 @@
 #pragma once
-// The input devices as the run loop sees them: one driver per model keyword, each offering
-// the readings its library gives. Models without a driver are never found.
+// The input devices as the run loop sees them: for each model keyword its driver (the
+// operations every model has, run/device_driver.h) and the access to its hardware (the readings
+// its library gives). Models without a driver are never found.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "run/device_driver.h"
 
 namespace padix::run {
 
@@ -40,15 +42,24 @@ class Dispositiu {
   virtual double transforma_y(double /*x*/, double y) { return y; }
 };
 
-// The drivers known to this build, by model keyword.
+// The devices known to this build, by model keyword: the built-in drivers, and the hardware
+// access the program registers for them.
 class Dispositius {
  public:
+  Dispositius();
   void registra(const std::string& model, std::unique_ptr<Dispositiu> driver);
-  // The driver of a model, or null.
+  // The hardware access of a model, or null.
   Dispositiu* driver(const std::string& model) const;
+
+  // A model driver beside the built-in ones (a model this build does not list); it must outlive
+  // this set. One with a built-in keyword takes its place.
+  void afegeix_model(DriverModel& model);
+  // The model driver of a keyword, or null for an unknown model.
+  DriverModel* model(const std::string& model) const;
 
  private:
   std::map<std::string, std::unique_ptr<Dispositiu>> drivers_;
+  std::map<std::string, DriverModel*> models_;
 };
 
 // Device initialisation: opens the model's device. True when found and opened; a driver that
@@ -58,6 +69,11 @@ bool inicia_dispositiu(Dispositius& d, const std::string& model, i16 port,
 
 // Closes an open device at shutdown; errors are ignored.
 void tanca_dispositiu(Dispositius& d, const std::string& model);
+
+// Whether the model's driver is of this kind of input; false for an unknown model.
+bool es_entrada(const Dispositius& d, const std::string& model, Entrada kind);
+// Whether a new template is laid out for the model's dance pad.
+bool plantilla_ball(const Dispositius& d, const std::string& model);
 
 // The port code of the current model, or nothing for an unknown model.
 std::optional<i16> consulta_port(Dispositius& d, const std::string& model, i16 configured_port);

@@ -130,7 +130,7 @@ void Calibracio::clic_calibrar() {
   s_.rastrejador.finalitza();
   if (!s_.captura.is_open()) obre_captura();
   if (!s_.captura.is_open()) {
-    s_.dialogs.message_box(missatge(72), "Padix", platform::MessageButtons::Ok,
+    s_.dialogs.message_box(missatge(Msg::MarcamNotStarted), "Padix", platform::MessageButtons::Ok,
                            platform::MessageIcon::None);
     posa(Control::calibrar, false);
     vista_.cursor_espera(false);
@@ -164,12 +164,12 @@ void Calibracio::comenca_calibracio() {
 }
 
 void Calibracio::confirma_i_desa() {
-  const auto r = s_.dialogs.message_box(missatge(74), "Padix", platform::MessageButtons::YesNo,
+  const auto r = s_.dialogs.message_box(missatge(Msg::AskCalibrationDone), "Padix", platform::MessageButtons::YesNo,
                                         platform::MessageIcon::Question);
   if (r != platform::MessageResult::Yes) return;
   // Only four marked corners that make a mapping replace the calibration in use.
   if (!(tocat_[0] && tocat_[1] && tocat_[2] && tocat_[3])) {
-    s_.dialogs.message_box(missatge(73), "Padix", platform::MessageButtons::Ok,
+    s_.dialogs.message_box(missatge(Msg::MarcamNotCalibrated), "Padix", platform::MessageButtons::Ok,
                            platform::MessageIcon::None);
     return;
   }
@@ -298,7 +298,7 @@ void Calibracio::clic_test() {
     desa_fotograma();
     tanca_captura();
     if (s_.rastrejador.inicialitza(0) == 0) {
-      s_.dialogs.message_box(missatge(72), "Padix", platform::MessageButtons::Ok,
+      s_.dialogs.message_box(missatge(Msg::MarcamNotStarted), "Padix", platform::MessageButtons::Ok,
                              platform::MessageIcon::None);
       posa(Control::chkToggleAlarm, false);
       vista_.cursor_espera(false);
@@ -378,13 +378,13 @@ void Calibracio::arrenca_programa() {
   // The tracker program takes the camera; the library has let it go while this window is open.
   const std::string program = cami_programa_marcam(s_.registre, carpeta_programa_);
   if (program.empty() || !s_.processos.start(program, {}, platform::ShowState::Normal)) {
-    s_.dialogs.message_box(missatge(72), "Padix", platform::MessageButtons::Ok,
+    s_.dialogs.message_box(missatge(Msg::MarcamNotStarted), "Padix", platform::MessageButtons::Ok,
                            platform::MessageIcon::None);
     posa(Control::marcam_engega, false);
   }
 }
 
-void Calibracio::inversio_h(bool checked) { s_.calibratge.web_inv_h = checked ? 1 : 0; }
-void Calibracio::inversio_v(bool checked) { s_.calibratge.web_inv_v = checked ? 1 : 0; }
+void Calibracio::inversio_h(bool checked) { s_.calibratge.web_inv_h = checked; }
+void Calibracio::inversio_v(bool checked) { s_.calibratge.web_inv_v = checked; }
 
 }  // namespace padix::tracker

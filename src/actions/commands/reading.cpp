@@ -19,7 +19,7 @@ void append_words(std::vector<std::string>& out, const std::string& text) {
 }  // namespace
 
 void ordre_llegir(Engine& e, const std::string& text) {
-  if (e.state.veu_activa == 0) return;
+  if (!e.state.veu_activa) return;
   const bool started = e.p.speech.resume() >= 0;
   e.p.speech.set_speaker(e.tpl().voiceSpeaker + 1);
   std::string spoken = text;
@@ -58,7 +58,7 @@ std::string programa_lector() {
 }
 
 void ordre_llegeix(Engine& e, const std::string& options) {
-  if (e.state.veu_activa == 0) return;
+  if (!e.state.veu_activa) return;
   if (!e.p.processes.start(programa_lector(), arguments_lector(e, options),
                            platform::ShowState::Minimized))
     throw Failure(fail::file_not_found, fail::What::program_missing, programa_lector());

@@ -8,7 +8,7 @@ namespace padix::tracker::qt {
 void calibra_marcam(ServeisMarcam& m, platform::Platform& p, bool dispositiu_present,
                     QWidget* owner, const std::function<void(bool)>& main_timers) {
   if (!dispositiu_present) {
-    p.dialogs.message_box(missatge(21), "Padix", platform::MessageButtons::Ok,
+    p.dialogs.message_box(missatge(Msg::OptionUnavailable), "Padix", platform::MessageButtons::Ok,
                           platform::MessageIcon::None);
     return;
   }

@@ -14,7 +14,7 @@ namespace padix {
 namespace {
 
 using testsupport::EvdevNodes;
-using testsupport::EvdevSpec;
+using testsupport::DeviceShape;
 using platform::KeyStroke;
 using platform::SwitchEvent;
 
@@ -23,8 +23,8 @@ EvdevNodes& nodes() {
   return n;
 }
 
-EvdevSpec switch_box() {
-  EvdevSpec s;
+DeviceShape switch_box() {
+  DeviceShape s;
   s.name = "Padix Test Switch Interface";
   s.keys = {KEY_F9, KEY_F10, KEY_SPACE, KEY_ENTER};
   return s;

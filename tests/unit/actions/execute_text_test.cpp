@@ -232,12 +232,13 @@ class Activation : public EngineTest {
 
 TEST_F(Activation, RepeatRule) {
   struct Case {
-    i16 device, last, repeat;
+    bool device;
+    i16 last, repeat;
     bool runs;
   } cases[] = {
-      {-1, 1, 0, false},  // held pen on the same area
-      {-1, 1, 1, true},   {-1, 0, 0, true}, {-1, 2, 0, true},
-      {0, 1, 0, true},    // mouse or on-screen tablet: every click
+      {true, 1, 0, false},  // held pen on the same area
+      {true, 1, 1, true},   {true, 0, 0, true}, {true, 2, 0, true},
+      {false, 1, 0, true},  // mouse or on-screen tablet: every click
   };
   for (const Case& c : cases) {
     fp.keys.deliveries.clear();
@@ -252,7 +253,7 @@ TEST_F(Activation, RepeatRule) {
 }
 
 TEST_F(Activation, HeldPenRunsOnceOrAtEveryPoll) {
-  e.state.dispositiu_present = -1;
+  e.state.dispositiu_present = true;
   for (int poll = 0; poll < 3; ++poll) press(12, 12);
   EXPECT_EQ(fp.keys.typed_text(target), "x");
   model.t.area(1).repeat = 1;

@@ -16,7 +16,7 @@ Template full_template() {
   t.description = "Joc de colors";
   t.docFile = "JOC.TXT";
   t.coverPicture = "JOC.BMP";
-  t.coverAuto = 1;
+  t.coverAuto = true;
   t.startProgram = "XTERM.EXE";
   t.startFileKind = 1;
   t.startFile = "INICI.BMP";
@@ -39,9 +39,9 @@ TEST(TemplateProperties, OkWithoutChangesKeepsEveryFieldAndMarksTheTemplateModif
   EXPECT_EQ(d.velocitat, "120");
   ASSERT_FALSE(comprova_dades(d));
   desa_dades(d, t);
-  EXPECT_EQ(t.modified, -1);
+  EXPECT_TRUE(t.modified);
   EXPECT_EQ(t.startKeys, before.startKeys);
-  EXPECT_EQ(t.coverAuto, 1);
+  EXPECT_TRUE(t.coverAuto);
   EXPECT_EQ(t.startFileKind, 1);
   EXPECT_EQ(t.startFile, before.startFile);
   EXPECT_EQ(t.description, before.description);
@@ -159,7 +159,7 @@ TEST(TemplateProperties, VoiceGoesToTheEngineOnlyWhenItIsThere) {
   model.t.voiceSpeed = 90;
   aplica_veu(e);
   EXPECT_TRUE(fp.speech.calls.empty());
-  e.state.veu_activa = -1;
+  e.state.veu_activa = true;
   aplica_veu(e);
   EXPECT_EQ(fp.speech.calls, (std::vector<std::string>{"setSpeaker 1", "setLanguage 101", "setSpeed 90"}));
 }

@@ -34,7 +34,7 @@ class DeviceCommands : public MainWindowTest {
 
 TEST_F(DeviceCommands, TabletTestMarksEachPressedPointUntilUnchecked) {
   start_with_tablet();
-  ASSERT_EQ(engine.state.dispositiu_present, -1);
+  ASSERT_TRUE(engine.state.dispositiu_present);
   auto* test = find<QAction>("mn_test");
   auto* overlay = find<OverlayPicture>("PXArea");
   test->trigger();

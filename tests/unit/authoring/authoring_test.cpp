@@ -51,7 +51,7 @@ Template sample(const std::string& folder) {
   t.description = "Colors";
   t.docFile = "COLORS.TXT";
   t.coverPicture = "";
-  t.coverAuto = 1;
+  t.coverAuto = true;
   t.startProgram = "XTERM.EXE";
   t.startFileKind = 1;
   t.startFile = "INICI.BMP";
@@ -151,7 +151,7 @@ TEST_F(AuthoringTest, PropertiesDialogShowsEveryFieldAndOkKeepsThemAll) {
   });
   EXPECT_TRUE(ok);
   expect_same_properties(model.t, before);
-  EXPECT_EQ(model.t.modified, -1);
+  EXPECT_TRUE(model.t.modified);
   // The undo copy on disk follows the change once the window is back in its loop.
   QElapsedTimer waited;
   waited.start();
@@ -163,7 +163,7 @@ TEST_F(AuthoringTest, PropertiesDialogShowsEveryFieldAndOkKeepsThemAll) {
 TEST_F(AuthoringTest, CancelLeavesTheTemplateExactlyAsItWas) {
   start();
   model.t = sample(folder);
-  model.t.modified = 0;
+  model.t.modified = false;
   const Template before = model.t;
   fp.dialogs.file_answers.push_back(folder + "/DOC.TXT");
   const bool ok = with_dialog([&](QWidget* d) {
@@ -177,7 +177,7 @@ TEST_F(AuthoringTest, CancelLeavesTheTemplateExactlyAsItWas) {
   });
   EXPECT_FALSE(ok);
   expect_same_properties(model.t, before);
-  EXPECT_EQ(model.t.modified, 0);
+  EXPECT_FALSE(model.t.modified);
 }
 
 TEST_F(AuthoringTest, OutOfRangeValuesAndAnOverflowingSpeedDoNotBreakTheDialog) {
@@ -521,7 +521,7 @@ TEST_F(AuthoringTest, OkShowsTheChosenCoverAndSaysSoWhenItCannotBeShown) {
     find<QPushButton>(d, "BotoOk")->click();
   });
   ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
-  EXPECT_EQ(fp.dialogs.boxes[0].text, missatge(15) + "cap.bmp");
+  EXPECT_EQ(fp.dialogs.boxes[0].text, missatge(Msg::FileNotFound) + "cap.bmp");
   write(folder + "/nota.txt", "x");
   with_dialog([&](QWidget* d) {
     find<QLineEdit>(d, "FitxGraf")->setText("nota.txt");
@@ -540,14 +540,14 @@ TEST_F(AuthoringTest, NewTemplateOpensTheDialogAndAReadTemplateLoadsItsMacros) {
     opened = true;
     static_cast<QDialog*>(d)->reject();
   };
-  model.t.modified = 0;
+  model.t.modified = false;
   find<QAction>("NouFitxer")->trigger();
   EXPECT_TRUE(opened);
 
   Template t = sample(folder);
   t.startProgram = "/usr/bin/xterm -e sh";
   ASSERT_FALSE(escriu_plantilla(t, folder + "/t.pxw"));
-  model.t.modified = 0;
+  model.t.modified = false;
   window->load_template(folder + "/T.PXW");
   EXPECT_EQ(find<QMenu>("mnSeleccionar")->title(), "Terminal");
   ASSERT_NE(window->findChild<QAction*>("mnMacro_1"), nullptr);

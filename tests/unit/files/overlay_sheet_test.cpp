@@ -125,7 +125,7 @@ TEST(OverlaySheet, SaveReplacesTheFileAsItIsWrittenOnDiskAndAsksInTheTemplateFol
   EXPECT_EQ(f.fp.dialogs.file_requests[0].initial_folder, f.padix.str());
   EXPECT_EQ(w.depth, 0);
   EXPECT_TRUE(f.box_texts().empty());
-  EXPECT_EQ(f.model.t.modified, 0);
+  EXPECT_FALSE(f.model.t.modified);
 
   // A new name is written as chosen, in upper case.
   f.fp.dialogs.file_answers.push_back(f.padix / "Full2.bmp");

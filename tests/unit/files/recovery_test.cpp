@@ -27,7 +27,7 @@ class Recovery : public ::testing::Test {
     AreaRecord a;
     a.x0 = 1, a.y0 = 2, a.x1 = 30, a.y1 = 40, a.page = 1, a.text = "hola{|Sona fotos/BIP.WAV}";
     t.areas = {a};
-    t.modified = -1;
+    t.modified = true;
     ASSERT_TRUE(desa_recuperacio(f.ctx));
     f.model.nova_plantilla();
   }
@@ -50,7 +50,7 @@ TEST_F(Recovery, YesBringsTheWorkBackUnderItsOwnNameStillToBeSaved) {
   EXPECT_EQ(t.coverPicture, "fotos/GAT.BMP");
   ASSERT_EQ(t.areas.size(), 1u);
   EXPECT_EQ(t.areas[0].text, "hola{|Sona fotos/BIP.WAV}");
-  EXPECT_NE(t.modified, 0);
+  EXPECT_TRUE(t.modified);
   EXPECT_EQ(t.selectedArea, 1);
   EXPECT_EQ(f.window.titles.back(), "Padix - JOC.pxw");
   EXPECT_FALSE(hi_ha_recuperacio(f.padix.str()));

@@ -316,7 +316,7 @@ TEST(Viewer, ExtensionPicksAViewerOrNone) {
   EXPECT_FALSE(veure_fitxer(fp.platform, d.str(), "FOTO.JPG"));
   EXPECT_FALSE(veure_fitxer(fp.platform, d.str(), "FALTA.TXT"));
   ASSERT_EQ(fp.dialogs.boxes.size(), 2u);
-  EXPECT_EQ(fp.dialogs.boxes[0].text, missatge(110));
+  EXPECT_EQ(fp.dialogs.boxes[0].text, missatge(Msg::PictureNotOpened));
   EXPECT_EQ(fp.dialogs.boxes[0].title, "Padix");
   EXPECT_TRUE(veure_fitxer(fp.platform, d.str(), ""));
   EXPECT_EQ(fp.dialogs.boxes.size(), 2u);

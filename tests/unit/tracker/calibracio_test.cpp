@@ -196,7 +196,7 @@ TEST_F(CalibracioTest, YesSavesFourMarkedCornersAndRebuildsTheMapping) {
   for (auto [x, y] : {std::pair{100, 80}, {540, 60}, {600, 420}, {60, 440}}) w.premsa(x, y);
   fp.dialogs.answers.push_back(MessageResult::Yes);
   w.clic(Control::calibrar, false);
-  EXPECT_EQ(texts(), std::vector<std::string>{missatge(74)});
+  EXPECT_EQ(texts(), std::vector<std::string>{missatge(Msg::AskCalibrationDone)});
   Punts want;
   want.x = {100, 540, 600, 60};
   want.y = {80, 60, 420, 440};
@@ -225,7 +225,7 @@ TEST_F(CalibracioTest, YesWithoutFourGoodCornersKeepsTheStoredCalibration) {
   start_calibration();
   fp.dialogs.answers = {MessageResult::Yes};
   w.clic(Control::calibrar, false);
-  EXPECT_EQ(texts(), (std::vector<std::string>{missatge(74), missatge(73)}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{missatge(Msg::AskCalibrationDone), missatge(Msg::MarcamNotCalibrated)}));
   EXPECT_EQ(stored(), good);
 
   fp.dialogs.boxes.clear();
@@ -237,7 +237,7 @@ TEST_F(CalibracioTest, YesWithoutFourGoodCornersKeepsTheStoredCalibration) {
   w.premsa(560, 100);
   fp.dialogs.answers = {MessageResult::Yes};
   w.clic(Control::calibrar, false);
-  EXPECT_EQ(texts(), (std::vector<std::string>{missatge(74), kMissatgeInestable}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{missatge(Msg::AskCalibrationDone), kMissatgeInestable}));
   EXPECT_EQ(stored(), good);
   EXPECT_EQ(calib.coeficients, coefficients);
 
@@ -252,7 +252,7 @@ TEST_F(CalibracioTest, YesWithoutFourGoodCornersKeepsTheStoredCalibration) {
 TEST_F(CalibracioTest, WithoutACameraCalibrationSaysSoTwiceAndReleasesTheToggle) {
   fp.capture.camera = false;
   w.clic(Control::calibrar, true);
-  EXPECT_EQ(texts(), (std::vector<std::string>{missatge(72), missatge(72)}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{missatge(Msg::MarcamNotStarted), missatge(Msg::MarcamNotStarted)}));
   EXPECT_FALSE(w.premut(Control::calibrar));
   EXPECT_FALSE(view.shown[Control::calibrar]);
   EXPECT_EQ(w.estat(), "");
@@ -282,7 +282,7 @@ TEST_F(CalibracioTest, TheTestFollowsTheMarkerAndMapsIt) {
   EXPECT_EQ(view.tmarks[0], (RecordingView::Mark{true, 320, 240}));
 
   // A mirrored camera is mirrored back at the source: readings are taken as they come.
-  calib.web_inv_h = 1;
+  calib.web_inv_h = true;
   tracker.v = 100;
   tracker.h = 40;
   w.tick();
@@ -298,7 +298,7 @@ TEST_F(CalibracioTest, TheTestFollowsTheMarkerAndMapsIt) {
 TEST_F(CalibracioTest, ATestThatCannotStartTheTrackerStops) {
   tracker.works = false;
   w.clic(Control::chkToggleAlarm, true);
-  EXPECT_EQ(texts(), std::vector<std::string>{missatge(72)});
+  EXPECT_EQ(texts(), std::vector<std::string>{missatge(Msg::MarcamNotStarted)});
   EXPECT_FALSE(w.premut(Control::chkToggleAlarm));
   EXPECT_FALSE(view.timer);
   EXPECT_TRUE(view.enabled[Control::calibrar]) << "the stop path ran";
@@ -331,7 +331,7 @@ TEST_F(CalibracioTest, HoldingTheMarkerStillCapturesCorners) {
   }
   EXPECT_EQ(w.estat(), "");
   EXPECT_FALSE(view.timer);
-  ASSERT_EQ(texts(), std::vector<std::string>{missatge(74)});
+  ASSERT_EQ(texts(), std::vector<std::string>{missatge(Msg::AskCalibrationDone)});
   const Punts p = stored();
   for (std::size_t k = 0; k < 4; ++k) {
     EXPECT_EQ(p.x[k], corners[k][0]);
@@ -414,7 +414,7 @@ TEST_F(CalibracioTest, TheTrackerProgramIsStartedOnceAndFoundByItsTitle) {
 TEST_F(CalibracioTest, ATrackerProgramThatCannotStartSaysSo) {
   fp.processes.fail = true;
   w.clic(Control::marcam_engega, true);
-  EXPECT_EQ(texts(), std::vector<std::string>{missatge(72)});
+  EXPECT_EQ(texts(), std::vector<std::string>{missatge(Msg::MarcamNotStarted)});
   EXPECT_FALSE(w.premut(Control::marcam_engega));
   EXPECT_TRUE(view.enabled[Control::calibrar]);
 }

@@ -178,7 +178,7 @@ TEST_F(ComposedSheet, AnImportedBoardSetTypesItsWordsAndTurnsToItsBoards) {
   EXPECT_TRUE(fp.dialogs.boxes.empty());
 
   engine.state.finestra_destinacio = fp.keys.add_window("Target", true, false, {0, 0, 300, 250});
-  model.t.modified = 0;
+  model.t.modified = false;
   window->findChild<QAction*>("mn_activar")->trigger();
   auto* tablet = window->findChild<app::OverlayPicture*>("Tauvirt");
   ASSERT_TRUE(wait_for([&] { return tablet->isVisible() && tablet->width() > 100; }));
