@@ -178,6 +178,13 @@ class MainWindow : public QMainWindow, public AppHooks {
   void atura();
   void activar_aplicacio();
   void tria_idioma(int item);
+  void translate_window();
+  // Start-up's steps (main_window_start.cpp).
+  void read_catalogue();
+  void apply_settings();
+  void start_device(const std::vector<std::string>& args);
+  void tell_device_absent(const std::vector<std::string>& args);
+  void open_start_template(const std::vector<std::string>& args);
   void edita_ini();
   // A warning box titled "Padix".
   void avisa(const std::string& text);
