@@ -96,7 +96,10 @@ class Connection : public QObject {
       : QObject(owner), fd_(fd), notifier_(fd, QSocketNotifier::Read, this), done_(std::move(done)) {
     connect(&notifier_, &QSocketNotifier::activated, this, [this] { read(); });
   }
-  ~Connection() override { ::close(fd_); }
+  ~Connection() override {
+    notifier_.setEnabled(false);  // off the event loop before the descriptor goes
+    ::close(fd_);
+  }
 
  private:
   void read() {
@@ -188,6 +191,7 @@ CopiaUnica::CopiaUnica(QObject* parent) : QObject(parent) {}
 
 CopiaUnica::~CopiaUnica() {
   if (fd_ < 0) return;
+  delete notifier_;  // off the event loop before the descriptor goes
   ::close(fd_);
   ::unlink(path_.c_str());
 }
@@ -214,8 +218,8 @@ bool CopiaUnica::escolta(const QString& socket) {
   }
   fd_ = fd;
   path_ = path;
-  auto* notifier = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
-  connect(notifier, &QSocketNotifier::activated, this, [this] { accept_all(); });
+  notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, [this] { accept_all(); });
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+class QSocketNotifier;
+
 namespace padix::app {
 
 // What a second copy sends.
@@ -37,6 +39,7 @@ class CopiaUnica : public QObject {
   void deliver(const Encarrec& e);
   int fd_ = -1;
   std::string path_;
+  QSocketNotifier* notifier_ = nullptr;
 };
 
 }  // namespace padix::app
