@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -142,18 +143,17 @@ class Connection : public QObject {
 bool lliura_a_la_copia_en_marxa(const QString& socket, const Encarrec& encarrec) {
   const auto addr = address(socket.toStdString());
   if (!addr) return false;
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   const auto deadline = Clock::now() + std::chrono::milliseconds(kWaitMs);
   auto answered = [&] {
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&*addr), sizeof *addr) != 0) {
-      if (errno != EINPROGRESS && errno != EAGAIN) return false;
-      // A full queue of the running copy: wait until it takes us.
-      if (!wait_for(fd, POLLOUT, deadline)) return false;
-      int error = 0;
-      socklen_t len = sizeof error;
-      if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &len) != 0 || error != 0) return false;
-    }
+    // A blocking connect waits while the running copy's queue is full, at most the send
+    // timeout; the rest goes without blocking, against the deadline.
+    const timeval limit{kWaitMs / 1000, (kWaitMs % 1000) * 1000};
+    if (::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) != 0) return false;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&*addr), sizeof *addr) != 0) return false;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) return false;
     // Anyone may leave a socket in a folder: only a copy of ours is given the command line.
     if (!peer_is_us(fd)) return false;
     const QByteArray request = framed_request(encarrec);

@@ -41,8 +41,9 @@ class SingleCopySocket : public ::testing::Test {
 
   // Runs the event loop until `f` (on a thread of its own) is over, then gives its result.
   template <typename F>
-  auto serve_while(F f) {
+  auto serve_while(F f, std::chrono::milliseconds before_serving = {}) {
     auto done = std::async(std::launch::async, f);
+    std::this_thread::sleep_for(before_serving);
     QElapsedTimer t;
     t.start();
     while (done.wait_for(0s) != std::future_status::ready && t.elapsed() < 20000)
@@ -168,6 +169,29 @@ TEST_F(SingleCopySocket, NoRunningCopyIsAnsweredAtOnce) {
   // The next copy to start takes the stale name over.
   EXPECT_TRUE(running_.escolta(path_));
   EXPECT_TRUE(serve_while([&] { return lliura_a_la_copia_en_marxa(path_, {"/", {}}); }));
+}
+
+TEST_F(SingleCopySocket, ASecondCopyWaitsWhileTheQueueIsFull) {
+  ASSERT_TRUE(running_.escolta(path_));
+  // Connections nobody has taken yet, until the queue refuses more.
+  std::vector<int> waiting;
+  for (int i = 0; i < 200; ++i) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strncpy(a.sun_path, path_.toStdString().c_str(), sizeof a.sun_path - 1);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+      ::close(fd);
+      break;
+    }
+    waiting.push_back(fd);
+  }
+  ASSERT_LT(waiting.size(), 200u) << "the queue never filled";
+  // The event loop takes them only once the second copy has started waiting.
+  EXPECT_TRUE(serve_while([&] { return lliura_a_la_copia_en_marxa(path_, {"/srv", {"a.pxw"}}); },
+                          std::chrono::milliseconds(500)));
+  EXPECT_EQ(got_.size(), 1u);
+  for (int fd : waiting) ::close(fd);
 }
 
 }  // namespace
