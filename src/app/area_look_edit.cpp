@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "actions/area_label.h"
+#include "model/area_label.h"
 #include "dialogs/area_look_dialog.h"
 #include "files/template_paths.h"
 #include "i18n/sheet_texts.h"

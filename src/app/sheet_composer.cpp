@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <mutex>
 
-#include "actions/area_label.h"
+#include "model/area_label.h"
 #include "files/overlay_sheet.h"
 #include "files/template_paths.h"
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "actions/area_label.h"
+#include "model/area_label.h"
 #include "common/text.h"
 #include "files/looks_file.h"
 #include "files/obf/obz_archive.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <system_error>
 
-#include "actions/area_label.h"
+#include "model/area_label.h"
 #include "common/text.h"
 #include "files/json_depth.h"
 #include "files/looks_file.h"
