@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "files/wave_format.h"
+#include "common/wave_format.h"
 #include "platform/posix/file_io.h"
 
 namespace padix::platform {

@@ -1,6 +1,6 @@
 #pragma once
 // Wave files played through SDL2 audio; play_wave returns when the sound has been heard.
-// Every header is checked first (files/wave_format.h) and the samples go to SDL in bounded
+// Every header is checked first (common/wave_format.h) and the samples go to SDL in bounded
 // chunks, so no file can drive the converter out of its bounds.
 #include <atomic>
 #include <functional>
