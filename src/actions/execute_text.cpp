@@ -9,10 +9,11 @@
 #include "actions/launch_wait.h"
 #include "actions/target_window.h"
 #include "common/failure.h"
+#include "common/file_names.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
 #include "i18n/failure_texts.h"
-#include "platform/posix/file_io.h"
-#include "platform/posix/paths.h"
+#include "platform/file_io.h"
 
 namespace padix {
 
@@ -102,8 +103,8 @@ std::string llegeix_fitxer(const std::string& path) {
 
 std::string fitxer_absolut(const Engine& e, const std::string& name) {
   const std::string full =
-      platform::is_absolute_name(name) ? name : platform::join_name(e.model.t.folder, name);
-  return platform::path_resolver().resolve(full);
+      is_absolute_name(name) ? name : join_name(e.model.t.folder, name);
+  return e.p.paths.resolve(full);
 }
 
 namespace {

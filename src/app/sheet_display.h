@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/path_resolver.h"
 #include "model/template.h"
 
 namespace padix::app {
@@ -14,6 +15,8 @@ class OverlayPicture;
 
 class SheetDisplay {
  public:
+  // `paths` finds the pictures the template names.
+  explicit SheetDisplay(const PathResolver& paths) : paths_(paths) {}
   void attach(OverlayPicture* editor, OverlayPicture* tablet) {
     editor_ = editor;
     tablet_ = tablet;
@@ -27,6 +30,7 @@ class SheetDisplay {
  private:
   std::string key(const Template& t) const;
   void show(const QImage& picture);
+  const PathResolver& paths_;
   OverlayPicture* editor_ = nullptr;
   OverlayPicture* tablet_ = nullptr;
   QImage cover_;

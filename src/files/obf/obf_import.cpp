@@ -14,7 +14,7 @@
 #include "files/obf/obz_archive.h"
 #include "files/obf/picture_sniff.h"
 #include "files/template_file.h"
-#include "platform/posix/file_io.h"
+#include "platform/file_io.h"
 
 namespace padix::obf {
 

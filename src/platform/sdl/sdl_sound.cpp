@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/wave_format.h"
-#include "platform/posix/file_io.h"
+#include "platform/file_io.h"
 
 namespace padix::platform {
 

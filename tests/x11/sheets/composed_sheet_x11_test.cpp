@@ -232,7 +232,8 @@ namespace {
 TEST(SheetDisplayRepaint, EachEditShowsThePageAsComposedAnew) {
   qt();
   app::OverlayPicture editor, tablet;
-  app::SheetDisplay display;
+  const PathResolver paths;
+  app::SheetDisplay display{paths};
   display.attach(&editor, &tablet);
   Template t;
   for (int k = 0; k < 40; ++k) {
@@ -258,7 +259,7 @@ TEST(SheetDisplayRepaint, EachEditShowsThePageAsComposedAnew) {
   for (const auto& [name, edit] : edits) {
     edit();
     display.refresh(t);
-    const QImage whole = app::compose_sheet(t, t.currentPage, display.shown().size());
+    const QImage whole = app::compose_sheet(paths, t, t.currentPage, display.shown().size());
     EXPECT_EQ(display.shown().convertToFormat(QImage::Format_RGB32), whole) << name;
   }
 }
