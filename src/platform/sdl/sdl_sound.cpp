@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/wave_format.h"
+#include "i18n/sound_texts.h"
 #include "platform/file_io.h"
 
 namespace padix::platform {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "i18n/sound_texts.h"
+#include "common/sound_problem.h"
 #include "platform/sdl/audio_out.h"
 #include "platform/sound.h"
 
