@@ -99,5 +99,16 @@ TEST(SwitchCodes, KeysAndCharactersGiveKernelCodes) {
   EXPECT_FALSE(platform::evdev::evdev_key_code(KeyStroke::character(U'ñ')));
 }
 
+// The Wayland virtual keyboard writes these codes too: the modifiers it holds and the keys whose
+// kernel names differ from the program's.
+TEST(SwitchCodes, TheVirtualKeyboardsModifiersAndRenamedKeys) {
+  using platform::Key;
+  const std::pair<Key, int> cases[] = {{Key::Shift, KEY_LEFTSHIFT}, {Key::Control, KEY_LEFTCTRL},
+                                       {Key::Alt, KEY_LEFTALT},     {Key::Break, KEY_PAUSE},
+                                       {Key::PrintScreen, KEY_SYSRQ}, {Key::Escape, KEY_ESC},
+                                       {Key::F16, KEY_F16}};
+  for (const auto& [key, code] : cases) EXPECT_EQ(platform::evdev::kernel_key_code(key), code);
+}
+
 }  // namespace
 }  // namespace padix
