@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "common/path_resolver.h"
 #include "files/recovery.h"
 #include "i18n/messages.h"
 #include "unit/files/file_fixture.h"
