@@ -57,10 +57,13 @@
 #include "app/captions.h"
 #include "app/icons.h"
 #include "app/window_fit.h"
+#include "common/file_names.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
 #include "dialogs/about_box.h"
 #include "dialogs/access_dialog.h"
 #include "dialogs/access_texts.h"
+#include "files/drives.h"
 #include "files/example_templates.h"
 #include "files/pxd_import.h"
 #include "files/recovery.h"
@@ -68,7 +71,6 @@
 #include "i18n/desktop_texts.h"
 #include "i18n/filters.h"
 #include "i18n/messages.h"
-#include "platform/posix/paths.h"
 #include "platform/qt/qt_picture.h"
 #include "run/command_line.h"
 #include "run/desktop_language.h"
@@ -659,7 +661,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
 
   try {
     e_.state.cataleg_programes.clear();
-    programes_ = llegeix_cataleg(e_, fitxer_macros(folders_.padix));
+    programes_ = llegeix_cataleg(e_, fitxer_macros(e_.p.paths, folders_.padix));
     authoring_->catalogue_read();
   } catch (...) {
     // A catalogue that cannot be read leaves the program without one.
@@ -678,7 +680,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   tradueix_qt();
   act_idioma_[language_is_spanish() ? 1 : 0]->setChecked(true);
   // Drive letters of Windows names, when section "Drives" maps any.
-  platform::load_drives(platform::path_resolver(), e_.p.profiles, ini_path());
+  load_drives(e_.p.paths, e_.p.profiles, ini_path());
 
   aplica_idioma(this);
   guardia_->tradueix(this);
@@ -911,7 +913,7 @@ void MainWindow::mostra_cami() {
   if (!file_label_) return;
   const std::string path = files_.disk ? files_.disk->path : e_.tpl().fileName;
   const bool untitled = e_.tpl().fileName == kUntitled;
-  file_label_->setText(untitled ? QString() : q(platform::file_part(path)));
+  file_label_->setText(untitled ? QString() : q(file_part(path)));
   file_label_->setToolTip(untitled ? QString() : q(path));
 }
 
@@ -928,7 +930,7 @@ void MainWindow::obre_exemple() {
   // in the user's own template folder.
   if (e_.tpl().fileName != kUntitled) {
     files_.disk.reset();
-    e_.tpl().fileName = platform::file_part(*chosen);
+    e_.tpl().fileName = file_part(*chosen);
     e_.tpl().folder = carpeta_plantilles_usuari();
     titol(titol_finestra(e_.tpl().fileName));
     mostra_cami();

@@ -92,7 +92,7 @@ void SheetDisplay::refresh(const Template& t) {
     if (head == now.size() && head == areas_.size()) return;
   }
   key_ = k;
-  const QImage background = imatge_pagina(t, t.currentPage, cover_);
+  const QImage background = imatge_pagina(paths_, t, t.currentPage, cover_);
   const bool has_picture = !background.isNull();
   const std::size_t old_end = areas_.size() - tail, new_end = now.size() - tail;
   if (same_page) {
@@ -137,7 +137,7 @@ void SheetDisplay::refresh(const Template& t) {
                : QSize(std::max(1, longest * background.width() / background.height()), longest);
   if (!partial || shown_.size() != size) {
     composed_ = true;
-    show(compose_sheet(t, t.currentPage, size, cover_));
+    show(compose_sheet(paths_, t, t.currentPage, size, cover_));
     return;
   }
   // Only where the changed cells lie, before and after, is painted again: everything drawn
@@ -151,7 +151,7 @@ void SheetDisplay::refresh(const Template& t) {
     const QRect pixels = dirty.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang).toAlignedRect();
     QPainter p(&picture);
     p.setClipRect(pixels);
-    pinta_lamina(p, sheet, t, t.currentPage, cover_, QRectF(pixels));
+    pinta_lamina(paths_, p, sheet, t, t.currentPage, cover_, QRectF(pixels));
     p.end();
   }
   show(picture);

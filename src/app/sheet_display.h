@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/path_resolver.h"
 #include "model/template.h"
 
 namespace padix::app {
@@ -15,7 +16,8 @@ class OverlayPicture;
 
 class SheetDisplay {
  public:
-  SheetDisplay() = default;
+  // `paths` finds the pictures the template names.
+  explicit SheetDisplay(const PathResolver& paths) : paths_(paths) {}
   SheetDisplay(const SheetDisplay&) = delete;
   SheetDisplay& operator=(const SheetDisplay&) = delete;
   ~SheetDisplay();
@@ -33,6 +35,7 @@ class SheetDisplay {
   int side() const;
   // A picture grown past the composed one is composed again, sharp at its new size.
   void grown();
+  const PathResolver& paths_;
   OverlayPicture* editor_ = nullptr;
   OverlayPicture* tablet_ = nullptr;
   QImage cover_;

@@ -13,7 +13,6 @@
 #include "files/template_file.h"
 #include "files/template_paths.h"
 #include "platform/fake/fake_platform.h"
-#include "platform/posix/paths.h"
 #include "unit/files/temp_dir.h"
 #include "unit/obf/board_fixture.h"
 
@@ -175,6 +174,7 @@ TEST(ObfImport, TextTyped) {
 }
 
 TEST(ObfExport, ExportedAndImportedAgainGivesTheSameTemplate) {
+  const PathResolver paths;
   testing::TempDir dir;
   fs::create_directories(dir.path() / "fotos");
   testing::write_all(dir / "fotos/blau.png", testing::blue_png());
@@ -194,7 +194,7 @@ TEST(ObfExport, ExportedAndImportedAgainGivesTheSameTemplate) {
   add(30, 30, 40, 40, 3, "x");
   t.pagePictures = {"", "", "fotos/blau.png"};
 
-  const auto set = obf::exporta_obz(t);
+  const auto set = obf::exporta_obz(paths, t);
   ASSERT_TRUE(set);
   EXPECT_TRUE(set->warnings.empty());
   obf::ImportedSet back;
@@ -220,6 +220,7 @@ TEST(ObfExport, ExportedAndImportedAgainGivesTheSameTemplate) {
 }
 
 TEST(ObfImport, ProgramCommandsOfAnExportAreLeftOutUnlessKept) {
+  const PathResolver paths;
   testing::TempDir dir;
   Template t;
   t.fileName = dir / "JOC.pxw";
@@ -227,7 +228,7 @@ TEST(ObfImport, ProgramCommandsOfAnExportAreLeftOutUnlessKept) {
   AreaRecord a;
   a.x1 = 50, a.y1 = 50, a.text = "obre{|Executa calc {x}}{ENTER}{|Pagina 1}";
   t.areas = {a};
-  testing::write_all(dir / "set.obz", obf::exporta_obz(t)->bytes);
+  testing::write_all(dir / "set.obz", obf::exporta_obz(paths, t)->bytes);
   int removed = -1;
   ASSERT_EQ(obf::importa_fitxer_obf(dir / "A.pxw", dir / "set.obz", false, &removed), std::nullopt);
   EXPECT_EQ(removed, 1);

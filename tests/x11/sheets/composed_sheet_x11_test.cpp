@@ -232,7 +232,8 @@ namespace {
 TEST(SheetDisplayRepaint, EachEditShowsThePageAsComposedAnew) {
   qt();
   app::OverlayPicture editor, tablet;
-  app::SheetDisplay display;
+  const PathResolver paths;
+  app::SheetDisplay display{paths};
   display.attach(&editor, &tablet);
   Template t;
   for (int k = 0; k < 40; ++k) {
@@ -258,7 +259,7 @@ TEST(SheetDisplayRepaint, EachEditShowsThePageAsComposedAnew) {
   for (const auto& [name, edit] : edits) {
     edit();
     display.refresh(t);
-    const QImage whole = app::compose_sheet(t, t.currentPage, display.shown().size());
+    const QImage whole = app::compose_sheet(paths, t, t.currentPage, display.shown().size());
     EXPECT_EQ(display.shown().convertToFormat(QImage::Format_RGB32), whole) << name;
   }
 }
@@ -268,7 +269,8 @@ TEST(SheetDisplayRepaint, EachEditShowsThePageAsComposedAnew) {
 TEST(SheetDisplaySize, ThePageIsComposedAsLargeAsItIsShown) {
   qt();
   app::OverlayPicture editor, tablet;
-  app::SheetDisplay display;
+  const PathResolver paths;
+  app::SheetDisplay display{paths};
   display.attach(&editor, &tablet);
   Template t;
   AreaRecord a;
@@ -296,7 +298,7 @@ TEST(SheetDisplaySize, ThePageIsComposedAsLargeAsItIsShown) {
   }
   EXPECT_EQ(longest(), 1000) << "past 1000 pixels the page is scaled up";
   EXPECT_EQ(display.shown().convertToFormat(QImage::Format_RGB32),
-            app::compose_sheet(t, t.currentPage, display.shown().size()));
+            app::compose_sheet(paths, t, t.currentPage, display.shown().size()));
 }
 
 }  // namespace
