@@ -5,7 +5,6 @@
 #include "common/text.h"
 #include "files/template_paths.h"
 #include "i18n/messages.h"
-#include "platform/posix/paths.h"
 
 namespace padix {
 

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "actions/area_label.h"
+#include "model/area_label.h"
 #include "dialogs/area_look_dialog.h"
 #include "files/template_paths.h"
 #include "i18n/sheet_texts.h"
@@ -61,7 +61,7 @@ void AreaLookEdit::edita() {
     QGuiApplication::restoreOverrideCursor();
     index_read_ = true;
   }
-  dialogs::AreaLookDialog d(window_, t.area(k).look, area_label(t.area(k).text), t.folder, &index_);
+  dialogs::AreaLookDialog d(window_, t.area(k).look, area_label(t.area(k).text), t.folder, e_.p.paths, &index_);
   if (d.exec() != QDialog::Accepted) return;
   const AreaLook look = d.look();
   if (look == t.area(k).look) return;

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "actions/area_label.h"
+#include "model/area_label.h"
 #include "i18n/messages.h"
 
 namespace padix::app {

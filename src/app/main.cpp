@@ -87,7 +87,9 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(app::kIdAplicacio);
   app::aplica_estil(qapp);
 
-  app::QtDialogs dialogs;
+  // Where a template's Windows names are here: the drives of PADIX.INI, loaded by the window.
+  PathResolver paths;
+  app::QtDialogs dialogs(paths);
   dialogs.set_spanish([] { return language_is_spanish(); });
 
   // Before anything is read: a second copy in this desktop session hands its template (or just
@@ -156,7 +158,8 @@ int main(int argc, char** argv) {
   app::NoticeDialogs quiet_dialogs(dialogs, notices);
   platform::Platform services{*keys,    *pointer, clipboard,     pictures, processes,
                               sound,    speech,   joystick,      serial,   capture,
-                              profiles, registry, quiet_dialogs, clock,    beep};
+                              profiles, registry, quiet_dialogs, clock,    beep,
+                              paths};
   TemplateModel model(beep);
   Engine engine(services, model);
   run::Dispositius devices;

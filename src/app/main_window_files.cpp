@@ -6,12 +6,12 @@
 #include "app/authoring.h"
 #include "app/icons.h"
 #include "app/main_window.h"
+#include "common/file_names.h"
 #include "files/disk_stamp.h"
 #include "files/example_templates.h"
 #include "files/template_file.h"
 #include "i18n/filters.h"
 #include "i18n/messages.h"
-#include "platform/posix/paths.h"
 #include "platform/qt/qt_picture.h"
 
 namespace padix::app {
@@ -62,7 +62,7 @@ void MainWindow::mostra_cami() {
   if (!file_label_) return;
   const std::string path = files_.disk ? files_.disk->path : e_.tpl().fileName;
   const bool untitled = e_.tpl().fileName == kUntitled;
-  file_label_->setText(untitled ? QString() : q(platform::file_part(path)));
+  file_label_->setText(untitled ? QString() : q(file_part(path)));
   file_label_->setToolTip(untitled ? QString() : q(path));
 }
 
@@ -79,7 +79,7 @@ void MainWindow::obre_exemple() {
   // in the user's own template folder.
   if (e_.tpl().fileName != kUntitled) {
     files_.disk.reset();
-    e_.tpl().fileName = platform::file_part(*chosen);
+    e_.tpl().fileName = file_part(*chosen);
     e_.tpl().folder = carpeta_plantilles_usuari();
     titol(titol_finestra(e_.tpl().fileName));
     mostra_cami();

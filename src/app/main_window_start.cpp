@@ -17,12 +17,12 @@
 #include "app/notice_board.h"
 #include "common/swallowed.h"
 #include "common/text.h"
+#include "files/drives.h"
 #include "files/pxd_import.h"
 #include "files/recovery.h"
 #include "files/template_file.h"
 #include "i18n/messages.h"
 #include "i18n/trust_texts.h"
-#include "platform/posix/paths.h"
 #include "run/command_line.h"
 #include "run/desktop_language.h"
 #include "run/device_absent.h"
@@ -62,7 +62,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
 void MainWindow::read_catalogue() {
   try {
     e_.state.cataleg_programes.clear();
-    programes_ = llegeix_cataleg(e_, fitxer_macros(folders_.padix));
+    programes_ = llegeix_cataleg(e_, fitxer_macros(e_.p.paths, folders_.padix));
     authoring_->catalogue_read();
   } catch (...) {
     // A catalogue that cannot be read leaves the program without one.
@@ -83,7 +83,7 @@ void MainWindow::apply_settings() {
   tradueix_qt();
   act_idioma_[language_is_spanish() ? 1 : 0]->setChecked(true);
   // Drive letters of Windows names, when section "Drives" maps any.
-  platform::load_drives(platform::path_resolver(), e_.p.profiles, ini_path());
+  load_drives(e_.p.paths, e_.p.profiles, ini_path());
 }
 
 // The configured device opened; when it is missing, why, told as the start allows.

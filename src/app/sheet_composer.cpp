@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <mutex>
 
-#include "actions/area_label.h"
+#include "model/area_label.h"
 #include "files/overlay_sheet.h"
 #include "files/template_paths.h"
 
@@ -145,22 +145,22 @@ QImage carrega_imatge(const std::string& local, QSize fit) {
   return c.image;
 }
 
-QImage imatge_pagina(const Template& t, int page, const QImage& cover) {
+QImage imatge_pagina(const PathResolver& paths, const Template& t, int page, const QImage& cover) {
   const auto i = static_cast<std::size_t>(page - 1);
   if (page >= 1 && i < t.pagePictures.size() && !t.pagePictures[i].empty())
-    return carrega_imatge(fitxer_local(t.folder, t.pagePictures[i]), {1600, 1600});
+    return carrega_imatge(fitxer_local(paths, t.folder, t.pagePictures[i]), {1600, 1600});
   if (!cover.isNull()) return cover;
   if (t.coverPicture.empty()) return {};
-  return carrega_imatge(fitxer_local(t.folder, t.coverPicture), {1600, 1600});
+  return carrega_imatge(fitxer_local(paths, t.folder, t.coverPicture), {1600, 1600});
 }
 
-void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page, const QImage& cover,
+void pinta_lamina(const PathResolver& paths, QPainter& p, const QRectF& sheet, const Template& t, int page, const QImage& cover,
                   const QRectF& only) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.fillRect(sheet, Qt::white);
-  const QImage background = imatge_pagina(t, page, cover);
+  const QImage background = imatge_pagina(paths, t, page, cover);
   if (!background.isNull()) p.drawImage(sheet, background);
   const bool has_picture = !background.isNull();
   QFont font("DejaVu Sans");
@@ -181,7 +181,7 @@ void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page,
     if (label.size() > kMaxLabel) label = label.left(kMaxLabel - 1) + QChar(0x2026);
     QImage picture;
     if (!look.picture.empty())
-      picture = carrega_imatge(fitxer_local(t.folder, look.picture), inner.size().toSize() * 2);
+      picture = carrega_imatge(fitxer_local(paths, t.folder, look.picture), inner.size().toSize() * 2);
     QRectF text_box = inner;
     QRectF picture_box = inner;
     if (!picture.isNull() && !label.isEmpty()) {
@@ -226,14 +226,14 @@ void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page,
   p.restore();
 }
 
-std::optional<std::string> lamina_composta_bmp(const Template& t, int page, int pixels) {
-  const QImage background = imatge_pagina(t, page, {});
+std::optional<std::string> lamina_composta_bmp(const PathResolver& paths, const Template& t, int page, int pixels) {
+  const QImage background = imatge_pagina(paths, t, page, {});
   bool anything = t.page_picture(page) != t.coverPicture;
   for (const AreaRecord& a : t.areas)
     if (a.page == page && (!a.look.is_default() || !etiqueta_visible(a, !background.isNull()).empty()))
       anything = true;
   if (!anything) return std::nullopt;
-  QImage img = compose_sheet(t, page, QSize(pixels, pixels));
+  QImage img = compose_sheet(paths, t, page, QSize(pixels, pixels));
   // The line drawing's ink on top, so the sheet still lines up with the tablet's surface.
   const SheetRaster lines = dibuixa_lamina(t, static_cast<i16>(page), pixels);
   for (int y = 0; y < lines.height && y < img.height(); ++y)
@@ -246,11 +246,11 @@ std::optional<std::string> lamina_composta_bmp(const Template& t, int page, int 
   return std::string(out.constData(), static_cast<std::size_t>(out.size()));
 }
 
-QImage compose_sheet(const Template& t, int page, QSize size, const QImage& cover) {
+QImage compose_sheet(const PathResolver& paths, const Template& t, int page, QSize size, const QImage& cover) {
   QImage out(size, QImage::Format_RGB32);
   out.fill(Qt::white);
   QPainter p(&out);
-  pinta_lamina(p, QRectF(QPointF(0, 0), QSizeF(size)), t, page, cover);
+  pinta_lamina(paths, p, QRectF(QPointF(0, 0), QSizeF(size)), t, page, cover);
   p.end();
   return out;
 }

@@ -39,8 +39,9 @@ QColor qcolour(Rgb c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xF
 }  // namespace
 
 AreaLookDialog::AreaLookDialog(QWidget* parent, const AreaLook& look, const std::string& typed_label,
-                               std::string template_folder, const PictogramIndex* pictograms)
-    : QDialog(parent), folder_(std::move(template_folder)), pictograms_(pictograms),
+                               std::string template_folder, const PathResolver& paths,
+                               const PictogramIndex* pictograms)
+    : QDialog(parent), folder_(std::move(template_folder)), paths_(paths), pictograms_(pictograms),
       background_(look.background), border_(look.border) {
   setObjectName("AspecteArea");
   setWindowTitle(tx("Aspecte de l'àrea", "Aspecto del área"));
@@ -123,9 +124,9 @@ void AreaLookDialog::add_picture_rows(QFormLayout* form, const AreaLook& look) {
   preview_->setAlignment(Qt::AlignCenter);
   form->addRow(QString(), preview_);
   connect(picture_, &QLineEdit::textChanged, this, [this](const QString& name) {
-    preview_->setPixmap(preview_of(QString::fromStdString(fitxer_local(folder_, name.toStdString())), 96));
+    preview_->setPixmap(preview_of(QString::fromStdString(fitxer_local(paths_, folder_, name.toStdString())), 96));
   });
-  preview_->setPixmap(preview_of(QString::fromStdString(fitxer_local(folder_, look.picture)), 96));
+  preview_->setPixmap(preview_of(QString::fromStdString(fitxer_local(paths_, folder_, look.picture)), 96));
 }
 
 // A word typed in the search box lists the pictograms it finds; choosing one takes its picture.

@@ -16,12 +16,12 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include "common/path_resolver.h"
 #include "files/media_files.h"
 #include "files/template_paths.h"
 #include "dialogs/dialog_texts.h"
 #include "i18n/catalogue_texts.h"
 #include "i18n/messages.h"
-#include "platform/posix/paths.h"
 
 namespace padix::dialogs {
 
@@ -29,7 +29,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
-
 
 QLabel* label(QWidget* parent, const char* object, const char* caption, QWidget* buddy) {
   auto* l = new QLabel(text_de(caption), parent);
@@ -67,7 +66,7 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
 
   picker = [this](const std::string& start, const std::string& title) -> std::optional<std::string> {
     MediaPickerSetup setup{start, s(path_->text()), e_.program_folder, title};
-    MediaPicker m(this, setup, e_.p.pictures, sound_preview);
+    MediaPicker m(this, setup, e_.p.paths, e_.p.pictures, sound_preview);
     m.exec();
     return m.fitxer_triat();
   };
@@ -198,7 +197,7 @@ void PropertiesDialog::connect_files() {
     const DadesInicials cur = dades();
     std::optional<std::string> chosen;
     if (option_[1]->isChecked())
-      chosen = picker(platform::path_resolver().resolve(cur.carpeta), text_de("Fitxers").toStdString());
+      chosen = picker(e_.p.paths.resolve(cur.carpeta), text_de("Fitxers").toStdString());
     else
       chosen = e_.p.dialogs.open_file(peticio_fitxer_inicial(cur));
     if (chosen) clip_->setText(q(relatiu(*chosen)));
@@ -209,8 +208,8 @@ void PropertiesDialog::connect_files() {
   });
   connect(search_graf_, &QPushButton::clicked, this, [this] {
     const DadesInicials cur = dades();
-    const std::string start = cur.caratula.empty() ? platform::path_resolver().resolve(cur.carpeta)
-                                                   : fitxer_local(cur.carpeta, cur.caratula);
+    const std::string start = cur.caratula.empty() ? e_.p.paths.resolve(cur.carpeta)
+                                                   : fitxer_local(e_.p.paths, cur.carpeta, cur.caratula);
     if (const auto chosen = picker(start, text_de("Fitxers").toStdString())) {
       DadesInicials next = cur;
       tria_caratula(next, relatiu(*chosen));
@@ -219,13 +218,13 @@ void PropertiesDialog::connect_files() {
     }
   });
   auto open = [this](const std::optional<std::string>& file) {
-    if (file) e_.p.processes.open_document(fitxer_local(s(path_->text()), *file));
+    if (file) e_.p.processes.open_document(fitxer_local(e_.p.paths, s(path_->text()), *file));
   };
   connect(play_doc_, &QPushButton::clicked, this, [this, open] { open(document_a_veure(s(doc_->text()))); });
   connect(play_img_, &QPushButton::clicked, this, [this, open] { open(caratula_a_veure(s(graf_->text()))); });
   connect(search_path_, &QPushButton::clicked, this, [this] {
     const QString chosen = QFileDialog::getExistingDirectory(
-        this, text_de("Directori"), q(platform::path_resolver().resolve(s(path_->text()))));
+        this, text_de("Directori"), q(e_.p.paths.resolve(s(path_->text()))));
     if (!chosen.isEmpty()) path_->setText(chosen);
   });
 }
@@ -269,7 +268,7 @@ DadesInicials PropertiesDialog::dades() const {
 }
 
 std::string PropertiesDialog::relatiu(const std::string& chosen) const {
-  return relatiu_a_plantilla(s(path_->text()), chosen);
+  return relatiu_a_plantilla(e_.p.paths, s(path_->text()), chosen);
 }
 
 void PropertiesDialog::carrega_macros_de(int program) {

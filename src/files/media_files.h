@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/path_resolver.h"
 #include "i18n/message_names.h"
 
 namespace padix {
@@ -48,7 +49,7 @@ struct Lloc {
   std::string nom;   // shown in the list
   std::string cami;  // local folder
 };
-std::vector<Lloc> llocs(const std::string& template_folder, const std::string& padix_folder);
+std::vector<Lloc> llocs(const PathResolver& paths, const std::string& template_folder, const std::string& padix_folder);
 
 // Going to a name (a Windows name, a relative one or a local path): the local folder to show,
 // the kind its ending selects and the file to select; nullopt when its folder does not exist.
@@ -57,10 +58,10 @@ struct Desti {
   int tipus = -1;  // -1 for a folder: the kind shown stays
   std::string fitxer;  // the name as listed, or empty when the folder has no such file
 };
-std::optional<Desti> ves_a(const std::string& name, const std::string& base_folder);
+std::optional<Desti> ves_a(const PathResolver& paths, const std::string& name, const std::string& base_folder);
 
 // A chosen local file written as the template writes names: relative to the template folder
 // when it lies inside it (the folder as written or as found on disk), else unchanged.
-std::string relatiu_a_plantilla(const std::string& template_folder, const std::string& chosen);
+std::string relatiu_a_plantilla(const PathResolver& paths, const std::string& template_folder, const std::string& chosen);
 
 }  // namespace padix

@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "common/failure.h"
+#include "common/file_names.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
 #include "files/file_texts.h"
 #include "files/looks_file.h"
@@ -12,8 +14,7 @@
 #include "files/pxw_format.h"
 #include "i18n/messages.h"
 #include "i18n/sheet_texts.h"
-#include "platform/posix/file_io.h"
-#include "platform/posix/paths.h"
+#include "platform/file_io.h"
 
 namespace padix {
 
@@ -133,7 +134,7 @@ void accepta_model(FileContext& c, Editor& editor, const PeticioModel& r) {
     return;
   }
   // The model's name as it is on disk, whatever its case.
-  const std::string path = platform::path_resolver().resolve(platform::join_name(c.padix_folder, *file));
+  const std::string path = c.p.paths.resolve(join_name(c.padix_folder, *file));
 
   if (r.us == UsModel::desar) {
     std::string problem;
@@ -183,7 +184,7 @@ void accepta_model(FileContext& c, Editor& editor, const PeticioModel& r) {
     Template looks;
     looks.pageCount = 1;
     looks.areas = *areas;
-    if (const auto problem = carrega_aspecte(looks, path))
+    if (const auto problem = carrega_aspecte(c.p.paths, looks, path))
       show(c, text_aspecte_danyat(fitxer_aspecte(path), *problem));
     else
       areas = std::move(looks.areas);

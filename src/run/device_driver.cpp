@@ -11,6 +11,6 @@ bool DriverModel::obre(Dispositiu& d, i16 port, std::int32_t retard_port) {
 
 void DriverModel::tanca(Dispositiu& d) { d.finalitza(); }
 
-std::string DriverModel::titol_absent() const { return missatge(113); }
+std::string DriverModel::titol_absent() const { return missatge(Msg::TabletNotFound); }
 
 }  // namespace padix::run

@@ -8,8 +8,8 @@
 #include "actions/programs.h"
 #include "actions/target_window.h"
 #include "common/failure.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
-#include "platform/posix/paths.h"
 
 namespace padix::run {
 
@@ -28,7 +28,7 @@ void RunMode::activar_aplicacio() {
   Template& t = e_.tpl();
   if (!t.folder.empty()) {
     std::error_code ec;
-    std::filesystem::current_path(platform::path_resolver().resolve(t.folder), ec);
+    std::filesystem::current_path(e_.p.paths.resolve(t.folder), ec);
   }
   if (t.modified && demana_desar) demana_desar();
   if (w_.eina() == 1) w_.selecciona_fletxa();

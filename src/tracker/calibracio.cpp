@@ -9,9 +9,10 @@
 #include <system_error>
 #include <utility>
 
+#include "common/file_names.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
 #include "i18n/messages.h"
-#include "platform/posix/paths.h"
 #include "tracker/punt_foto.h"
 
 namespace padix::tracker {
@@ -36,7 +37,8 @@ bool executable(const std::string& path) {
 
 }  // namespace
 
-std::string cami_programa_marcam(platform::Registry& registre, const std::string& carpeta_programa) {
+std::string cami_programa_marcam(const PathResolver& paths, platform::Registry& registre,
+                                 const std::string& carpeta_programa) {
   std::string carpeta = "..";
   if (const auto v = registre.read_value("HKEY_LOCAL_MACHINE", kClauPrograma, kValorPrograma)) {
     if (v->type != platform::RegistryValue::Type::String) return {};
@@ -46,23 +48,23 @@ std::string cami_programa_marcam(platform::Registry& registre, const std::string
     if (ch == '\\') ch = '/';
   // The installation's registry is written once for every place it may be copied to: a
   // relative folder counts from the running program's.
-  if (!platform::is_absolute_name(carpeta)) carpeta = carpeta_programa + "/" + carpeta;
+  if (!is_absolute_name(carpeta)) carpeta = carpeta_programa + "/" + carpeta;
   carpeta = fs::path(carpeta).lexically_normal().string();
   while (carpeta.size() > 1 && carpeta.back() == '/') carpeta.pop_back();
   const std::string windows_name = carpeta + kSufixPrograma;
-  const std::string local = platform::path_resolver().resolve(windows_name);
+  const std::string local = paths.resolve(windows_name);
   if (executable(local)) return local;
   // "Marcam.exe" is "marcam" here, as every Windows program name.
   std::string stem = local;
   if (stem.size() > 4 && equals_ignore_case(stem.substr(stem.size() - 4), ".exe"))
     stem.resize(stem.size() - 4);
-  const std::string folder = platform::folder_part(stem);
-  const std::string low = folder + "/" + lower(platform::file_part(stem));
-  const std::string found = platform::path_resolver().resolve(low);
+  const std::string folder = folder_part(stem);
+  const std::string low = folder + "/" + lower(file_part(stem));
+  const std::string found = paths.resolve(low);
   if (executable(found)) return found;
   // Installed under the package's own name, so the system's program folder holds no bare
   // "marcam".
-  const std::string installed = folder + "/padix-" + lower(platform::file_part(stem));
+  const std::string installed = folder + "/padix-" + lower(file_part(stem));
   return executable(installed) ? installed : found;
 }
 
@@ -376,7 +378,7 @@ void Calibracio::clic_marcam() {
 
 void Calibracio::arrenca_programa() {
   // The tracker program takes the camera; the library has let it go while this window is open.
-  const std::string program = cami_programa_marcam(s_.registre, carpeta_programa_);
+  const std::string program = cami_programa_marcam(s_.paths, s_.registre, carpeta_programa_);
   if (program.empty() || !s_.processos.start(program, {}, platform::ShowState::Normal)) {
     s_.dialogs.message_box(missatge(Msg::MarcamNotStarted), "Padix", platform::MessageButtons::Ok,
                            platform::MessageIcon::None);

@@ -4,8 +4,9 @@
 
 #include "actions/commands/command_interpreter.h"
 #include "common/failure.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
-#include "platform/posix/paths.h"
+#include "platform/installation.h"
 
 namespace padix {
 
@@ -34,7 +35,7 @@ void ordre_llegir(Engine& e, const std::string& text) {
 std::vector<std::string> arguments_lector(const Engine& e, const std::string& options) {
   std::vector<std::string> args;
   auto local = [&](const std::string& name) {
-    return name.empty() ? std::string() : platform::path_resolver().resolve(nom_absolut(e, name));
+    return name.empty() ? std::string() : e.p.paths.resolve(nom_absolut(e, name));
   };
   const std::size_t f = options.find("/F:");
   if (f == std::string::npos) {

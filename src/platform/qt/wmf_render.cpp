@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "platform/posix/paths.h"
+#include "platform/installation.h"
 
 extern char** environ;
 

@@ -16,7 +16,7 @@ void calibra_marcam(ServeisMarcam& m, platform::Platform& p, bool dispositiu_pre
   m.library.finalitza();
   {
     ServeisCalibracio s{m.calibratge, m.library, m.captura, p.dialogs,
-                        p.clock,      p.keys,    p.registry, p.processes};
+                        p.clock,      p.keys,    p.registry, p.processes, p.paths};
     FinestraCalibracio w(s, m.still_frame, m.carpeta_programa, true, owner);
     w.exec();
   }

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <thread>
 
-#include "devices/evdev/switch_codes.h"
 #include "platform/evdev/evdev_switch_keys.h"
+#include "platform/evdev/key_codes.h"
 #include "support/evdev_node.h"
 
 namespace padix {
@@ -92,11 +92,22 @@ TEST_F(SwitchDevice, AnUnpluggedDeviceGivesItsSwitchesUp) {
 }
 
 TEST(SwitchCodes, KeysAndCharactersGiveKernelCodes) {
-  EXPECT_EQ(devices::evdev_key_code(KeyStroke::down(platform::Key::F9)), KEY_F9);
-  EXPECT_EQ(devices::evdev_key_code(KeyStroke::down(platform::Key::Enter)), KEY_ENTER);
-  EXPECT_EQ(devices::evdev_key_code(KeyStroke::character(U'Q')), KEY_Q);
-  EXPECT_EQ(devices::evdev_key_code(KeyStroke::character(U'1')), KEY_1);
-  EXPECT_FALSE(devices::evdev_key_code(KeyStroke::character(U'ñ')));
+  EXPECT_EQ(platform::evdev::evdev_key_code(KeyStroke::down(platform::Key::F9)), KEY_F9);
+  EXPECT_EQ(platform::evdev::evdev_key_code(KeyStroke::down(platform::Key::Enter)), KEY_ENTER);
+  EXPECT_EQ(platform::evdev::evdev_key_code(KeyStroke::character(U'Q')), KEY_Q);
+  EXPECT_EQ(platform::evdev::evdev_key_code(KeyStroke::character(U'1')), KEY_1);
+  EXPECT_FALSE(platform::evdev::evdev_key_code(KeyStroke::character(U'ñ')));
+}
+
+// The Wayland virtual keyboard writes these codes too: the modifiers it holds and the keys whose
+// kernel names differ from the program's.
+TEST(SwitchCodes, TheVirtualKeyboardsModifiersAndRenamedKeys) {
+  using platform::Key;
+  const std::pair<Key, int> cases[] = {{Key::Shift, KEY_LEFTSHIFT}, {Key::Control, KEY_LEFTCTRL},
+                                       {Key::Alt, KEY_LEFTALT},     {Key::Break, KEY_PAUSE},
+                                       {Key::PrintScreen, KEY_SYSRQ}, {Key::Escape, KEY_ESC},
+                                       {Key::F16, KEY_F16}};
+  for (const auto& [key, code] : cases) EXPECT_EQ(platform::evdev::kernel_key_code(key), code);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(Execution, EachRunFindsItsTargetAfresh) {
   platform::Platform p = fp.platform;
   platform::Platform bundle{keys,        p.pointer,  p.clipboard, p.pictures, p.processes,
                             p.sound,     p.speech,   p.joystick,  p.serial,   p.capture,
-                            p.profiles,  p.registry, p.dialogs,   p.clock,    p.beep};
+                            p.profiles,  p.registry, p.dialogs,   p.clock,    p.beep, p.paths};
   Engine e2(bundle, model);
   const auto a = keys.add_window("A");
   const auto b = keys.add_window("B");

@@ -165,21 +165,22 @@ TEST(TemplateProperties, VoiceGoesToTheEngineOnlyWhenItIsThere) {
 }
 
 TEST(InsertCommands, FileCommandsTakeTheChosenNameUpperCasedAndRelative) {
+  const PathResolver paths;
   const std::string folder = "C:\\PLANT";
-  EXPECT_EQ(text_ordre(0, std::string("C:\\PLANT\\joc.exe"), folder), "{|Executa JOC.EXE}");
-  EXPECT_EQ(text_ordre(1, std::string("/home/ana/sons/pica.wav"), "/home/ana"), "{|Sona SONS/PICA.WAV}");
-  EXPECT_EQ(text_ordre(2, std::string("D:\\ALTRES\\B.PXW"), folder), "{|Carrega D:\\ALTRES\\B.PXW}");
-  EXPECT_EQ(text_ordre(3, std::string("C:\\PLANT\\T.TXT"), folder), "{|Enganxa T.TXT}^v");
-  EXPECT_EQ(text_ordre(5, std::string("C:\\PLANT\\D.BMP"), folder), "{|Enganxa D.BMP}^v{RIGHT}");
+  EXPECT_EQ(text_ordre(paths, 0, std::string("C:\\PLANT\\joc.exe"), folder), "{|Executa JOC.EXE}");
+  EXPECT_EQ(text_ordre(paths, 1, std::string("/home/ana/sons/pica.wav"), "/home/ana"), "{|Sona SONS/PICA.WAV}");
+  EXPECT_EQ(text_ordre(paths, 2, std::string("D:\\ALTRES\\B.PXW"), folder), "{|Carrega D:\\ALTRES\\B.PXW}");
+  EXPECT_EQ(text_ordre(paths, 3, std::string("C:\\PLANT\\T.TXT"), folder), "{|Enganxa T.TXT}^v");
+  EXPECT_EQ(text_ordre(paths, 5, std::string("C:\\PLANT\\D.BMP"), folder), "{|Enganxa D.BMP}^v{RIGHT}");
   // Cancelled, empty, a pattern, too short: nothing.
-  EXPECT_FALSE(text_ordre(0, std::nullopt, folder));
-  EXPECT_FALSE(text_ordre(0, std::string(""), folder));
-  EXPECT_FALSE(text_ordre(1, std::string("*.WAV"), folder));
-  EXPECT_FALSE(text_ordre(1, std::string("A.WA"), folder));
+  EXPECT_FALSE(text_ordre(paths, 0, std::nullopt, folder));
+  EXPECT_FALSE(text_ordre(paths, 0, std::string(""), folder));
+  EXPECT_FALSE(text_ordre(paths, 1, std::string("*.WAV"), folder));
+  EXPECT_FALSE(text_ordre(paths, 1, std::string("A.WA"), folder));
   // The others insert their text as it stands.
-  EXPECT_EQ(text_ordre(4, std::nullopt, folder), "{|Llegir nnnnnnnnnnnnn}");
-  EXPECT_EQ(text_ordre(11, std::nullopt, folder), "{|SIM xxx {cert} { fals }}");
-  EXPECT_FALSE(text_ordre(12, std::nullopt, folder));
+  EXPECT_EQ(text_ordre(paths, 4, std::nullopt, folder), "{|Llegir nnnnnnnnnnnnn}");
+  EXPECT_EQ(text_ordre(paths, 11, std::nullopt, folder), "{|SIM xxx {cert} { fals }}");
+  EXPECT_FALSE(text_ordre(paths, 12, std::nullopt, folder));
 }
 
 TEST(InsertCommands, DialogsAskInTheCurrentFolderExceptForTemplates) {

@@ -299,7 +299,7 @@ TEST_F(MainWindowTest, ALanguageChoiceThatCannotBeSavedSaysSo) {
   platform::IniProfileFiles real_profiles;
   platform::Platform p{fp.keys,    fp.pointer, fp.clipboard, fp.pictures, fp.processes,
                        fp.sound,   fp.speech,  fp.joystick,  fp.serial,   fp.capture,
-                       real_profiles, fp.registry, fp.dialogs, fp.clock,   fp.beep};
+                       real_profiles, fp.registry, fp.dialogs, fp.clock,   fp.beep, fp.paths};
   Engine on_disk{p, model};
   {
     std::ofstream(ini(), std::ios::binary) << "[Padix]\r\nIdioma=CATALA\r\n";

@@ -87,7 +87,7 @@ void expect_same_properties(const Template& a, const Template& b) {
 class AuthoringTest : public MainWindowTest {
  protected:
   void catalogue() {
-    const std::string ini = fitxer_macros(folder);
+    const std::string ini = fitxer_macros(fp.paths, folder);
     auto w = [&](const char* section, const char* key, const char* value) {
       fp.profiles.write_string(ini, section, key, value);
     };
@@ -249,7 +249,7 @@ TEST_F(AuthoringTest, CatalogueProgramGivesItsCommandLineAndMacrosToTheDialogAnd
 
 TEST_F(AuthoringTest, ACatalogueProgramNotInstalledIsGreyedWithTheReason) {
   catalogue();
-  fp.profiles.write_string(fitxer_macros(folder), "Inici", "cami2", "/nonexistent/gedit");
+  fp.profiles.write_string(fitxer_macros(fp.paths, folder), "Inici", "cami2", "/nonexistent/gedit");
   start();
   QAction* here = find<QAction>(window.get(), "mnPrograma_0");
   QAction* missing = find<QAction>(window.get(), "mnPrograma_1");
@@ -392,11 +392,12 @@ class PickerTest : public ::testing::Test {
     set_language(kLanguageCatalan);
   }
   std::string folder;
+  PathResolver paths;
   platform::QtPictures pictures;
 };
 
 TEST_F(PickerTest, GoingToASoundSelectsItsKindFolderAndFileAndAcceptReturnsIt) {
-  dialogs::MediaPicker picker(nullptr, {folder, folder, folder, ""}, pictures, nullptr);
+  dialogs::MediaPicker picker(nullptr, {folder, folder, folder, ""}, paths, pictures, nullptr);
   EXPECT_EQ(picker.windowTitle(), "Fitxers");
   ASSERT_TRUE(picker.ves_a(folder + "/SONS/PICA.WAV"));
   auto* kind = picker.findChild<QComboBox*>("Tipus_fitxer");
@@ -416,7 +417,7 @@ TEST_F(PickerTest, GoingToASoundSelectsItsKindFolderAndFileAndAcceptReturnsIt) {
 }
 
 TEST_F(PickerTest, PicturesArePreviewedAndABrokenOneIsSaidSoAndCancelReturnsNothing) {
-  dialogs::MediaPicker picker(nullptr, {folder + "/sons", folder, folder, ""}, pictures, nullptr);
+  dialogs::MediaPicker picker(nullptr, {folder + "/sons", folder, folder, ""}, paths, pictures, nullptr);
   auto* kind = picker.findChild<QComboBox*>("Tipus_fitxer");
   EXPECT_EQ(kind->currentText(), "Fitxers de gràfics");
   auto* files = picker.findChild<QListWidget*>("File1");
@@ -442,7 +443,7 @@ TEST_F(PickerTest, PicturesArePreviewedAndABrokenOneIsSaidSoAndCancelReturnsNoth
 
 TEST_F(PickerTest, SpeaksSpanish) {
   set_language(kLanguageSpanish);
-  dialogs::MediaPicker picker(nullptr, {folder, folder, folder, ""}, pictures, nullptr);
+  dialogs::MediaPicker picker(nullptr, {folder, folder, folder, ""}, paths, pictures, nullptr);
   EXPECT_EQ(picker.windowTitle(), "Archivos");
   EXPECT_EQ(picker.findChild<QPushButton*>("Command1_1")->text(), "Cancelar");
   EXPECT_EQ(picker.findChild<QComboBox*>("Tipus_fitxer")->itemText(0), "Ficheros de gráficos");
@@ -486,7 +487,8 @@ TEST_F(AuthoringTest, DialogsFitASmallScreenInBothLanguages) {
       find<QPushButton>(d, "BotoCancel")->click();
     });
     platform::QtPictures pictures;
-    dialogs::MediaPicker picker(nullptr, {folder + "/imatges/gat.bmp", folder, folder, ""}, pictures, nullptr);
+    dialogs::MediaPicker picker(nullptr, {folder + "/imatges/gat.bmp", folder, folder, ""}, fp.paths, pictures,
+                                nullptr);
     picker.show();
     EXPECT_LE(picker.width(), 1366);
     EXPECT_LE(picker.height(), 768);

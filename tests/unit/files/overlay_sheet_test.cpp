@@ -190,6 +190,7 @@ TEST(OverlaySheet, PrintPagesAndPaper) {
 }
 
 TEST(OverlaySheet, TemplateReadForPrintingKeepsItsFolderAndReportsAMissingFile) {
+  const PathResolver paths;
   FileFixture f;
   Template t;
   t.pageCount = 2;
@@ -198,14 +199,14 @@ TEST(OverlaySheet, TemplateReadForPrintingKeepsItsFolderAndReportsAMissingFile) 
   fs::create_directories(f.padix / "sub");
   ASSERT_FALSE(escriu_plantilla(t, f.padix / "sub/Joc.pxw"));
   Template read;
-  ASSERT_FALSE(llegeix_per_imprimir(f.padix / "sub/JOC.PXW", read));
+  ASSERT_FALSE(llegeix_per_imprimir(paths, f.padix / "sub/JOC.PXW", read));
   EXPECT_EQ(read.pageCount, 2);
   EXPECT_EQ(read.areas.size(), 1u);
-  EXPECT_EQ(fitxer_caratula(read), f.padix / "sub/cover.bmp");
-  const auto missing = llegeix_per_imprimir(f.padix / "none.pxw", read);
+  EXPECT_EQ(fitxer_caratula(paths, read), f.padix / "sub/cover.bmp");
+  const auto missing = llegeix_per_imprimir(paths, f.padix / "none.pxw", read);
   ASSERT_TRUE(missing);
   EXPECT_NE(missing->find("53"), std::string::npos);
-  EXPECT_TRUE(llegeix_per_imprimir(f.padix / "sub/cover.bmp", read));
+  EXPECT_TRUE(llegeix_per_imprimir(paths, f.padix / "sub/cover.bmp", read));
 }
 
 }  // namespace

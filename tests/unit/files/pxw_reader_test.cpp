@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "common/failure.h"
+#include "common/path_resolver.h"
 #include "files/pxw_format.h"
 #include "files/template_paths.h"
 #include "i18n/messages.h"
-#include "platform/posix/paths.h"
 #include "unit/files/file_fixture.h"
 
 namespace padix {
@@ -233,21 +233,20 @@ TEST(PxwReader, MissingCoverIsMessage15AndTheLoadCompletes) {
 TEST(PxwReader, WindowsMadeFolderOpensWithItsFilesFound) {
   // Drive C: is the fixture folder; the file names everything in upper case with backslashes,
   // the disk has mixed case.
-  platform::path_resolver().set_drive('C', fixture("windows_folder"));
   FileFixture f;
+  f.fp.paths.set_drive('C', fixture("windows_folder"));
   FitxerLlegeix(f.ctx, "C:\\PLANTILLES\\JOC.PXW");
   EXPECT_TRUE(f.fp.dialogs.boxes.empty()) << f.box_texts()[0];
   ASSERT_NE(f.window.cover, nullptr) << "FONS.BMP is Fons.bmp on disk";
   EXPECT_EQ(f.fp.pictures.loads.back(), fixture("windows_folder/Plantilles/Fons.bmp"));
   ASSERT_EQ(f.model.t.areaCount(), 2);
   EXPECT_EQ(f.model.t.folder, fixture("windows_folder/Plantilles"));
-  EXPECT_EQ(fitxer_local(f.model.t.folder, "C:\\PLANTILLES\\SONS\\HOLA.WAV"),
+  EXPECT_EQ(fitxer_local(f.fp.paths, f.model.t.folder, "C:\\PLANTILLES\\SONS\\HOLA.WAV"),
             fixture("windows_folder/Plantilles/sons/Hola.wav"));
-  EXPECT_EQ(fitxer_local(f.model.t.folder, "sons/TEXT.TXT"),
+  EXPECT_EQ(fitxer_local(f.fp.paths, f.model.t.folder, "sons/TEXT.TXT"),
             fixture("windows_folder/Plantilles/sons/Text.txt"));
-  EXPECT_EQ(fitxer_local(f.model.t.folder, f.model.t.startFile),
+  EXPECT_EQ(fitxer_local(f.fp.paths, f.model.t.folder, f.model.t.startFile),
             fixture("windows_folder/Plantilles/sons/Text.txt"));
-  platform::path_resolver() = platform::PathResolver();
 }
 
 TEST(PxwReader, StartProgramSelectsTheMacroSet) {

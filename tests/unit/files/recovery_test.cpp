@@ -5,7 +5,6 @@
 
 #include "files/recovery.h"
 #include "i18n/messages.h"
-#include "platform/posix/paths.h"
 #include "unit/files/file_fixture.h"
 
 namespace padix {
@@ -17,7 +16,6 @@ using platform::MessageResult;
 class Recovery : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::path_resolver() = platform::PathResolver();
     set_language(kLanguageCatalan);
     fs::create_directories(school.path() / "fotos");
     Template& t = f.model.t;

@@ -11,12 +11,12 @@
 #include <csignal>
 #include <filesystem>
 
+#include "common/path_resolver.h"
 #include "common/text.h"
 #include "files/pxw_format.h"
 #include "i18n/messages.h"
-#include "platform/posix/file_io.h"
+#include "platform/file_io.h"
 #include "platform/fake/fake_services.h"
-#include "platform/posix/paths.h"
 #include "unit/files/file_fixture.h"
 
 namespace padix {
@@ -31,11 +31,9 @@ class SaveAs : public ::testing::Test {
   void SetUp() override {
     docs_ = drive.path() / "Documents";
     ::setenv("XDG_DOCUMENTS_DIR", docs_.c_str(), 1);
-    platform::path_resolver() = platform::PathResolver();
-    platform::path_resolver().set_drive('C', drive.str());
+    f.fp.paths.set_drive('C', drive.str());
     set_language("CATALA");
   }
-  void TearDown() override { platform::path_resolver() = platform::PathResolver(); }
 
   bool save_as(const std::string& name) {
     f.fp.dialogs.file_answers.push_back(name);

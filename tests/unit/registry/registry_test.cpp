@@ -273,7 +273,7 @@ TEST_F(Store, TheRegCommandRefusesAControlCharacterWithAFailure) {
   platform::fake::FakePlatform fp;
   platform::Platform p{fp.keys,     fp.pointer, fp.clipboard, fp.pictures, fp.processes,
                        fp.sound,    fp.speech,  fp.joystick,  fp.serial,   fp.capture,
-                       fp.profiles, store,      fp.dialogs,   fp.clock,    fp.beep};
+                       fp.profiles, store,      fp.dialogs,   fp.clock,    fp.beep, fp.paths};
   TemplateModel model{fp.beep};
   Engine e{p, model};
   ASSERT_TRUE(reg("[HKEY_CURRENT_USER\\A]=y"));

@@ -136,7 +136,7 @@ TEST_F(RunModeTest, StartFileIsOneArgumentOfARealProgram) {
   platform::posix::PosixProcesses processes;
   platform::Platform p{fp.keys,     fp.pointer,  fp.clipboard, fp.pictures, processes,
                        fp.sound,    fp.speech,   fp.joystick,  fp.serial,   fp.capture,
-                       fp.profiles, fp.registry, fp.dialogs,   fp.clock,    fp.beep};
+                       fp.profiles, fp.registry, fp.dialogs,   fp.clock,    fp.beep, fp.paths};
   Engine real{p, model};
   real.state.dispositiu_present = true;
   RunMode real_mode{real, poller, window};

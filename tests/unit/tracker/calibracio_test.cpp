@@ -102,7 +102,7 @@ class CalibracioTest : public ::testing::Test {
   Calibratge calib{fp.profiles, fp.dialogs, kIni};
   RecordingView view;
   Calibracio w{ServeisCalibracio{calib, tracker, fp.capture, fp.dialogs, fp.clock, fp.keys,
-                                 fp.registry, fp.processes},
+                                 fp.registry, fp.processes, fp.paths},
                view, "/padix/tmp.bmp", "/opt/padix/bin"};
 };
 
@@ -350,7 +350,7 @@ TEST_F(CalibracioTest, ClosingReleasesTheCameraSavesTheFlagsAndRestartsTheTracke
   EXPECT_EQ(fp.profiles.read_string(kIni, "WEBCAM", "web_inv_h", "", 512), "0");
   EXPECT_EQ(tracker.inits, 1);
   Calibracio other{ServeisCalibracio{calib, tracker, fp.capture, fp.dialogs, fp.clock, fp.keys,
-                                     fp.registry, fp.processes},
+                                     fp.registry, fp.processes, fp.paths},
                    view, "/padix/tmp.bmp", "/opt/padix/bin"};
   other.tanca(false);
   EXPECT_EQ(tracker.inits, 1) << "without the device the tracker stays off";
@@ -362,12 +362,12 @@ TEST_F(CalibracioTest, TheInstalledTrackerProgramIsFoundUnderThePackagesName) {
   fs::create_directories(dir / "bin");
   std::ofstream(dir / "bin" / "padix-marcam") << "#!/bin/sh\n";
   fs::permissions(dir / "bin" / "padix-marcam", fs::perms::owner_all);
-  EXPECT_EQ(cami_programa_marcam(fp.registry, (dir / "bin").string()),
+  EXPECT_EQ(cami_programa_marcam(fp.paths, fp.registry, (dir / "bin").string()),
             (dir / "bin" / "padix-marcam").string());
   // A bare "marcam" beside it is still the first choice.
   std::ofstream(dir / "bin" / "marcam") << "#!/bin/sh\n";
   fs::permissions(dir / "bin" / "marcam", fs::perms::owner_all);
-  EXPECT_EQ(cami_programa_marcam(fp.registry, (dir / "bin").string()), (dir / "bin" / "marcam").string());
+  EXPECT_EQ(cami_programa_marcam(fp.paths, fp.registry, (dir / "bin").string()), (dir / "bin" / "marcam").string());
   fs::remove_all(dir);
 }
 
@@ -379,18 +379,18 @@ TEST_F(CalibracioTest, TheTrackerProgramIsStartedOnceAndFoundByItsTitle) {
   fs::permissions(dir / "bin" / "marcam", fs::perms::owner_all);
   const std::string bin = (dir / "bin").string();
   Calibracio here{ServeisCalibracio{calib, tracker, fp.capture, fp.dialogs, fp.clock, fp.keys,
-                                    fp.registry, fp.processes},
+                                    fp.registry, fp.processes, fp.paths},
                   view, "/padix/tmp.bmp", bin};
 
   // The installation folder: relative to the program, absent, or absolute.
-  EXPECT_EQ(cami_programa_marcam(fp.registry, bin), (dir / "bin" / "marcam").string());
+  EXPECT_EQ(cami_programa_marcam(fp.paths, fp.registry, bin), (dir / "bin" / "marcam").string());
   platform::RegistryValue v;
   v.text = "..";
   fp.registry.write_value("HKEY_LOCAL_MACHINE", kClauPrograma, kValorPrograma, v);
-  EXPECT_EQ(cami_programa_marcam(fp.registry, bin), (dir / "bin" / "marcam").string());
+  EXPECT_EQ(cami_programa_marcam(fp.paths, fp.registry, bin), (dir / "bin" / "marcam").string());
   v.text = dir.string();
   fp.registry.write_value("HKEY_LOCAL_MACHINE", kClauPrograma, kValorPrograma, v);
-  EXPECT_EQ(cami_programa_marcam(fp.registry, "/elsewhere"), (dir / "bin" / "marcam").string());
+  EXPECT_EQ(cami_programa_marcam(fp.paths, fp.registry, "/elsewhere"), (dir / "bin" / "marcam").string());
 
   here.clic(Control::marcam_engega, true);
   ASSERT_EQ(fp.processes.starts.size(), 1u);
