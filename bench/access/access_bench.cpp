@@ -42,6 +42,8 @@ struct Run {
 Run start(const std::string& dir, const std::string& acces) {
   fs::remove_all(dir);
   prepare_home(dir);
+  // The template starts the recording terminal: no question first.
+  trust_folder(dir + "/config/padix", dir);
   Run r;
   r.out = dir + "/typed.bytes";
   const std::string script = write_stamper_script(dir, r.out);

@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
   session();
   const std::string dir = temp_dir();
   prepare_home(dir);
+  // The template starts a program: no question first.
+  trust_folder(dir + "/config/padix", dir);
   std::ofstream(dir + "/config/padix/PADIX.INI") << "[Padix]\r\nEsperaFinestra=" << seconds + 60 << "\r\n";
   const std::string captions = dir + "/captions.txt";
   // The start program runs and never shows a window.

@@ -212,7 +212,7 @@ void activa_area(Engine& e) {
     const i16 k = m.area_at(e.state.punt_pendent_x, e.state.punt_pendent_y);
     if (k == 0) return;
     const AreaRecord a = m.t.area(k);
-    const bool runs = !e.state.dispositiu_present || k != e.state.darrera_area || a.repeat != 0;
+    const bool runs = !e.state.dispositiu_present || k != e.state.darrera_area || a.repeat;
     if (!runs) return;
     e.state.darrera_area = k;
     if (e.waiting > 0) {

@@ -89,7 +89,7 @@ std::optional<std::vector<AreaRecord>> llegeix_model(std::string_view bytes, int
       a.clipKind = in.integer();
       a.clipFile = in.text();
       a.text = in.text();
-      a.repeat = in.integer();
+      a.repeat = in.integer() != 0;
       a.clamp_corners();
       areas.push_back(std::move(a));
     }
@@ -112,7 +112,7 @@ std::optional<std::string> model_a_bytes(const Template& t, i16 page, std::strin
     w.integer(a.clipKind);
     w.quoted(a.clipFile, k);
     w.quoted(a.text, k);
-    w.integer(a.repeat);
+    w.integer(a.repeat ? 1 : 0);
   }
   if (!w.ok()) return std::nullopt;
   return w.take();

@@ -138,14 +138,14 @@ ReadOutcome llegeix_pxw(TemplateModel& m, std::string_view bytes) {
         a.clipKind = in.integer();
         a.clipFile = in.text();
         a.text = in.text();
-        a.repeat = in.integer();
+        a.repeat = in.integer() != 0;
         if (!a.clipFile.empty()) a.text = "{|Enganxa " + a.clipFile + "}" + a.text;
         a.clipKind = 0;
         a.clipFile.clear();
       } else {
         a.text = in.text();
         a.auxPath = in.text();
-        a.repeat = in.integer();
+        a.repeat = in.integer() != 0;
       }
       m.afegeix_area(a);
     }
@@ -234,7 +234,7 @@ std::optional<std::string> plantilla_a_bytes(const Template& t, std::string* pro
     w.integer(a.page);
     w.quoted(a.text, k);
     w.quoted(a.auxPath, k);
-    w.integer(a.repeat);
+    w.integer(a.repeat ? 1 : 0);
     if (!w.ok()) break;
   }
   if (!w.ok()) return std::nullopt;

@@ -160,7 +160,7 @@ void Poller::dwell_on_device(const Lectura& l) {
     return;
   }
   const i16 k = e_.model.area_at(l.punt.x, l.punt.y);
-  const bool repeats = k != 0 && e_.tpl().area(k).repeat != 0;
+  const bool repeats = k != 0 && e_.tpl().area(k).repeat;
   if (const auto p = permanencia->feed(l.punt.x, l.punt.y, k, repeats, e_.p.clock.now_ms()))
     dwell_press(*p, false);
 }
@@ -174,7 +174,7 @@ void Poller::apunta_tauleta(std::optional<std::pair<double, double>> punt) {
   const i16 x = clamp_i16(static_cast<long long>(round_half_even(punt->first)));
   const i16 y = clamp_i16(static_cast<long long>(round_half_even(punt->second)));
   const i16 k = e_.model.area_at(x, y);
-  const bool repeats = k != 0 && e_.tpl().area(k).repeat != 0;
+  const bool repeats = k != 0 && e_.tpl().area(k).repeat;
   if (const auto p = permanencia->feed(punt->first, punt->second, k, repeats, e_.p.clock.now_ms()))
     dwell_press(*p, true);
 }

@@ -233,12 +233,13 @@ class Activation : public EngineTest {
 TEST_F(Activation, RepeatRule) {
   struct Case {
     bool device;
-    i16 last, repeat;
+    i16 last;
+    bool repeat;
     bool runs;
   } cases[] = {
-      {true, 1, 0, false},  // held pen on the same area
-      {true, 1, 1, true},   {true, 0, 0, true}, {true, 2, 0, true},
-      {false, 1, 0, true},  // mouse or on-screen tablet: every click
+      {true, 1, false, false},  // held pen on the same area
+      {true, 1, true, true},    {true, 0, false, true}, {true, 2, false, true},
+      {false, 1, false, true},  // mouse or on-screen tablet: every click
   };
   for (const Case& c : cases) {
     fp.keys.deliveries.clear();
