@@ -47,8 +47,12 @@ class Dispositiu {
 class Dispositius {
  public:
   Dispositius();
+  // The hardware access of one model keyword.
   void registra(const std::string& model, std::unique_ptr<Dispositiu> driver);
-  // The hardware access of a model, or null.
+  // The hardware access of every model of a kind that has none of its own: a new model of a
+  // kind already served needs only its driver.
+  void registra(Entrada kind, std::unique_ptr<Dispositiu> driver);
+  // The hardware access of a model (its own, else its kind's), or null.
   Dispositiu* driver(const std::string& model) const;
 
   // A model driver beside the built-in ones (a model this build does not list); it must outlive
@@ -59,6 +63,7 @@ class Dispositius {
 
  private:
   std::map<std::string, std::unique_ptr<Dispositiu>> drivers_;
+  std::map<Entrada, std::unique_ptr<Dispositiu>> per_kind_;
   std::map<std::string, DriverModel*> models_;
 };
 
