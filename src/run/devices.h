@@ -13,6 +13,8 @@
 
 namespace padix::run {
 
+// The hardware access of one kind of input, as its library gives it: raw readings, which only
+// the model drivers turn into template units.
 class Dispositiu {
  public:
   virtual ~Dispositiu() = default;
@@ -20,20 +22,21 @@ class Dispositiu {
   virtual bool inicia(i16 port, std::int32_t retard_port) = 0;
   virtual void finalitza() {}
 
-  // "ZETA": the tablet library's LlegeixTauleta and GetPortTauleta.
+  // Touch tablet: the tablet library's LlegeixTauleta and GetPortTauleta (the serial tablet
+  // gives the port it answered on here too).
   virtual std::int32_t llegeix_tauleta(std::int32_t& x, std::int32_t& y) {
     x = y = 0;
     return 0;
   }
   virtual std::int32_t port_tauleta() { return 0; }
-  // "GENIUS": LeeTabla, raw tablet units.
+  // Graphics tablet: LeeTabla, raw tablet units.
   virtual std::int32_t lee_tabla(std::int32_t& x, std::int32_t& y) {
     x = y = 0;
     return 0;
   }
-  // "TRUSTMASTER", "DANCEPAD": the letters of the directions held.
+  // Joystick: the letters of the directions held.
   virtual std::string direccions_ball() { return {}; }
-  // "MARCAM": TNCObtenirPosicio (vertical first) and the calibration mapping.
+  // Camera: TNCObtenirPosicio (vertical first) and the calibration mapping.
   virtual std::int32_t obtenir_posicio(i16& y, i16& x) {
     x = y = 0;
     return 0;

@@ -44,6 +44,7 @@ input_absinfo axis(int max) {
 struct Rig {
   std::string missing;  // why it cannot be made here; empty when it can
   i16 port = 0;         // the port code the model is opened on
+  std::int32_t retard = 0;  // and its delay (the serial tablet's: seconds to wait for a reply)
   std::function<void(int x, int y)> press;
   std::function<void()> release;
   // After closing: whether the device is let go, where that can be seen.
@@ -94,6 +95,7 @@ class DriverTable : public ::testing::Test {
         nodes_.add(node, s);
         added_.push_back(node);
         r.port = pen ? 3 : 0;  // the first graphics tablet; the touch tablet is searched for
+        r.retard = pen ? 0 : 200;
         r.press = [this, node, max_x, max_y](int x, int y) {
           nodes_.push(node, {E::ev(EV_ABS, ABS_X, x * max_x / 120), E::ev(EV_ABS, ABS_Y, y * max_y / 120),
                              E::ev(EV_KEY, BTN_TOUCH, 1), E::ev(EV_SYN, SYN_REPORT, 0)});
@@ -113,6 +115,7 @@ class DriverTable : public ::testing::Test {
         sim_ = std::make_unique<x11test::NovaSimulator>(dir_);
         fp_.profiles.write_string(ini(), "Ports", "COM1", sim_->link());
         r.port = 3;
+        r.retard = 2;
         r.press = [this](int x, int y) { sim_->send("press " + std::to_string(x) + " " + std::to_string(y)); };
         r.release = [this] { sim_->send("release"); };
         r.let_go = [this] { return !equip_.nova().obert(); };
@@ -178,7 +181,7 @@ TEST_F(DriverTable, EveryModelOpensReadsTheSquareItIsPressedOnAndCloses) {
     }
     equip_.prepara(ini());
     poller_.model = model;
-    ASSERT_TRUE(run::inicia_dispositiu(devices_, model, r.port, 0)) << "not found on its interface";
+    ASSERT_TRUE(run::inicia_dispositiu(devices_, model, r.port, r.retard)) << "not found on its interface";
     EXPECT_TRUE(run::consulta_port(devices_, model, r.port).has_value());
 
     EXPECT_EQ(read_until(false).resultat, 0) << "pressed before anything was touched";
