@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
   auto marcam = std::make_unique<tracker::DispositiuMarcam>(marcam_library, calibratge);
   tracker::qt::ServeisMarcam serveis_marcam{marcam_library, calibratge, capture, *marcam,
                                             folders.padix + "/tmp.bmp", exe};
-  devices.registra("MARCAM", std::move(marcam));
+  devices.registra(run::Entrada::Camera, std::move(marcam));
 
   app::MainWindow window(engine, devices, folders);
   dialogs.set_parent(&window);

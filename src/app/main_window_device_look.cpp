@@ -21,7 +21,8 @@ void MainWindow::aplica_model_dispositiu() {
   const run::DriverModel* d = devices_.model(config_.model);
   const run::Aspecte look = d ? d->aspecte() : run::Aspecte{};
   const std::string& picture = look.icona;
-  const QColor canvas = look.fons ? QColor::fromRgb(static_cast<QRgb>(*look.fons)) : palette().color(QPalette::Base);
+  const QColor canvas =
+      look.fons ? QColor::fromRgb(static_cast<QRgb>(*look.fons)) : palette().color(QPalette::Base);
   const std::string& canvas_picture = look.coberta;
   if (d && d->configuracio() == run::ConfigAuto::CalibraCamera)
     if (auto* a = findChild<QAction*>("mn_calibrar")) a->setEnabled(marcam_ != nullptr);

@@ -29,7 +29,8 @@ void MainWindow::set_equip(EquipDispositius* equip) {
        [this] { poller_.activa_tauleta(poller_.tauleta_activa); }},
       this);
   equip_->nova().en_connexio = [this](bool connected) {
-    if (!connected && config_.model == "NOVA" && e_.state.dispositiu_present)
+    if (!connected && run::es_entrada(devices_, config_.model, run::Entrada::Serie) &&
+        e_.state.dispositiu_present)
       reconnect_->lost();
   };
 }
@@ -48,13 +49,15 @@ void MainWindow::build_device_commands() {
 }
 
 std::string MainWindow::missatge_no_trobat() {
-  return equip_ ? equip_->motiu_no_trobat(config_.model) : std::string();
+  return equip_ ? equip_->motiu_no_trobat(devices_.model(config_.model)) : std::string();
 }
 
 void MainWindow::configuracio_automatica() {
   const std::string& m = config_.model;
-  if (m == "ZETA" || m == "NOVA") return configura_tauletes();
-  if (m == "GENIUS" && equip_) {
+  const run::DriverModel* d = devices_.model(m);
+  const run::ConfigAuto what = d ? d->configuracio() : run::ConfigAuto::Cap;
+  if (what == run::ConfigAuto::Tauletes) return configura_tauletes();
+  if (what == run::ConfigAuto::BuscaPort && equip_) {
     const i16 n = equip_->genius().busca_tabla();
     if (n != 0) {
       config_.port = static_cast<i16>(n + 2);
@@ -75,13 +78,14 @@ void MainWindow::configuracio_automatica() {
                                platform::MessageIcon::None);
     }
   }
-  if (m == "MARCAM") return calibra_marcam();
+  if (what == run::ConfigAuto::CalibraCamera) return calibra_marcam();
   // The dance pad needs nothing.
 }
 
 void MainWindow::configura_tauletes() {
   if (!equip_) return;
-  if (config_.model != "ZETA" && config_.model != "NOVA") return;
+  const run::DriverModel* configured = devices_.model(config_.model);
+  if (!configured || configured->configuracio() != run::ConfigAuto::Tauletes) return;
   devices::EntornCalibracio env{
       equip_->tauleta(),
       equip_->nova(),
@@ -112,7 +116,9 @@ void MainWindow::configura_tauletes() {
       },
       config_.retard_port,
       [this] {
-        if (!e_.state.dispositiu_present || config_.model != "NOVA") return;
+        if (!e_.state.dispositiu_present ||
+            !run::es_entrada(devices_, config_.model, run::Entrada::Serie))
+          return;
         equip_->nova().retard_port = config_.retard_port;
         const std::string saved = equip_->nova().cami;
         equip_->nova().inicialitza(saved.empty() ? equip_->cami_port(config_.port) : saved);
@@ -129,7 +135,7 @@ void MainWindow::configura_tauletes() {
     e_.p.profiles.write_string(ini_path(), "Padix", "Dispositiu", key);
     equip_->prepara(ini_path());
     // The touch tablet in use moves to the device chosen at once.
-    if (config_.model == "ZETA" && e_.state.dispositiu_present &&
+    if (run::es_entrada(devices_, config_.model, run::Entrada::Tactil) && e_.state.dispositiu_present &&
         !run::inicia_dispositiu(devices_, config_.model, config_.port, config_.retard_port))
       e_.state.dispositiu_present = false;
   };

@@ -156,7 +156,7 @@ void MainWindow::obre_models(UsModel us) {
 }
 
 void MainWindow::accepta_models() {
-  const bool ball = config_.model == "DANCEPAD" || config_.model == "TRUSTMASTER";
+  const bool ball = run::plantilla_ball(devices_, config_.model);
   accepta_model(files_, edit_, {page_panel_->us(), page_panel_->nom(), page_panel_->mode_insercio(), ball});
   px_area_->setFocus(Qt::OtherFocusReason);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "run/config.h"
+#include "run/driver_table.h"
 
 namespace padix::devices {
 
@@ -32,12 +33,24 @@ int tipus_per_retard(std::int32_t retard) {
   return kTipusOrdinador - 1;
 }
 
+const std::vector<const run::DriverModel*>& Calibracio::tauletes() {
+  static const std::vector<const run::DriverModel*> list = [] {
+    std::vector<const run::DriverModel*> l;
+    for (const run::DriverModel* d : run::drivers_integrats())
+      if (d->configuracio() == run::ConfigAuto::Tauletes) l.push_back(d);
+    return l;
+  }();
+  return list;
+}
+
 void Calibracio::comenca(int model, int port, const std::string& v_ini) {
   if (en_marxa()) return;
   port_ = static_cast<i16>(port);
+  const auto& known = tauletes();
+  if (model < 0 || model >= static_cast<int>(known.size())) return;
   model_ = model;
   view_.en_marxa(true);
-  if (model == 0)
+  if (known[static_cast<std::size_t>(model)]->entrada() == run::Entrada::Tactil)
     comenca_zeta(v_ini);
   else
     comenca_nova();
@@ -174,7 +187,7 @@ void Calibracio::acaba(bool ok, std::int32_t retard) {
   view_.cursor_espera(false);
   if (estat_ == Estat::Nova) env_.buida_nova();
   if (ok) {
-    env_.desa(model_ == 0 ? "ZETA" : "NOVA", port_, retard);
+    env_.desa(tauletes()[static_cast<std::size_t>(model_)]->model(), port_, retard);
     env_.missatge(Msg::TabletCalibrated);
   } else {
     env_.missatge(Msg::TabletCalibrationTrouble);

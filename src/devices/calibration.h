@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/numbers.h"
+#include "run/device_driver.h"
 #include "devices/serial_tablet.h"
 #include "i18n/message_names.h"
 #include "platform/clock.h"
@@ -68,7 +70,11 @@ class Calibracio {
 
   Calibracio(EntornCalibracio& env, VistaCalibracio& view) : env_(env), view_(view) {}
 
-  // "Test connexió": model 0 "ZETA", 1 "NOVA"; port is the tipus_port index.
+  // The tablets "Test connexió" knows, in the order of the dialog's model list: the models whose
+  // automatic configuration is this dialog. A touch tablet gets the delay search, a serial one
+  // the corner calibration.
+  static const std::vector<const run::DriverModel*>& tauletes();
+  // "Test connexió": model is an index into tauletes(); port is the tipus_port index.
   void comenca(int model, int port, const std::string& v_ini);
   // "Aturar", and closing the dialog: ends a running procedure without saving.
   void atura();

@@ -20,9 +20,16 @@ void Dispositius::registra(const std::string& model, std::unique_ptr<Dispositiu>
   drivers_[model] = std::move(driver);
 }
 
+void Dispositius::registra(Entrada kind, std::unique_ptr<Dispositiu> driver) {
+  per_kind_[kind] = std::move(driver);
+}
+
 Dispositiu* Dispositius::driver(const std::string& model) const {
-  auto it = drivers_.find(model);
-  return it == drivers_.end() ? nullptr : it->second.get();
+  if (auto it = drivers_.find(model); it != drivers_.end()) return it->second.get();
+  const DriverModel* m = this->model(model);
+  if (!m) return nullptr;
+  auto it = per_kind_.find(m->entrada());
+  return it == per_kind_.end() ? nullptr : it->second.get();
 }
 
 bool inicia_dispositiu(Dispositius& d, const std::string& model, i16 port,

@@ -13,6 +13,8 @@
 
 namespace padix::run {
 
+// The hardware access of one kind of input, as its library gives it: raw readings, which only
+// the model drivers turn into template units.
 class Dispositiu {
  public:
   virtual ~Dispositiu() = default;
@@ -20,20 +22,21 @@ class Dispositiu {
   virtual bool inicia(i16 port, std::int32_t retard_port) = 0;
   virtual void finalitza() {}
 
-  // "ZETA": the tablet library's LlegeixTauleta and GetPortTauleta.
+  // Touch tablet: the tablet library's LlegeixTauleta and GetPortTauleta (the serial tablet
+  // gives the port it answered on here too).
   virtual std::int32_t llegeix_tauleta(std::int32_t& x, std::int32_t& y) {
     x = y = 0;
     return 0;
   }
   virtual std::int32_t port_tauleta() { return 0; }
-  // "GENIUS": LeeTabla, raw tablet units.
+  // Graphics tablet: LeeTabla, raw tablet units.
   virtual std::int32_t lee_tabla(std::int32_t& x, std::int32_t& y) {
     x = y = 0;
     return 0;
   }
-  // "TRUSTMASTER", "DANCEPAD": the letters of the directions held.
+  // Joystick: the letters of the directions held.
   virtual std::string direccions_ball() { return {}; }
-  // "MARCAM": TNCObtenirPosicio (vertical first) and the calibration mapping.
+  // Camera: TNCObtenirPosicio (vertical first) and the calibration mapping.
   virtual std::int32_t obtenir_posicio(i16& y, i16& x) {
     x = y = 0;
     return 0;
@@ -47,8 +50,12 @@ class Dispositiu {
 class Dispositius {
  public:
   Dispositius();
+  // The hardware access of one model keyword.
   void registra(const std::string& model, std::unique_ptr<Dispositiu> driver);
-  // The hardware access of a model, or null.
+  // The hardware access of every model of a kind that has none of its own: a new model of a
+  // kind already served needs only its driver.
+  void registra(Entrada kind, std::unique_ptr<Dispositiu> driver);
+  // The hardware access of a model (its own, else its kind's), or null.
   Dispositiu* driver(const std::string& model) const;
 
   // A model driver beside the built-in ones (a model this build does not list); it must outlive
@@ -59,6 +66,7 @@ class Dispositius {
 
  private:
   std::map<std::string, std::unique_ptr<Dispositiu>> drivers_;
+  std::map<Entrada, std::unique_ptr<Dispositiu>> per_kind_;
   std::map<std::string, DriverModel*> models_;
 };
 

@@ -41,7 +41,9 @@ class DancePad final : public DriverModel {
   std::string titol_absent() const override {
     return pick("No es localitza l'estora de ball", "No se localiza la alfombra de baile");
   }
-  std::string lloc(i16, const std::string&) const override { return pick("el primer joystick", "el primer joystick"); }
+  std::string lloc(i16, const std::string&) const override {
+    return pick("el primer joystick", "el primer joystick");
+  }
   std::string que_comprovar() const override {
     return pick("Comproveu que l'estora és connectada per USB abans d'obrir el Padix.",
                 "Compruebe que la alfombra está conectada por USB antes de abrir Padix.");

@@ -33,7 +33,8 @@ class Genius final : public DriverModel {
     if (port_com(port))
       return pick("la tauleta gràfica número ", "la tableta gráfica número ") + std::to_string(port - 2) +
              " de /dev/input";
-    return pick("cap port: la configuració automàtica el busca", "ningún puerto: la configuración automática lo busca");
+    return pick("cap port: la configuració automàtica el busca",
+                "ningún puerto: la configuración automática lo busca");
   }
   std::string que_comprovar() const override { return comprova_tauleta(); }
   ConfigAuto configuracio() const override { return ConfigAuto::BuscaPort; }

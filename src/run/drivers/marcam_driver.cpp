@@ -40,7 +40,9 @@ class Marcam final : public DriverModel {
     return true;
   }
   i16 port(Dispositiu*, i16) const override { return 7; }
-  std::string titol_absent() const override { return pick("No es localitza la càmera", "No se localiza la cámara"); }
+  std::string titol_absent() const override {
+    return pick("No es localitza la càmera", "No se localiza la cámara");
+  }
   // `path`: the camera the tracker tried.
   std::string lloc(i16, const std::string& path) const override {
     return path.empty() ? pick("la càmera de la secció WEBCAM", "la cámara de la sección WEBCAM")

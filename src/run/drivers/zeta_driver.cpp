@@ -20,7 +20,8 @@ class Zeta final : public DriverModel {
   i16 port(Dispositiu* d, i16) const override { return d ? static_cast<i16>(d->port_tauleta()) : i16{0}; }
   std::string lloc(i16 port, const std::string& path) const override {
     if (port_com(port))
-      return pick("el dispositiu d'entrada del port ", "el dispositivo de entrada del puerto ") + nom_com(port, path);
+      return pick("el dispositiu d'entrada del port ", "el dispositivo de entrada del puerto ") +
+             nom_com(port, path);
     if (port == 1 || port == 2)
       return pick("el port paral·lel ", "el puerto paralelo ") + nom_port(port) +
              pick(", que aquest sistema no fa servir", ", que este sistema no usa");
