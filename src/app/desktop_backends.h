@@ -13,6 +13,7 @@
 
 namespace padix::platform::wayland {
 class WaylandConnection;
+class PortalSession;
 }
 
 namespace padix::app {
@@ -45,6 +46,7 @@ class BackendsEscriptori {
   std::unique_ptr<platform::wayland::WaylandConnection> connection_;
   std::unique_ptr<platform::KeysAndWindows> keys_;
   std::unique_ptr<platform::Pointer> pointer_;
+  std::shared_ptr<platform::wayland::PortalSession> portal_;  // keys and pointer through the portal
   QSocketNotifier* events_ = nullptr;
   std::string error_, notice_;
   bool refused_ = false;  // the user said no to the portal
