@@ -18,8 +18,9 @@ class PortalSession;
 
 namespace padix::app {
 
-// The name Wayland desktops know the program's windows by (their app_id).
-inline constexpr const char* kIdAplicacio = "padix";
+// The name Wayland desktops know the program's windows by (their app_id): the desktop file's
+// name (org.padix.Padix.desktop), so the desktop finds the program's icon and name for them.
+inline constexpr const char* kIdAplicacio = "org.padix.Padix";
 
 class BackendsEscriptori {
  public:

@@ -22,6 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 namespace wt = waylandtest;
 
+// The program's windows carry its desktop file's name as their app_id.
+constexpr const char* kAppId = "org.padix.Padix";
+
 using Captions = std::map<std::pair<std::string, std::string>, std::string>;
 
 Captions read_captions(const std::string& path) {
@@ -131,7 +134,7 @@ TEST_F(PadixOnSway, SheetClicksTypeIntoFootWhichKeepsTheFocus) {
   const std::string title = c.at({"Padix", "title"});
   wt::SwaySession::Place sheet;
   for (int i = 0; i < 500 && !sheet.found; ++i) {
-    sheet = s.window("padix", title);
+    sheet = s.window(kAppId, title);
     if (!sheet.found) wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
   }
   ASSERT_TRUE(sheet.found) << "the program runs on Wayland: " << s.tree();
@@ -144,7 +147,7 @@ TEST_F(PadixOnSway, SheetClicksTypeIntoFootWhichKeepsTheFocus) {
   for (int i = 0; i < 1500 && !laid_out(); ++i) {
     wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
     c = read_captions(captions_);
-    sheet = s.window("padix", title);
+    sheet = s.window(kAppId, title);
   }
   ASSERT_TRUE(laid_out()) << wt::read_file(captions_) << s.tree();
   // The sheet is on screen: its window shows squares and labels, not one flat background.
@@ -185,7 +188,7 @@ TEST_F(PadixOnSway, DesktopSettingX11RunsThroughXwayland) {
     if (!xwayland) wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
   }
   EXPECT_TRUE(xwayland) << s.tree();
-  EXPECT_FALSE(s.window("padix").found) << "no native Wayland window";
+  EXPECT_FALSE(s.window(kAppId).found) << "no native Wayland window";
 }
 
 }  // namespace
