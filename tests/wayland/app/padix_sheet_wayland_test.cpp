@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include <signal.h>
 #include <sys/wait.h>
 
 #include "files/template_file.h"
@@ -98,7 +99,9 @@ class PadixOnSway : public ::testing::Test {
   }
   void TearDown() override {
     if (padix_ > 0) wt::shared_sway().stop(padix_);
-    wt::shared_sway().wait_for_app_gone("padixtarget");
+    // foot outlives the program that started it: closed here, so the next test starts clean.
+    wt::shared_sway().swaymsg({"[app_id=padixtarget]", "kill"});
+    EXPECT_TRUE(wt::shared_sway().wait_for_app_gone("padixtarget"));
   }
 
   // Clicks template point (x, y) of the on-screen sheet through the seat's own cursor.
@@ -168,6 +171,41 @@ TEST_F(PadixOnSway, SheetClicksTypeIntoFootWhichKeepsTheFocus) {
   click_sheet(sheet, c.at({"Tauvirt", "square"}), 90, 60);
   EXPECT_EQ(wt::wait_for_bytes(out_, first.size() + 5), first + "l·l\t");
   EXPECT_EQ(s.focused_app_id(), "padixtarget");
+}
+
+// The seat's input devices that are virtual keyboards, as sway lists them.
+int virtual_keyboards() {
+  const std::string inputs = wt::shared_sway().swaymsg({"-t", "get_inputs"});
+  int n = 0;
+  for (std::size_t at = 0; (at = inputs.find("\"identifier\": \"0:0:virtual_keyboard", at)) != std::string::npos; ++at)
+    ++n;
+  return n;
+}
+
+// SIGTERM ends the program through its own way out: the virtual keyboard it made is gone, and
+// the program ends by itself rather than by the signal.
+TEST_F(PadixOnSway, SigtermReleasesTheVirtualKeyboard) {
+  wt::SwaySession& s = wt::shared_sway();
+  const int before = virtual_keyboards();
+  padix_ = s.spawn({std::string(PADIX_BIN_DIR) + "/padix", template_},
+                   {"XDG_CONFIG_HOME=" + dir_ + "/config", "SDL_AUDIODRIVER=dummy", "QT_WAYLAND_DISABLE_WINDOWDECORATION=1"});
+  ASSERT_TRUE(s.wait_for_app("padixtarget")) << s.tree();
+  ASSERT_TRUE(s.wait_for_app(kAppId)) << s.tree();
+  EXPECT_EQ(virtual_keyboards(), before + 1) << s.swaymsg({"-t", "get_inputs"});
+  ::kill(padix_, SIGTERM);
+  siginfo_t info{};
+  for (int i = 0; i < 1500; ++i) {
+    info = {};
+    if (::waitid(P_PID, static_cast<id_t>(padix_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == padix_)
+      break;
+    wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(info.si_pid, padix_) << "still running 15 s after SIGTERM";
+  EXPECT_EQ(info.si_code, CLD_EXITED) << "ended by the signal itself, not by its own way out";
+  for (int i = 0; i < 500 && virtual_keyboards() != before; ++i)
+    wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
+  EXPECT_EQ(virtual_keyboards(), before) << s.swaymsg({"-t", "get_inputs"});
+  EXPECT_TRUE(s.wait_for_app_gone(kAppId)) << s.tree();
 }
 
 // "Escriptori=X11" in a Wayland session: the program runs through Xwayland, as an X11 client.
