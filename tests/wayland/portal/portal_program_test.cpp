@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "files/template_file.h"
