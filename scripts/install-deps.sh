@@ -14,7 +14,7 @@ packages=(
   poppler-utils libsdl2-mixer-dev nettle-dev
   # Wayland desktops: the backend's protocols, and the compositor, terminal and tools its tests use.
   libwayland-dev libwayland-bin wayland-protocols librust-wayland-protocols-dev qt6-wayland
-  sway foot grim xwayland wtype libdbus-1-dev dbus-daemon
+  sway foot grim xwayland wtype libdbus-1-dev dbus-daemon weston
   # Board sets (zip) and their JSON; SVG pictures on the composed sheet.
   libzip-dev nlohmann-json3-dev qt6-svg-dev libqt6svg6
   # Opening the manual and PADIX.INI; checking and packaging the installation; screenshots.

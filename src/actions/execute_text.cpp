@@ -136,7 +136,8 @@ void run_pieces(Engine& e, const std::string& text) {
       looked_up = true;
     });
     if (!looked_up) continue;
-    if (title == "|") {
+    // A desktop without a window list types into the focused window, launched program or not.
+    if (title == "|" && e.p.keys.follows_windows()) {
       // Nothing left to type into: the rest of the text is dropped. An hourglass this text put
       // up must not outlive it.
       if (set_busy_here) set_busy(e, false);

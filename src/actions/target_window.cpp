@@ -110,9 +110,12 @@ void lliura_tecles(Engine& e, const std::string& title, const std::string& run) 
     strokes.push_back(p.command ? std::vector<platform::KeyStroke>{} : parse_key_sequence(p.keys));
   // Keys go to the target or nowhere: typed into another window (a terminal) they would run
   // as commands there.
-  const platform::WindowId w = window_titled(e, title);
+  // A desktop that gives no window list (the portal, uinput) can neither find nor activate the
+  // target: the keys go to the window that has the focus.
+  const bool blind = !e.p.keys.follows_windows();
+  const platform::WindowId w = blind ? platform::kNoWindow : window_titled(e, title);
   const int generation = e.run_generation;
-  if (w == platform::kNoWindow || !activate_and_confirm(e, w)) {
+  if (!blind && (w == platform::kNoWindow || !activate_and_confirm(e, w))) {
     if (e.ending) return;
     // Run mode was left while it waited: nothing more of this text is typed, and nothing failed.
     if (e.run_generation != generation) {

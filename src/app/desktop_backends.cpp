@@ -8,15 +8,19 @@
 #include <stdexcept>
 
 #include "files/profile_files.h"
+#include "i18n/messages.h"
 #include "i18n/wayland_texts.h"
 #include "platform/wayland/layout_keys.h"
 #include "platform/wayland/portal_keys.h"
+#include "platform/wayland/portal_pointer.h"
 #include "platform/wayland/uinput_devices.h"
 #include "platform/wayland/wayland_connection.h"
 #include "platform/wayland/wayland_keys_windows.h"
 #include "platform/wayland/wayland_pointer.h"
 #include "platform/x11/x11_keys_windows.h"
 #include "platform/x11/x11_pointer.h"
+#include "run/config.h"
+#include "run/desktop_language.h"
 
 namespace padix::app {
 
@@ -40,6 +44,8 @@ class FixedPointer final : public platform::Pointer {
 
 BackendsEscriptori::BackendsEscriptori(const std::string& ini_path) {
   platform::IniProfileFiles profiles;
+  // The notices below come before the main window reads its settings: in the user's language.
+  set_language(run::llegeix_configuracio(profiles, ini_path, run::idioma_de_l_escriptori()).idioma);
   const std::string setting = run::llegeix_escriptori(profiles, ini_path);
   const bool automatic = setting != "X11" && setting != "WAYLAND";
   const run::Escriptori e = run::tria_escriptori(setting, std::getenv("WAYLAND_DISPLAY"));
@@ -59,7 +65,8 @@ BackendsEscriptori::BackendsEscriptori(const std::string& ini_path) {
       // GNOME and KDE: the remote-desktop portal, allowed by the user once.
       const std::string folder = ini_path.substr(0, ini_path.find_last_of('/'));
       try {
-        keys_ = std::make_unique<platform::wayland::PortalKeys>(folder + "/portal-token");
+        portal_ = std::make_shared<platform::wayland::PortalSession>(folder + "/portal-token");
+        keys_ = std::make_unique<platform::wayland::PortalKeys>(portal_);
         notice_ = text_tecles_sense_finestres();
       } catch (const platform::wayland::PortalRefused& refused) {
         why += std::string("; ") + refused.what();
@@ -82,19 +89,30 @@ BackendsEscriptori::BackendsEscriptori(const std::string& ini_path) {
       try {
         pointer_ = std::make_unique<platform::wayland::WaylandPointer>(*connection_);
       } catch (const std::exception& ex) {
-        try {
-          pointer_ = std::make_unique<platform::wayland::UinputPointer>(connection_->layout_width(),
-                                                                       connection_->layout_height());
-        } catch (const std::exception& ex2) {
-          // Keys work; MOUSE cannot move the pointer here.
-          pointer_ = std::make_unique<FixedPointer>(connection_->layout_width(), connection_->layout_height());
-          notice_ += (notice_.empty() ? "" : " ") + text_sense_punter();
+        // The portal's pointer, granted with its keys.
+        if (portal_) {
+          try {
+            pointer_ = std::make_unique<platform::wayland::PortalPointer>(portal_, connection_->layout_width(),
+                                                                         connection_->layout_height());
+          } catch (const std::exception&) {
+          }
+        }
+        if (!pointer_) {
+          try {
+            pointer_ = std::make_unique<platform::wayland::UinputPointer>(connection_->layout_width(),
+                                                                         connection_->layout_height());
+          } catch (const std::exception& ex2) {
+            // Keys work; MOUSE cannot move the pointer here.
+            pointer_ = std::make_unique<FixedPointer>(connection_->layout_width(), connection_->layout_height());
+            notice_ += (notice_.empty() ? "" : " ") + text_sense_punter();
+          }
         }
       }
     }
     if (!keys_ || !pointer_) {
       pointer_.reset();
       keys_.reset();
+      portal_.reset();
       connection_.reset();
       notice_.clear();
     }
@@ -129,6 +147,7 @@ void BackendsEscriptori::watch_events() {
 BackendsEscriptori::~BackendsEscriptori() {
   pointer_.reset();
   keys_.reset();
+  portal_.reset();
   connection_.reset();
 }
 

@@ -13,12 +13,14 @@
 
 namespace padix::platform::wayland {
 class WaylandConnection;
+class PortalSession;
 }
 
 namespace padix::app {
 
-// The name Wayland desktops know the program's windows by (their app_id).
-inline constexpr const char* kIdAplicacio = "padix";
+// The name Wayland desktops know the program's windows by (their app_id): the desktop file's
+// name (org.padix.Padix.desktop), so the desktop finds the program's icon and name for them.
+inline constexpr const char* kIdAplicacio = "org.padix.Padix";
 
 class BackendsEscriptori {
  public:
@@ -45,6 +47,7 @@ class BackendsEscriptori {
   std::unique_ptr<platform::wayland::WaylandConnection> connection_;
   std::unique_ptr<platform::KeysAndWindows> keys_;
   std::unique_ptr<platform::Pointer> pointer_;
+  std::shared_ptr<platform::wayland::PortalSession> portal_;  // keys and pointer through the portal
   QSocketNotifier* events_ = nullptr;
   std::string error_, notice_;
   bool refused_ = false;  // the user said no to the portal

@@ -70,11 +70,14 @@ void ordre_mouse(Engine& e, const std::string& argument) {
     if (token == "A" || token == "R" || token == "E" || token == "D") {
       int n = next_number(rest);
       if (n == 0) n = 5;
-      if (token == "A") y -= n;
-      if (token == "R") y += n;
-      if (token == "E") x -= n;
-      if (token == "D") x += n;
-      pointer.move_to(here());
+      Point by;
+      if (token == "A") by.y = -n;
+      if (token == "R") by.y = n;
+      if (token == "E") by.x = -n;
+      if (token == "D") by.x = n;
+      x += by.x;
+      y += by.y;
+      pointer.move_by(here(), by);
     } else if (token == "M" || token == "PE" || token == "PD") {
       const int x0 = next_number(rest);
       const int y0 = next_number(rest);

@@ -48,10 +48,16 @@ class FakePointer : public Pointer {
   Point position() override { return pos; }
   Point screen_size() override { return screen; }
   void move_to(Point p) override;
+  // Recorded as the move it ends in, its motion kept in `deltas`.
+  void move_by(Point to, Point delta) override {
+    deltas.push_back(delta);
+    move_to(to);
+  }
   void button(MouseButton b, bool down) override;
   bool can_move() const override { return movable; }
 
   Point pos{0, 0};
+  std::vector<Point> deltas;
   bool movable = true;
   Point screen{1024, 768};
   std::vector<Event> events;

@@ -1,5 +1,7 @@
 #include "actions/target_window.h"
 
+#include "actions/execute_text.h"
+
 #include "common/failure.h"
 #include "common/text.h"
 #include "engine_fixture.h"
@@ -95,6 +97,24 @@ TEST_F(TargetWindow, UnknownNameSendsNothing) {
   launch("Target");
   EXPECT_THROW(lliura_tecles(e, "Target", "ab{NOPE}"), Failure);
   EXPECT_TRUE(fp.keys.deliveries.empty());
+}
+
+// A desktop that gives no window list (GNOME through the portal, uinput) cannot activate the
+// target: keys go to the focused window, whether a launch found a window or not.
+TEST_F(TargetWindow, WithoutAWindowListKeysGoToTheFocusedWindow) {
+  fp.keys.window_list = false;
+  const auto focused = fp.keys.add_window("Writer");
+  fp.keys.foreground = focused;
+  fp.keys.fail_activation = true;
+  lliura_tecles(e, win_actiu_titol(e), "ab");
+  registra_finestra_llancada(e, platform::kNotFound);
+  lliura_tecles(e, win_actiu_titol(e), "c");
+  EXPECT_EQ(fp.keys.typed_text(focused), "abc");
+  EXPECT_FALSE(e.keys_dropped);
+  // A whole area's text, with nothing launched: neither its keys nor what follows them dropped.
+  executa_text(e, "de{|Mouse M 5 6}f");
+  EXPECT_EQ(fp.keys.typed_text(focused), "abcdef");
+  EXPECT_EQ(fp.pointer.pos, (platform::Point{5, 6}));
 }
 
 TEST_F(TargetWindow, RejectedSendIsAFailure) {

@@ -102,13 +102,13 @@ TEST_F(DeviceCommands, AModelAddedAsOneDriverIsFoundReadAndDescribed) {
     window->show();
     window->arrencada({});
     if (!present) {
-      EXPECT_EQ(engine.state.dispositiu_present, 0);
+      EXPECT_FALSE(engine.state.dispositiu_present);
       ASSERT_FALSE(fp.dialogs.boxes.empty());
       EXPECT_EQ(fp.dialogs.boxes.front().text.rfind("No pad\n\nModel PAD1000; s'ha buscat a the pad.\nPlug the pad in.", 0), 0u)
           << fp.dialogs.boxes.front().text;
       EXPECT_EQ(find<QLabel>("EstatTauleta")->text(), "No pad");
     } else {
-      ASSERT_EQ(engine.state.dispositiu_present, -1);
+      ASSERT_TRUE(engine.state.dispositiu_present);
       auto* overlay = find<OverlayPicture>("PXArea");
       find<QAction>("mn_test")->trigger();
       access->press(500, 250);

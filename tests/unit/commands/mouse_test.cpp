@@ -65,6 +65,21 @@ TEST_F(Mouse, EventSequences) {
   EXPECT_TRUE(fp.dialogs.boxes.empty());
 }
 
+// A desktop that cannot tell where the pointer is (the portal) moves it by the motion itself.
+TEST_F(Mouse, RelativeMovesGiveTheirMotion) {
+  const std::vector<std::pair<const char*, std::vector<Point>>> cases = {
+      {"{|Mouse A 20}", {{0, -20}}},
+      {"{|Mouse R n}", {{0, 5}}},
+      {"{|Mouse E 3 D -7}", {{-3, 0}, {-7, 0}}},
+      {"{|Mouse M 10 20 CE PE 1 1}", {}},
+  };
+  for (const auto& [text, deltas] : cases) {
+    fp.pointer.deltas.clear();
+    events_of(text);
+    EXPECT_EQ(fp.pointer.deltas, deltas) << text;
+  }
+}
+
 TEST_F(Mouse, LeftClickHoldsTenMilliseconds) {
   events_of("{|Mouse CE}");
   EXPECT_EQ(fp.clock.sleeps, std::vector<int>{10});

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include <signal.h>
 #include <sys/wait.h>
 
 #include "files/template_file.h"
@@ -21,6 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace wt = waylandtest;
+
+// The program's windows carry its desktop file's name as their app_id.
+constexpr const char* kAppId = "org.padix.Padix";
 
 using Captions = std::map<std::pair<std::string, std::string>, std::string>;
 
@@ -95,7 +99,9 @@ class PadixOnSway : public ::testing::Test {
   }
   void TearDown() override {
     if (padix_ > 0) wt::shared_sway().stop(padix_);
-    wt::shared_sway().wait_for_app_gone("padixtarget");
+    // foot outlives the program that started it: closed here, so the next test starts clean.
+    wt::shared_sway().swaymsg({"[app_id=padixtarget]", "kill"});
+    EXPECT_TRUE(wt::shared_sway().wait_for_app_gone("padixtarget"));
   }
 
   // Clicks template point (x, y) of the on-screen sheet through the seat's own cursor.
@@ -131,7 +137,7 @@ TEST_F(PadixOnSway, SheetClicksTypeIntoFootWhichKeepsTheFocus) {
   const std::string title = c.at({"Padix", "title"});
   wt::SwaySession::Place sheet;
   for (int i = 0; i < 500 && !sheet.found; ++i) {
-    sheet = s.window("padix", title);
+    sheet = s.window(kAppId, title);
     if (!sheet.found) wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
   }
   ASSERT_TRUE(sheet.found) << "the program runs on Wayland: " << s.tree();
@@ -144,7 +150,7 @@ TEST_F(PadixOnSway, SheetClicksTypeIntoFootWhichKeepsTheFocus) {
   for (int i = 0; i < 1500 && !laid_out(); ++i) {
     wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
     c = read_captions(captions_);
-    sheet = s.window("padix", title);
+    sheet = s.window(kAppId, title);
   }
   ASSERT_TRUE(laid_out()) << wt::read_file(captions_) << s.tree();
   // The sheet is on screen: its window shows squares and labels, not one flat background.
@@ -167,6 +173,41 @@ TEST_F(PadixOnSway, SheetClicksTypeIntoFootWhichKeepsTheFocus) {
   EXPECT_EQ(s.focused_app_id(), "padixtarget");
 }
 
+// The seat's input devices that are virtual keyboards, as sway lists them.
+int virtual_keyboards() {
+  const std::string inputs = wt::shared_sway().swaymsg({"-t", "get_inputs"});
+  int n = 0;
+  for (std::size_t at = 0; (at = inputs.find("\"identifier\": \"0:0:virtual_keyboard", at)) != std::string::npos; ++at)
+    ++n;
+  return n;
+}
+
+// SIGTERM ends the program through its own way out: the virtual keyboard it made is gone, and
+// the program ends by itself rather than by the signal.
+TEST_F(PadixOnSway, SigtermReleasesTheVirtualKeyboard) {
+  wt::SwaySession& s = wt::shared_sway();
+  const int before = virtual_keyboards();
+  padix_ = s.spawn({std::string(PADIX_BIN_DIR) + "/padix", template_},
+                   {"XDG_CONFIG_HOME=" + dir_ + "/config", "SDL_AUDIODRIVER=dummy", "QT_WAYLAND_DISABLE_WINDOWDECORATION=1"});
+  ASSERT_TRUE(s.wait_for_app("padixtarget")) << s.tree();
+  ASSERT_TRUE(s.wait_for_app(kAppId)) << s.tree();
+  EXPECT_EQ(virtual_keyboards(), before + 1) << s.swaymsg({"-t", "get_inputs"});
+  ::kill(padix_, SIGTERM);
+  siginfo_t info{};
+  for (int i = 0; i < 1500; ++i) {
+    info = {};
+    if (::waitid(P_PID, static_cast<id_t>(padix_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == padix_)
+      break;
+    wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(info.si_pid, padix_) << "still running 15 s after SIGTERM";
+  EXPECT_EQ(info.si_code, CLD_EXITED) << "ended by the signal itself, not by its own way out";
+  for (int i = 0; i < 500 && virtual_keyboards() != before; ++i)
+    wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
+  EXPECT_EQ(virtual_keyboards(), before) << s.swaymsg({"-t", "get_inputs"});
+  EXPECT_TRUE(s.wait_for_app_gone(kAppId)) << s.tree();
+}
+
 // "Escriptori=X11" in a Wayland session: the program runs through Xwayland, as an X11 client.
 TEST_F(PadixOnSway, DesktopSettingX11RunsThroughXwayland) {
   wt::SwaySession& s = wt::shared_sway();
@@ -185,7 +226,7 @@ TEST_F(PadixOnSway, DesktopSettingX11RunsThroughXwayland) {
     if (!xwayland) wt::wait_for_file("/nonexistent", std::chrono::milliseconds(10));
   }
   EXPECT_TRUE(xwayland) << s.tree();
-  EXPECT_FALSE(s.window("padix").found) << "no native Wayland window";
+  EXPECT_FALSE(s.window(kAppId).found) << "no native Wayland window";
 }
 
 }  // namespace

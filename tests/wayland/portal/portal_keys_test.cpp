@@ -2,96 +2,14 @@
 // questions it asks, the restore token it keeps, the keysyms it sends, a refusal. A logic test
 // only: the real portal needs a GNOME or KDE session, which this machine does not have.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <thread>
 
 #include "platform/wayland/portal_keys.h"
+#include "platform/wayland/portal_pointer.h"
+#include "wayland/portal/portal_fixture.h"
 
 namespace padix::platform::wayland {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string read_all(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-class PortalKeysTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    std::printf("[ NOTE     ] the real portal (GNOME, KDE) is not run: no such desktop session here; "
-                "this checks the client against a stand-in portal\n");
-  }
-
-  void SetUp() override {
-    char tmpl[] = "/tmp/padix-portal-XXXXXX";
-    dir_ = ::mkdtemp(tmpl);
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    daemon_ = ::fork();
-    if (daemon_ == 0) {
-      ::close(fds[0]);
-      const std::string fd = "--print-address=" + std::to_string(fds[1]);
-      ::execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", fd.c_str(),
-               static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    ::close(fds[1]);
-    char buf[512];
-    const ssize_t n = ::read(fds[0], buf, sizeof buf - 1);
-    ::close(fds[0]);
-    if (n <= 0) GTEST_SKIP() << "not run: dbus-daemon cannot start";
-    address_.assign(buf, static_cast<std::size_t>(n));
-    while (!address_.empty() && address_.back() == '\n') address_.pop_back();
-    log_ = dir_ + "/portal.log";
-    token_ = dir_ + "/portal-token";
-  }
-
-  void TearDown() override {
-    if (portal_ > 0) {
-      ::kill(portal_, SIGTERM);
-      ::waitpid(portal_, nullptr, 0);
-    }
-    if (daemon_ > 0) {
-      ::kill(daemon_, SIGTERM);
-      ::waitpid(daemon_, nullptr, 0);
-    }
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
-  void start_portal(const char* mode, const char* tokens = "token") {
-    if (portal_ > 0) {
-      ::kill(portal_, SIGTERM);
-      ::waitpid(portal_, nullptr, 0);
-    }
-    std::remove(log_.c_str());
-    portal_ = ::fork();
-    if (portal_ == 0) {
-      ::setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
-      ::execl(PADIX_PORTAL_STANDIN, PADIX_PORTAL_STANDIN, log_.c_str(), mode, tokens, static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    for (int i = 0; i < 1000 && read_all(log_).find("ready") == std::string::npos; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_NE(read_all(log_).find("ready"), std::string::npos);
-  }
-
-  std::string dir_, address_, log_, token_;
-  pid_t daemon_ = -1, portal_ = -1;
-};
 
 TEST_F(PortalKeysTest, AsksOnceKeepsTheTokenAndSendsKeysyms) {
   start_portal("allow");
@@ -123,6 +41,86 @@ TEST_F(PortalKeysTest, AsksOnceKeepsTheTokenAndSendsKeysyms) {
   { PortalKeys again(token_, address_); }
   EXPECT_NE(read_all(log_).find("restore_token=token-1"), std::string::npos) << read_all(log_);
   EXPECT_EQ(read_all(token_), "second-1\n");
+}
+
+// Keyboard and pointer in one question, a monitor source on the same session, and the pointer's
+// calls: absolute motion on the monitor that holds the point, relative motion, buttons.
+TEST_F(PortalKeysTest, PointerMovesOnTheSessionsMonitorsAndClicks) {
+  start_portal("allow");
+  auto keys = std::make_unique<PortalKeys>(token_, address_);
+  auto pointer = std::make_unique<PortalPointer>(keys->session(), 640, 480);
+  // The two monitors side by side, and the middle of them before any move.
+  EXPECT_EQ(pointer->screen_size(), (Point{2304, 800}));
+  EXPECT_EQ(pointer->position(), (Point{1152, 400}));
+  struct Move {
+    Point to;
+    const char* call;
+    Point lands;
+  };
+  const Move moves[] = {
+      {{100, 700}, "absolute 42 100 700", {100, 700}},
+      {{1300, 10}, "absolute 43 20 10", {1300, 10}},
+      {{0, 0}, "absolute 42 0 0", {0, 0}},
+      // Below the smaller monitor and past the right edge: kept on the nearest monitor.
+      {{1500, 790}, "absolute 43 220 767", {1500, 767}},
+      {{5000, -5}, "absolute 43 1023 0", {2303, 0}},
+  };
+  new_calls();
+  for (const Move& m : moves) {
+    pointer->move_to(m.to);
+    EXPECT_EQ(new_calls(), std::string(m.call) + "\n") << m.call;
+    EXPECT_EQ(pointer->position(), m.lands) << m.call;
+  }
+  pointer->button(MouseButton::Left, true);
+  pointer->button(MouseButton::Left, false);
+  pointer->button(MouseButton::Right, true);
+  pointer->button(MouseButton::Right, false);
+  pointer->move_by({2293, 5}, {-10, 5});
+  EXPECT_EQ(new_calls(), "button 272 1\nbutton 272 0\nbutton 273 1\nbutton 273 0\nmotion -10 5\n");
+  EXPECT_EQ(pointer->position(), (Point{2293, 5}));
+
+  // The session stays open while the pointer uses it, and is closed with the last user.
+  keys.reset();
+  pointer->move_to({10, 10});
+  EXPECT_EQ(read_all(log_).find("close "), std::string::npos) << read_all(log_);
+  pointer.reset();
+  for (int i = 0; i < 500 && read_all(log_).find("close ") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_NE(read_all(log_).find("close /org/freedesktop/portal/desktop/session/"), std::string::npos) << read_all(log_);
+}
+
+TEST_F(PortalKeysTest, SessionAsksForMonitorsOnTheSameSession) {
+  start_portal("allow");
+  { PortalKeys keys(token_, address_); }
+  const std::string log = read_all(log_);
+  const auto devices = log.find("SelectDevices "), sources = log.find("SelectSources "), start = log.find("Start ");
+  ASSERT_NE(sources, std::string::npos) << log;
+  EXPECT_LT(devices, sources) << log;
+  EXPECT_LT(sources, start) << log;
+  const std::string line = log.substr(sources, log.find('\n', sources) - sources);
+  EXPECT_NE(line.find(" multiple=true types=1 session=/org/freedesktop/portal/desktop/session/"), std::string::npos) << line;
+  EXPECT_NE(line.find(" interface=org.freedesktop.portal.ScreenCast"), std::string::npos) << line;
+  // Persisting is asked of the remote desktop alone, which covers its monitors.
+  EXPECT_EQ(line.find("persist_mode"), std::string::npos) << line;
+}
+
+TEST_F(PortalKeysTest, PointerWithoutStreamsOrWithoutGrant) {
+  start_portal("nocast");
+  {
+    PortalKeys keys(token_, address_);
+    PortalPointer pointer(keys.session(), 640, 480);
+    EXPECT_EQ(pointer.screen_size(), (Point{640, 480}));
+    new_calls();
+    // No monitor to place it on: the motion from the last place.
+    pointer.move_to({330, 200});
+    pointer.move_to({300, 250});
+    EXPECT_EQ(new_calls(), "motion 10 -40\nmotion -30 50\n");
+    EXPECT_EQ(pointer.position(), (Point{300, 250}));
+  }
+  start_portal("keyboard");
+  PortalKeys keys(token_, address_);
+  EXPECT_THROW(PortalPointer(keys.session(), 640, 480), std::runtime_error);
+  EXPECT_TRUE(keys.send_keys({KeyStroke::character(U'x')}));
 }
 
 TEST_F(PortalKeysTest, RefusalIsToldApartAndKeepsTheToken) {
