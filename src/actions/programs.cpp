@@ -206,7 +206,7 @@ CommandLine programa_a_iniciar(const PathResolver& paths, const std::string& com
   const std::string here = paths.resolve(cl.program);
   std::error_code ec;
   if (fs::is_regular_file(here, ec) && ::access(here.c_str(), X_OK) == 0) {
-    cl.program = (fs::current_path(ec) / here).string();
+    cl.program = (fs::path(paths.working_folder()) / here).string();
     return cl;
   }
   // Templates name Windows programs: "XTERM.EXE" is xterm here.

@@ -61,4 +61,16 @@ std::string PathResolver::resolve(const std::string& name) const {
   return current.string();
 }
 
+std::string PathResolver::working_folder() const {
+  std::error_code ec;
+  return fs::current_path(ec).string();
+}
+
+bool PathResolver::set_working_folder(const std::string& folder) const {
+  if (folder.empty()) return false;
+  std::error_code ec;
+  fs::current_path(resolve(folder), ec);
+  return !ec;
+}
+
 }  // namespace padix

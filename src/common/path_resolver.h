@@ -16,6 +16,12 @@ class PathResolver {
   // kept as written, so the result names where the file would be.
   std::string resolve(const std::string& name) const;
 
+  // The folder relative names are read from. It is the process's current folder, because the
+  // programs a template starts inherit it, as they did on Windows.
+  std::string working_folder() const;
+  // Makes `folder` (resolved) the working folder; false when it cannot be entered.
+  bool set_working_folder(const std::string& folder) const;
+
  private:
   std::map<char, std::string> drives_;
 };

@@ -41,8 +41,6 @@ void outline(SheetRaster& r, int ux0, int uy0, int ux1, int uy1) {
   }
 }
 
-std::string pick(const char* ca, const char* es) { return language_is_spanish() ? es : ca; }
-
 }  // namespace
 
 int unit_to_pixel(int unit, int pixels) {
@@ -128,7 +126,7 @@ std::optional<std::string> desa_lamina(FileContext& c, SheetWindow& w, bool mini
     err = platform::replace_file_contents(local, *bytes);
   }
   if (err != 0) {
-    c.p.dialogs.message_box(pick("No s'ha pogut desar la làmina ", "No se ha podido guardar la lámina ") +
+    c.p.dialogs.message_box(en_idioma("No s'ha pogut desar la làmina ", "No se ha podido guardar la lámina ") +
                                 local + ": " + text_errno(err) + ".",
                             "Padix", platform::MessageButtons::Ok, platform::MessageIcon::Error);
     return std::nullopt;

@@ -25,8 +25,6 @@ namespace {
 // A page holds at most every area of a template; a bigger file is not read.
 constexpr std::uintmax_t kMaxModelBytes = 64u << 20;
 
-std::string pick(const char* ca, const char* es) { return language_is_spanish() ? es : ca; }
-
 void show(FileContext& c, const std::string& text) {
   c.p.dialogs.message_box(text, "Padix", platform::MessageButtons::Ok,
                           platform::MessageIcon::Warning);
@@ -126,8 +124,8 @@ void accepta_model(FileContext& c, Editor& editor, const PeticioModel& r) {
   }
   const auto file = nom_fitxer_model(r.nom);
   if (!file) {
-    show(c, pick("El nom «", "El nombre «") + r.nom +
-                pick("» no serveix per a un model de pàgina: ha de ser un nom de fitxer sense "
+    show(c, en_idioma("El nom «", "El nombre «") + r.nom +
+                en_idioma("» no serveix per a un model de pàgina: ha de ser un nom de fitxer sense "
                      "carpeta i sense un punt al davant.",
                      "» no sirve para un modelo de página: debe ser un nombre de archivo sin "
                      "carpeta y sin un punto delante."));
@@ -177,7 +175,7 @@ void accepta_model(FileContext& c, Editor& editor, const PeticioModel& r) {
   auto areas = llegeix_model(*bytes, &code);
   if (!areas) {
     show(c, missatge(Msg::ReadError) + path + " " + std::to_string(code) + " " + descripcio_error(code) + ". " +
-                pick("La plantilla no ha canviat.", "La plantilla no ha cambiado."));
+                en_idioma("La plantilla no ha canviat.", "La plantilla no ha cambiado."));
     return;
   }
   {

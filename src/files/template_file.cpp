@@ -68,8 +68,7 @@ bool ends_with_ignore_case(const std::string& s, const std::string& tail) {
 }
 
 void change_current_folder(const PathResolver& paths, const std::string& folder) {
-  std::error_code ec;
-  if (!folder.empty()) fs::current_path(paths.resolve(folder), ec);
+  paths.set_working_folder(folder);
 }
 
 // The cover picture of the loaded template into the overlay; version 1 reports a missing

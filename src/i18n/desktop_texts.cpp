@@ -4,14 +4,8 @@
 
 namespace padix {
 
-namespace {
-
-std::string pick(const char* ca, const char* es) { return language_is_spanish() ? es : ca; }
-
-}  // namespace
-
 std::string text_ajuda_no_oberta(const std::string& file) {
-  return pick("No s'ha pogut obrir el manual: cal un navegador web i el programa xdg-open "
+  return en_idioma("No s'ha pogut obrir el manual: cal un navegador web i el programa xdg-open "
               "(paquet xdg-utils). Podeu obrir-lo a mà amb el navegador: ",
               "No se ha podido abrir el manual: hace falta un navegador web y el programa "
               "xdg-open (paquete xdg-utils). Puede abrirlo a mano con el navegador: ") +
@@ -19,7 +13,7 @@ std::string text_ajuda_no_oberta(const std::string& file) {
 }
 
 std::string text_ini_no_obert(const std::string& file) {
-  return pick("No s'ha pogut obrir PADIX.INI: no s'ha trobat cap editor de text (cal el programa "
+  return en_idioma("No s'ha pogut obrir PADIX.INI: no s'ha trobat cap editor de text (cal el programa "
               "xdg-open del paquet xdg-utils, o la variable EDITOR). Podeu editar-lo a mà: ",
               "No se ha podido abrir PADIX.INI: no se ha encontrado ningún editor de texto (hace "
               "falta el programa xdg-open del paquete xdg-utils, o la variable EDITOR). Puede "

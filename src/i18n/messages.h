@@ -17,6 +17,10 @@ inline constexpr std::string_view kLanguageSpanish = "ESPAÑOL";  // exactly thi
 void set_language(std::string_view value);
 const std::string& language();
 bool language_is_spanish();
+// The text in the current language, given both.
+inline std::string en_idioma(std::string_view ca, std::string_view es) {
+  return std::string(language_is_spanish() ? es : ca);
+}
 
 // Text of message n in the current language; empty for numbers without an entry.
 std::string missatge(int n);

@@ -4,19 +4,13 @@
 
 namespace padix {
 
-namespace {
-
-std::string pick(const char* ca, const char* es) { return language_is_spanish() ? es : ca; }
-
-}  // namespace
-
 std::string text_canviat_al_disc(const std::string& file) {
-  return pick("El fitxer ha canviat al disc des que l'heu obert o desat aquí (potser un altre "
+  return en_idioma("El fitxer ha canviat al disc des que l'heu obert o desat aquí (potser un altre "
               "Padix el té obert):\n",
               "El archivo ha cambiado en el disco desde que lo abrió o guardó aquí (quizá otro "
               "Padix lo tiene abierto):\n") +
          file +
-         pick("\n\nQuè voleu fer?", "\n\n¿Qué desea hacer?");
+         en_idioma("\n\nQuè voleu fer?", "\n\n¿Qué desea hacer?");
 }
 
 std::vector<std::string> respostes_canviat_al_disc() {
@@ -25,17 +19,17 @@ std::vector<std::string> respostes_canviat_al_disc() {
 }
 
 std::string text_nomes_lectura(const std::string& file) {
-  return pick("No es pot escriure en aquest fitxer (no teniu permís d'escriptura), i no s'ha "
+  return en_idioma("No es pot escriure en aquest fitxer (no teniu permís d'escriptura), i no s'ha "
               "canviat:\n",
               "No se puede escribir en este archivo (no tiene permiso de escritura), y no se ha "
               "cambiado:\n") +
-         file + pick("\n\nEl voleu desar amb un altre nom?", "\n\n¿Desea guardarlo con otro nombre?");
+         file + en_idioma("\n\nEl voleu desar amb un altre nom?", "\n\n¿Desea guardarlo con otro nombre?");
 }
 
-std::string text_desar_com() { return pick("Desar &com…", "Guardar &como…"); }
+std::string text_desar_com() { return en_idioma("Desar &com…", "Guardar &como…"); }
 
 std::string text_superficie_pregunta() {
-  return pick("Mida de la superfície activa de la tauleta, en mil·límetres (amplada x alçada, per "
+  return en_idioma("Mida de la superfície activa de la tauleta, en mil·límetres (amplada x alçada, per "
               "exemple 250x200). La làmina s'imprimeix a aquesta mida, centrada, amb marques als "
               "cantons. Buida: tota la zona imprimible del paper.",
               "Tamaño de la superficie activa de la tableta, en milímetros (ancho x alto, por "
@@ -44,8 +38,8 @@ std::string text_superficie_pregunta() {
 }
 
 std::string text_superficie_incorrecta(const std::string& typed) {
-  return pick("No s'entén la mida «", "No se entiende el tamaño «") + typed +
-         pick("»: escriviu l'amplada i l'alçada en mil·límetres, per exemple 250x200.",
+  return en_idioma("No s'entén la mida «", "No se entiende el tamaño «") + typed +
+         en_idioma("»: escriviu l'amplada i l'alçada en mil·límetres, per exemple 250x200.",
               "»: escriba el ancho y el alto en milímetros, por ejemplo 250x200.");
 }
 

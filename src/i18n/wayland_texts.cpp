@@ -4,14 +4,8 @@
 
 namespace padix {
 
-namespace {
-
-std::string pick(const char* ca, const char* es) { return language_is_spanish() ? es : ca; }
-
-}  // namespace
-
 std::string text_sense_pantalla_x(const std::string& why) {
-  return pick("Padix no pot obrir la pantalla X (variable DISPLAY) i sense ella no pot teclejar a cap "
+  return en_idioma("Padix no pot obrir la pantalla X (variable DISPLAY) i sense ella no pot teclejar a cap "
               "programa. Engegueu-lo des d'un escriptori gràfic. (",
               "Padix no puede abrir la pantalla X (variable DISPLAY) y sin ella no puede teclear en "
               "ningún programa. Inícielo desde un escritorio gráfico. (") +
@@ -19,7 +13,7 @@ std::string text_sense_pantalla_x(const std::string& why) {
 }
 
 std::string text_sense_wayland(const std::string& why) {
-  return pick("Padix no pot teclejar en aquest escriptori Wayland (variable WAYLAND_DISPLAY). Proveu "
+  return en_idioma("Padix no pot teclejar en aquest escriptori Wayland (variable WAYLAND_DISPLAY). Proveu "
               "\"Escriptori=X11\" a la secció [Padix] de PADIX.INI. (",
               "Padix no puede teclear en este escritorio Wayland (variable WAYLAND_DISPLAY). Pruebe "
               "\"Escriptori=X11\" en la sección [Padix] de PADIX.INI. (") +
@@ -27,7 +21,7 @@ std::string text_sense_wayland(const std::string& why) {
 }
 
 std::string text_nomes_xwayland(const std::string& why) {
-  return pick("Aquest escriptori Wayland no ofereix cap teclat virtual: Padix només podrà teclejar als "
+  return en_idioma("Aquest escriptori Wayland no ofereix cap teclat virtual: Padix només podrà teclejar als "
               "programes X11 (Xwayland). (",
               "Este escritorio Wayland no ofrece ningún teclado virtual: Padix solo podrá teclear en "
               "los programas X11 (Xwayland). (") +
@@ -35,14 +29,14 @@ std::string text_nomes_xwayland(const std::string& why) {
 }
 
 std::string text_tecles_sense_finestres() {
-  return pick("En aquest escriptori les tecles no poden seguir les finestres: van a la finestra que té el "
+  return en_idioma("En aquest escriptori les tecles no poden seguir les finestres: van a la finestra que té el "
               "focus, i només s'hi escriuen els caràcters que té la disposició del teclat.",
               "En este escritorio las teclas no pueden seguir las ventanas: van a la ventana que tiene el "
               "foco, y solo se escriben los caracteres que tiene la distribución del teclado.");
 }
 
 std::string text_portal_refusat() {
-  return pick("No heu permès que Padix controli el teclat, i sense aquest permís no pot teclejar en aquest "
+  return en_idioma("No heu permès que Padix controli el teclat, i sense aquest permís no pot teclejar en aquest "
               "escriptori. Torneu a engegar Padix i accepteu la pregunta de l'escriptori (\"Escriptori "
               "remot\") per fer-lo servir.",
               "No ha permitido que Padix controle el teclado, y sin este permiso no puede teclear en este "
@@ -51,7 +45,7 @@ std::string text_portal_refusat() {
 }
 
 std::string text_sense_punter() {
-  return pick("En aquest escriptori Padix no pot moure el ratolí: l'ordre MOUSE no fa res.",
+  return en_idioma("En aquest escriptori Padix no pot moure el ratolí: l'ordre MOUSE no fa res.",
               "En este escritorio Padix no puede mover el ratón: la orden MOUSE no hace nada.");
 }
 

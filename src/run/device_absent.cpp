@@ -7,8 +7,6 @@ namespace padix::run {
 
 namespace {
 
-std::string pick(const char* ca, const char* es) { return language_is_spanish() ? es : ca; }
-
 // "ZETA, NOVA, GENIUS, ...": the models the driver table knows.
 std::string known_models() {
   std::string list;
@@ -30,17 +28,17 @@ AvisAbsencia avis_dispositiu_absent(const DriverModel* driver, const std::string
   const std::string place = driver ? driver->lloc(port, port_path) : std::string();
   if (place.empty()) {
     a.text = a.titol + "\n\n" +
-             (model.empty() ? pick("PADIX.INI no diu cap model de dispositiu (clau Model).",
+             (model.empty() ? en_idioma("PADIX.INI no diu cap model de dispositiu (clau Model).",
                                    "PADIX.INI no indica ningún modelo de dispositivo (clave Model).")
-                            : pick("El model «", "El modelo «") + model +
-                                  pick("» de PADIX.INI no és cap dels coneguts: ", "» de PADIX.INI no es ninguno de los conocidos: ") +
+                            : en_idioma("El model «", "El modelo «") + model +
+                                  en_idioma("» de PADIX.INI no és cap dels coneguts: ", "» de PADIX.INI no es ninguno de los conocidos: ") +
                                   known_models() + ".") +
-             pick(" Es fa servir la tauleta a la pantalla.", " Se usa la tableta en pantalla.");
+             en_idioma(" Es fa servir la tauleta a la pantalla.", " Se usa la tableta en pantalla.");
     return a;
   }
-  a.text = a.titol + "\n\n" + pick("Model ", "Modelo ") + model + pick("; s'ha buscat a ", "; se ha buscado en ") +
+  a.text = a.titol + "\n\n" + en_idioma("Model ", "Modelo ") + model + en_idioma("; s'ha buscat a ", "; se ha buscado en ") +
            place + ".\n" + (motiu.empty() ? driver->que_comprovar() : motiu) +
-           pick(" Mentrestant es fa servir la tauleta a la pantalla.", " Mientras tanto se usa la tableta en pantalla.");
+           en_idioma(" Mentrestant es fa servir la tauleta a la pantalla.", " Mientras tanto se usa la tableta en pantalla.");
   return a;
 }
 

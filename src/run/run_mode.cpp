@@ -26,10 +26,7 @@ RunMode::RunMode(Engine& engine, Poller& poller, Finestra& window)
 
 void RunMode::activar_aplicacio() {
   Template& t = e_.tpl();
-  if (!t.folder.empty()) {
-    std::error_code ec;
-    std::filesystem::current_path(e_.p.paths.resolve(t.folder), ec);
-  }
+  e_.p.paths.set_working_folder(t.folder);
   if (t.modified && demana_desar) demana_desar();
   if (w_.eina() == 1) w_.selecciona_fletxa();
   activacio_demanada = true;

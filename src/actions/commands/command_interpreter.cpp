@@ -102,8 +102,7 @@ void carrega(Engine& e, const std::string& argument) {
     throw Failure(fail::file_not_found, fail::What::file_missing, argument.empty() ? "" : full);
   const std::string folder = folder_part(full);
   e.tpl().folder = folder;
-  std::error_code ec;
-  if (!folder.empty()) fs::current_path(folder, ec);
+  e.p.paths.set_working_folder(folder);
   if (e.app != nullptr) e.app->load_template(upper(full));
 }
 

@@ -39,13 +39,13 @@ class DancePad final : public DriverModel {
   }
   i16 port(Dispositiu*, i16) const override { return 7; }
   std::string titol_absent() const override {
-    return pick("No es localitza l'estora de ball", "No se localiza la alfombra de baile");
+    return en_idioma("No es localitza l'estora de ball", "No se localiza la alfombra de baile");
   }
   std::string lloc(i16, const std::string&) const override {
-    return pick("el primer joystick", "el primer joystick");
+    return en_idioma("el primer joystick", "el primer joystick");
   }
   std::string que_comprovar() const override {
-    return pick("Comproveu que l'estora és connectada per USB abans d'obrir el Padix.",
+    return en_idioma("Comproveu que l'estora és connectada per USB abans d'obrir el Padix.",
                 "Compruebe que la alfombra está conectada por USB antes de abrir Padix.");
   }
   Aspecte aspecte() const override { return {"dancepad.gif", 0xEFEF9C, "f_dancepad.wmf"}; }

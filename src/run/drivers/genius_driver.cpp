@@ -31,9 +31,9 @@ class Genius final : public DriverModel {
   }
   std::string lloc(i16 port, const std::string&) const override {
     if (port_com(port))
-      return pick("la tauleta gràfica número ", "la tableta gráfica número ") + std::to_string(port - 2) +
+      return en_idioma("la tauleta gràfica número ", "la tableta gráfica número ") + std::to_string(port - 2) +
              " de /dev/input";
-    return pick("cap port: la configuració automàtica el busca",
+    return en_idioma("cap port: la configuració automàtica el busca",
                 "ningún puerto: la configuración automática lo busca");
   }
   std::string que_comprovar() const override { return comprova_tauleta(); }

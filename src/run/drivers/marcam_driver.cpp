@@ -41,16 +41,16 @@ class Marcam final : public DriverModel {
   }
   i16 port(Dispositiu*, i16) const override { return 7; }
   std::string titol_absent() const override {
-    return pick("No es localitza la càmera", "No se localiza la cámara");
+    return en_idioma("No es localitza la càmera", "No se localiza la cámara");
   }
   // `path`: the camera the tracker tried.
   std::string lloc(i16, const std::string& path) const override {
-    return path.empty() ? pick("la càmera de la secció WEBCAM", "la cámara de la sección WEBCAM")
-                        : pick("la càmera «", "la cámara «") + path +
-                              pick("» (clau Camera de la secció WEBCAM)", "» (clave Camera de la sección WEBCAM)");
+    return path.empty() ? en_idioma("la càmera de la secció WEBCAM", "la cámara de la sección WEBCAM")
+                        : en_idioma("la càmera «", "la cámara «") + path +
+                              en_idioma("» (clau Camera de la secció WEBCAM)", "» (clave Camera de la sección WEBCAM)");
   }
   std::string que_comprovar() const override {
-    return pick("Comproveu que la càmera és connectada i que cap altre programa no la fa servir.",
+    return en_idioma("Comproveu que la càmera és connectada i que cap altre programa no la fa servir.",
                 "Compruebe que la cámara está conectada y que ningún otro programa la usa.");
   }
   ConfigAuto configuracio() const override { return ConfigAuto::CalibraCamera; }

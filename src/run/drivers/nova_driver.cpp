@@ -27,11 +27,11 @@ class Nova final : public DriverModel {
     return found >= 3 && found <= 6 ? static_cast<i16>(found) : configured;
   }
   std::string lloc(i16 port, const std::string& path) const override {
-    if (port_com(port)) return pick("el port sèrie ", "el puerto serie ") + nom_com(port, path);
-    return pick("tots els ports sèrie", "todos los puertos serie");
+    if (port_com(port)) return en_idioma("el port sèrie ", "el puerto serie ") + nom_com(port, path);
+    return en_idioma("tots els ports sèrie", "todos los puertos serie");
   }
   std::string que_comprovar() const override {
-    return pick("Comproveu el cable sèrie i que la tauleta és encesa; el dispositiu de cada port es canvia a la secció Ports de PADIX.INI.",
+    return en_idioma("Comproveu el cable sèrie i que la tauleta és encesa; el dispositiu de cada port es canvia a la secció Ports de PADIX.INI.",
                 "Compruebe el cable serie y que la tableta está encendida; el dispositivo de cada puerto se cambia en la sección Ports de PADIX.INI.");
   }
   ConfigAuto configuracio() const override { return ConfigAuto::Tauletes; }

@@ -32,7 +32,6 @@ inline void latch(Posicio& held, bool& pending, Posicio sample) {
 
 inline Lectura pressed_if_product(Posicio p) { return {static_cast<i16>(p.x * p.y != 0 ? -1 : 0), p}; }
 
-inline std::string pick(const char* ca, const char* es) { return language_is_spanish() ? es : ca; }
 
 inline bool port_com(i16 port) { return port >= 3 && port <= 6; }
 

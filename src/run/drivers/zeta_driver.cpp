@@ -20,12 +20,12 @@ class Zeta final : public DriverModel {
   i16 port(Dispositiu* d, i16) const override { return d ? static_cast<i16>(d->port_tauleta()) : i16{0}; }
   std::string lloc(i16 port, const std::string& path) const override {
     if (port_com(port))
-      return pick("el dispositiu d'entrada del port ", "el dispositivo de entrada del puerto ") +
+      return en_idioma("el dispositiu d'entrada del port ", "el dispositivo de entrada del puerto ") +
              nom_com(port, path);
     if (port == 1 || port == 2)
-      return pick("el port paral·lel ", "el puerto paralelo ") + nom_port(port) +
-             pick(", que aquest sistema no fa servir", ", que este sistema no usa");
-    return pick("la primera tauleta tàctil de /dev/input", "la primera tableta táctil de /dev/input");
+      return en_idioma("el port paral·lel ", "el puerto paralelo ") + nom_port(port) +
+             en_idioma(", que aquest sistema no fa servir", ", que este sistema no usa");
+    return en_idioma("la primera tauleta tàctil de /dev/input", "la primera tableta táctil de /dev/input");
   }
   std::string que_comprovar() const override { return comprova_tauleta(); }
   ConfigAuto configuracio() const override { return ConfigAuto::Tauletes; }
@@ -37,7 +37,7 @@ class Zeta final : public DriverModel {
 }  // namespace
 
 std::string comprova_tauleta() {
-  return pick("Comproveu que la tauleta és connectada i encesa, i que Model i Port de PADIX.INI són els seus.",
+  return en_idioma("Comproveu que la tauleta és connectada i encesa, i que Model i Port de PADIX.INI són els seus.",
               "Compruebe que la tableta está conectada y encendida, y que Model y Port de PADIX.INI son los suyos.");
 }
 
