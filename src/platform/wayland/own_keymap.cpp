@@ -66,6 +66,11 @@ struct KeymapFree { void operator()(xkb_keymap* k) const { xkb_keymap_unref(k); 
 
 }  // namespace
 
+std::uint32_t keysym_to_type(char32_t c, bool control_or_alt) {
+  const std::uint32_t sym = keysym_of_char(c);
+  return sym && control_or_alt ? xkb_keysym_to_lower(sym) : sym;
+}
+
 std::uint32_t keysym_of_char(char32_t c) {
   switch (c) {
     case U'\t': return XKB_KEY_Tab;

@@ -15,6 +15,9 @@ namespace padix::platform::wayland {
 
 // The keysym that types a character; 0 for control characters no key types.
 std::uint32_t keysym_of_char(char32_t c);
+// The keysym a character of a run is typed as: with Control or Alt held a letter is a shortcut
+// and names its key, so it goes lower case ("^A" is Control+A, not Control+Shift+A).
+std::uint32_t keysym_to_type(char32_t c, bool control_or_alt);
 // The keysym of a named key.
 std::uint32_t keysym_of_key(Key k);
 

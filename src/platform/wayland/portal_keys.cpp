@@ -1,5 +1,6 @@
 #include "platform/wayland/portal_keys.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/wayland/own_keymap.h"
@@ -26,9 +27,12 @@ bool PortalKeys::keysym(std::uint32_t sym, bool down) {
 bool PortalKeys::send_keys(const std::vector<KeyStroke>& strokes) {
   bool ok = true;
   std::vector<std::uint32_t> down;
+  std::vector<Key> held;
   for (const KeyStroke& st : strokes) {
     if (st.kind == KeyStroke::Kind::Char) {
-      const std::uint32_t sym = keysym_of_char(st.ch);
+      const bool shortcut = std::find(held.begin(), held.end(), Key::Control) != held.end() ||
+                            std::find(held.begin(), held.end(), Key::Alt) != held.end();
+      const std::uint32_t sym = keysym_to_type(st.ch, shortcut);
       if (!sym) continue;
       ok = keysym(sym, true) && keysym(sym, false) && ok;
       continue;
@@ -36,8 +40,13 @@ bool PortalKeys::send_keys(const std::vector<KeyStroke>& strokes) {
     const std::uint32_t sym = keysym_of_key(st.key);
     const bool press = st.kind == KeyStroke::Kind::Down;
     ok = keysym(sym, press) && ok;
-    if (press) down.push_back(sym);
-    else std::erase(down, sym);
+    if (press) {
+      down.push_back(sym);
+      held.push_back(st.key);
+    } else {
+      std::erase(down, sym);
+      std::erase(held, st.key);
+    }
   }
   for (auto it = down.rbegin(); it != down.rend(); ++it) keysym(*it, false);
   return session_->flush() && ok;

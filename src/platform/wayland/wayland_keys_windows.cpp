@@ -89,9 +89,14 @@ bool WaylandKeysAndWindows::send_keys(const std::vector<KeyStroke>& strokes) {
   // Runs of strokes whose characters fit one keymap.
   std::vector<std::pair<std::size_t, std::set<std::uint32_t>>> pieces;  // end, keysyms
   std::set<std::uint32_t> syms, slots;
+  int shortcut_keys = 0;  // Control and Alt down at this point of the run
   for (std::size_t i = 0; i < strokes.size(); ++i) {
-    if (strokes[i].kind != KeyStroke::Kind::Char) continue;
-    const std::uint32_t s = keysym_of_char(strokes[i].ch);
+    const KeyStroke& st = strokes[i];
+    if (st.kind != KeyStroke::Kind::Char) {
+      if (st.key == Key::Control || st.key == Key::Alt) shortcut_keys += st.kind == KeyStroke::Kind::Down ? 1 : -1;
+      continue;
+    }
+    const std::uint32_t s = keysym_to_type(st.ch, shortcut_keys > 0);
     if (!s) continue;
     const std::uint32_t key = keymap_.slot(s);
     if (key && !slots.count(key) && slots.size() == keymap_.character_keys()) {
@@ -134,7 +139,7 @@ bool WaylandKeysAndWindows::send_keys(const std::vector<KeyStroke>& strokes) {
           modifiers(held);
         }
       } else {
-        const std::uint32_t sym = keysym_of_char(s.ch);
+        const std::uint32_t sym = keysym_to_type(s.ch, (held & (m.control | m.alt)) != 0);
         const auto place = sym ? keymap_.find(sym) : std::nullopt;
         if (!place) continue;
         // Shift held by the run gives the upper case, as it does on a real keyboard.

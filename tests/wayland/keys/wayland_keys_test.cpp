@@ -69,6 +69,8 @@ TEST_F(WaylandKeys, TypesExactlyWhateverTheLayout) {
       {"es", "ÑANDÚ ñandú ¿Què? «l·l» @#~", "ÑANDÚ ñandú ¿Què? «l·l» @#\r"},
       {"us", "+a+(bc)z", "ABCz"},
       {"us", "x^a{ENTER}z", "x\x01\rz"},
+      // A capital after Control is still the shortcut's key: Control+Shift+C would copy instead.
+      {"us", "x^Cz", "x\x03z"},
       {"es", "y z ; : / [ ]", "y z ; : / [ ]"},
   };
   int n = 0;

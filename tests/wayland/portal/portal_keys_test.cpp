@@ -16,7 +16,8 @@ TEST_F(PortalKeysTest, AsksOnceKeepsTheTokenAndSendsKeysyms) {
   {
     PortalKeys keys(token_, address_);
     EXPECT_TRUE(keys.send_keys({KeyStroke::down(Key::Shift), KeyStroke::character(U'a'), KeyStroke::up(Key::Shift),
-                                KeyStroke::character(U'€'), KeyStroke::character(U'ç'), KeyStroke::down(Key::Control)}));
+                                KeyStroke::character(U'€'), KeyStroke::character(U'ç'), KeyStroke::down(Key::Control),
+                                KeyStroke::character(U'C')}));
   }
   // The session's Close reaches the portal after the client is gone.
   for (int i = 0; i < 500 && read_all(log_).find("close ") == std::string::npos; ++i)
@@ -26,9 +27,11 @@ TEST_F(PortalKeysTest, AsksOnceKeepsTheTokenAndSendsKeysyms) {
   EXPECT_NE(log.find(" persist_mode=2 "), std::string::npos) << log;
   EXPECT_NE(log.find(" types=3 "), std::string::npos) << log;
   EXPECT_EQ(log.find("restore_token"), std::string::npos) << "nothing stored yet: " << log;
-  // Shift_L, a, EuroSign, ccedilla, Control_L; the Control left down is released at the end.
+  // Shift_L, a, EuroSign, ccedilla, Control_L and c (a capital after Control is the shortcut's
+  // key, not Control+Shift); the Control left down is released at the end.
   const std::string keys = "keysym 65505 1\nkeysym 97 1\nkeysym 97 0\nkeysym 65505 0\nkeysym 8364 1\n"
-                           "keysym 8364 0\nkeysym 231 1\nkeysym 231 0\nkeysym 65507 1\nkeysym 65507 0\n";
+                           "keysym 8364 0\nkeysym 231 1\nkeysym 231 0\nkeysym 65507 1\nkeysym 99 1\n"
+                           "keysym 99 0\nkeysym 65507 0\n";
   EXPECT_NE(log.find(keys), std::string::npos) << log;
   EXPECT_NE(log.find("close /org/freedesktop/portal/desktop/session/"), std::string::npos) << log;
   EXPECT_EQ(read_all(token_), "token-1\n");
