@@ -36,6 +36,8 @@ QSizeF laid_out(const QString& text, const QFont& font, double width, QTextLayou
   if (keep) {
     layout.setText(text);
     layout.setFont(font);
+    // The shaped glyphs are kept for drawing, not thrown away after the layout.
+    layout.setCacheEnabled(true);
   }
   QTextOption opt(Qt::AlignHCenter);
   opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -54,22 +56,57 @@ QSizeF laid_out(const QString& text, const QFont& font, double width, QTextLayou
   return {widest, height};
 }
 
-struct LaidOut {
+// A label's size and lines for one box and font, shaped once and kept with their glyphs: a page
+// drawn again after an edit draws the same labels of every cell it repaints.
+struct LabelKey {
+  QString text;
+  double width, height;
+  QString font;
+  bool operator==(const LabelKey&) const = default;
+};
+struct LabelKeyHash {
+  std::size_t operator()(const LabelKey& k) const { return qHashMulti(0, k.text, k.width, k.height, k.font); }
+};
+struct Prepared {
+  int pixels = 0;  // 0: nothing fits
   std::unique_ptr<QTextLayout> layout;
   QSizeF size;
 };
 
-// A label's lines, shaped once: a page drawn again after an edit lays out the same labels of
-// every cell it repaints. Kept per thread, since a layout is not shared between threads.
-const LaidOut& label_layout(const QString& text, const QFont& font, double width) {
-  thread_local std::unordered_map<QString, LaidOut> cache;
-  const QString key = text + QChar(0x1f) + QString::number(width, 'g', 17) + QChar(0x1f) + font.key();
-  auto found = cache.find(key);
-  if (found != cache.end()) return found->second;
-  if (cache.size() > 8192) cache.clear();
-  LaidOut made{std::make_unique<QTextLayout>(), {}};
-  made.size = laid_out(text, font, width, made.layout.get());
-  return cache.emplace(key, std::move(made)).first->second;
+// Two generations: the labels used since the last turn are kept, the older ones are dropped
+// at the next, so the memory stays bounded on a page of any size while the labels a repaint
+// keeps asking for stay at hand. Per thread, since a layout is not shared between threads.
+class PreparedLabels {
+ public:
+  static constexpr std::size_t kPerGeneration = 4096;
+  const Prepared& get(const QString& text, const QSizeF& box, const QFont& font, const QString& font_key) {
+    LabelKey key{text, box.width(), box.height(), font_key};
+    if (const auto found = now_.find(key); found != now_.end()) return found->second;
+    turn();
+    if (auto old = before_.extract(key)) return now_.insert(std::move(old)).position->second;
+    Prepared made;
+    made.pixels = mida_lletra(text, box, font);
+    if (made.pixels > 0) {
+      QFont f = font;
+      f.setPixelSize(made.pixels);
+      made.layout = std::make_unique<QTextLayout>();
+      made.size = laid_out(text, f, box.width(), made.layout.get());
+    }
+    return now_.emplace(std::move(key), std::move(made)).first->second;
+  }
+
+ private:
+  void turn() {
+    if (now_.size() < kPerGeneration) return;
+    before_ = std::move(now_);
+    now_.clear();
+  }
+  std::unordered_map<LabelKey, Prepared, LabelKeyHash> now_, before_;
+};
+
+PreparedLabels& prepared_labels() {
+  thread_local PreparedLabels labels;
+  return labels;
 }
 
 struct Cached {
@@ -166,6 +203,7 @@ void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page,
   QFont font("DejaVu Sans");
   font.setBold(true);
   font.setStyleHint(QFont::SansSerif);
+  const QString font_key = font.key();
   for (const AreaRecord& a : t.areas) {
     if (a.page != page) continue;
     const QRectF r = cell(sheet, a);
@@ -202,11 +240,8 @@ void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page,
       p.drawImage(target, picture);
     }
     if (!label.isEmpty()) {
-      const int px = mida_lletra(label, text_box.size(), font);
-      if (px > 0) {
-        QFont f = font;
-        f.setPixelSize(px);
-        const LaidOut& laid = label_layout(label, f, text_box.width());
+      const Prepared& laid = prepared_labels().get(label, text_box.size(), font, font_key);
+      if (laid.pixels > 0) {
         const QTextLayout& layout = *laid.layout;
         const QSizeF s = laid.size;
         const double y = text_box.top() + (text_box.height() - s.height()) / 2;
