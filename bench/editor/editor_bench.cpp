@@ -13,6 +13,7 @@
 
 #include "app/main_window.h"
 #include "app/overlay_picture.h"
+#include "app/sheet_display.h"
 #include "files/template_file.h"
 #include "platform/fake/fake_platform.h"
 
@@ -172,6 +173,24 @@ void BM_UndoRedo(benchmark::State& state) {
       static_cast<double>(state.iterations() * 2), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UndoRedo)->Unit(benchmark::kMillisecond);
+
+// The composed sheet alone after that move: the cells the area left and reached painted again.
+void BM_SheetRepaint(benchmark::State& state) {
+  Editor& e = editor();
+  app::OverlayPicture editor_sheet, tablet_sheet;
+  app::SheetDisplay display;
+  display.attach(&editor_sheet, &tablet_sheet);
+  Template t = e.model.t;
+  display.refresh(t);
+  AreaRecord& moved = t.areas[15000];
+  int k = 0;
+  for (auto _ : state) {
+    const i16 step = k++ % 2 ? -1 : 1;
+    moved.x0 = static_cast<i16>(moved.x0 + step), moved.x1 = static_cast<i16>(moved.x1 + step);
+    display.refresh(t);
+  }
+}
+BENCHMARK(BM_SheetRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,10 +3,14 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QHash>
 #include <QImageReader>
 #include <QDateTime>
 #include <QTextLayout>
+#include <cmath>
+#include <vector>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -36,8 +40,6 @@ QSizeF laid_out(const QString& text, const QFont& font, double width, QTextLayou
   if (keep) {
     layout.setText(text);
     layout.setFont(font);
-    // The shaped glyphs are kept for drawing, not thrown away after the layout.
-    layout.setCacheEnabled(true);
   }
   QTextOption opt(Qt::AlignHCenter);
   opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -56,31 +58,88 @@ QSizeF laid_out(const QString& text, const QFont& font, double width, QTextLayou
   return {widest, height};
 }
 
-// A label's size and lines for one box and font, shaped once and kept with their glyphs: a page
-// drawn again after an edit draws the same labels of every cell it repaints.
+// A label's size and glyphs for one box, shaped once: a page drawn again after an edit draws the
+// same labels of every cell it repaints.
 struct LabelKey {
   QString text;
   double width, height;
-  QString font;
   bool operator==(const LabelKey&) const = default;
 };
 struct LabelKeyHash {
-  std::size_t operator()(const LabelKey& k) const { return qHashMulti(0, k.text, k.width, k.height, k.font); }
+  std::size_t operator()(const LabelKey& k) const { return qHashMulti(0, k.text, k.width, k.height); }
+};
+// A run of glyphs of one font, with where each puts ink (from the label's origin, with the
+// antialiasing's margin): a repaint of a few pixels draws only the glyphs that reach them.
+struct GlyphPiece {
+  QGlyphRun glyphs;
+  std::vector<QRectF> ink;
+  QRectF all;
 };
 struct Prepared {
   int pixels = 0;  // 0: nothing fits
-  std::unique_ptr<QTextLayout> layout;
   QSizeF size;
+  std::vector<GlyphPiece> pieces;
 };
+
+std::vector<GlyphPiece> pieces_of(const QTextLayout& layout) {
+  std::vector<GlyphPiece> pieces;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    GlyphPiece piece{run, {}, {}};
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> at = run.positions();
+    for (qsizetype g = 0; g < glyphs.size() && g < at.size(); ++g) {
+      const QRectF ink =
+          font.boundingRect(glyphs[g]).translated(at[g]).adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang);
+      piece.ink.push_back(ink);
+      piece.all |= ink;
+    }
+    pieces.push_back(std::move(piece));
+  }
+  return pieces;
+}
+
+void draw_label(QPainter& p, const Prepared& label, QPointF at, const QRectF& only) {
+  for (const GlyphPiece& piece : label.pieces) {
+    if (only.isNull()) {
+      p.drawGlyphRun(at, piece.glyphs);
+      continue;
+    }
+    const QRectF near = only.translated(-at);
+    if (!piece.all.intersects(near)) continue;
+    const auto meets = [&](const QRectF& ink) { return ink.intersects(near); };
+    const auto meeting = std::count_if(piece.ink.begin(), piece.ink.end(), meets);
+    if (meeting == static_cast<std::ptrdiff_t>(piece.ink.size())) {
+      p.drawGlyphRun(at, piece.glyphs);
+      continue;
+    }
+    // Only the glyphs that reach the pixels painted again, in their order.
+    const QList<quint32> ids = piece.glyphs.glyphIndexes();
+    const QList<QPointF> positions = piece.glyphs.positions();
+    QList<quint32> some_ids;
+    QList<QPointF> some_positions;
+    some_ids.reserve(meeting);
+    some_positions.reserve(meeting);
+    for (std::size_t g = 0; g < piece.ink.size(); ++g)
+      if (meets(piece.ink[g])) {
+        some_ids.push_back(ids[static_cast<qsizetype>(g)]);
+        some_positions.push_back(positions[static_cast<qsizetype>(g)]);
+      }
+    QGlyphRun part = piece.glyphs;
+    part.setGlyphIndexes(some_ids);
+    part.setPositions(some_positions);
+    p.drawGlyphRun(at, part);
+  }
+}
 
 // Two generations: the labels used since the last turn are kept, the older ones are dropped
 // at the next, so the memory stays bounded on a page of any size while the labels a repaint
-// keeps asking for stay at hand. Per thread, since a layout is not shared between threads.
+// keeps asking for stay at hand.
 class PreparedLabels {
  public:
   static constexpr std::size_t kPerGeneration = 4096;
-  const Prepared& get(const QString& text, const QSizeF& box, const QFont& font, const QString& font_key) {
-    LabelKey key{text, box.width(), box.height(), font_key};
+  const Prepared& get(const QString& text, const QSizeF& box, const QFont& font) {
+    LabelKey key{text, box.width(), box.height()};
     if (const auto found = now_.find(key); found != now_.end()) return found->second;
     turn();
     if (auto old = before_.extract(key)) return now_.insert(std::move(old)).position->second;
@@ -89,8 +148,9 @@ class PreparedLabels {
     if (made.pixels > 0) {
       QFont f = font;
       f.setPixelSize(made.pixels);
-      made.layout = std::make_unique<QTextLayout>();
-      made.size = laid_out(text, f, box.width(), made.layout.get());
+      QTextLayout layout;
+      made.size = laid_out(text, f, box.width(), &layout);
+      made.pieces = pieces_of(layout);
     }
     return now_.emplace(std::move(key), std::move(made)).first->second;
   }
@@ -104,9 +164,10 @@ class PreparedLabels {
   std::unordered_map<LabelKey, Prepared, LabelKeyHash> now_, before_;
 };
 
-PreparedLabels& prepared_labels() {
-  thread_local PreparedLabels labels;
-  return labels;
+// One set per font, kept per thread: glyphs and fonts are not shared between threads.
+PreparedLabels& prepared_labels(const QFont& font) {
+  thread_local std::unordered_map<QString, PreparedLabels> sets;
+  return sets[font.key()];
 }
 
 struct Cached {
@@ -191,73 +252,117 @@ QImage imatge_pagina(const Template& t, int page, const QImage& cover) {
   return carrega_imatge(fitxer_local(t.folder, t.coverPicture), {1600, 1600});
 }
 
+namespace {
+
+struct AreaPainting {
+  QPainter& p;
+  const QRectF& sheet;
+  const std::string& folder;
+  bool has_picture;
+  const QFont& font;
+  PreparedLabels& labels;
+  const QRectF& only;
+};
+
+// One area's background, picture, label and border, in that order.
+void draw_area(const AreaPainting& c, const AreaRecord& a, const QRectF& r) {
+  QPainter& p = c.p;
+  const QFont& font = c.font;
+  const QRectF& only = c.only;
+  const bool has_picture = c.has_picture;
+  PreparedLabels& labels = c.labels;
+  const AreaLook& look = a.look;
+  if (look.background) p.fillRect(r, colour(*look.background));
+  const double pad = std::max(1.0, std::min(r.width(), r.height()) * 0.05);
+  const QRectF inner = r.adjusted(pad, pad, -pad, -pad);
+  QString label = QString::fromStdString(look.place == LabelPlace::none ? std::string()
+                                                                        : etiqueta_visible(a, has_picture));
+  // No cell shows more than this; a longer text would only cost time to lay out.
+  constexpr int kMaxLabel = 120;
+  if (label.size() > kMaxLabel) label = label.left(kMaxLabel - 1) + QChar(0x2026);
+  QImage picture;
+  if (!look.picture.empty())
+    picture = carrega_imatge(fitxer_local(c.folder, look.picture), inner.size().toSize() * 2);
+  QRectF text_box = inner;
+  QRectF picture_box = inner;
+  if (!picture.isNull() && !label.isEmpty()) {
+    // The label takes a band of a quarter of the cell, the picture the rest.
+    const double band = inner.height() * 0.25;
+    if (look.place == LabelPlace::above) {
+      text_box = QRectF(inner.left(), inner.top(), inner.width(), band);
+      picture_box = inner.adjusted(0, band, 0, 0);
+    } else {
+      text_box = QRectF(inner.left(), inner.bottom() - band, inner.width(), band);
+      picture_box = inner.adjusted(0, 0, 0, -band);
+    }
+  }
+  if (!picture.isNull()) {
+    const QSizeF s = QSizeF(picture.size()).scaled(picture_box.size(), Qt::KeepAspectRatio);
+    const QRectF target(picture_box.center().x() - s.width() / 2, picture_box.center().y() - s.height() / 2,
+                        s.width(), s.height());
+    p.drawImage(target, picture);
+  }
+  if (!label.isEmpty()) {
+    const Prepared& laid = labels.get(label, text_box.size(), font);
+    if (laid.pixels > 0) {
+      const double y = text_box.top() + (text_box.height() - laid.size.height()) / 2;
+      // Dark text on a light cell, light text on a dark one.
+      const QColor bg = look.background ? colour(*look.background) : QColor(Qt::white);
+      p.setPen(bg.lightness() < 110 ? Qt::white : Qt::black);
+      draw_label(p, laid, QPointF(text_box.left(), y), only);
+    }
+  }
+  if (look.border) {
+    const double w = std::max(2.0, std::min(r.width(), r.height()) * 0.03);
+    p.setPen(QPen(colour(*look.border), w));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+  }
+}
+
+// Whether an area's cell, with its overhang, can meet `only`: a test on whole units, a unit
+// wider than the pixels' own, so no cell that meets it is left out.
+struct UnitWindow {
+  int x0, y0, x1, y1;
+  UnitWindow(const QRectF& sheet, const QRectF& only) {
+    const double ux = sheet.width() / 120.0, uy = sheet.height() / 120.0;
+    x0 = static_cast<int>(std::floor((only.left() - kOverhang - sheet.left()) / ux)) - 1;
+    x1 = static_cast<int>(std::ceil((only.right() + kOverhang - sheet.left()) / ux)) + 1;
+    y0 = static_cast<int>(std::floor((only.top() - kOverhang - sheet.top()) / uy)) - 1;
+    y1 = static_cast<int>(std::ceil((only.bottom() + kOverhang - sheet.top()) / uy)) + 1;
+  }
+  bool may_meet(const AreaRecord& a) const {
+    return std::max(a.x0, a.x1) + 1 >= x0 && std::min(a.x0, a.x1) <= x1 && std::max(a.y0, a.y1) + 1 >= y0 &&
+           std::min(a.y0, a.y1) <= y1;
+  }
+};
+
+}  // namespace
+
 void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page, const QImage& cover,
-                  const QRectF& only) {
+                  const QRectF& only, const std::vector<const AreaRecord*>* areas) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.fillRect(sheet, Qt::white);
   const QImage background = imatge_pagina(t, page, cover);
   if (!background.isNull()) p.drawImage(sheet, background);
-  const bool has_picture = !background.isNull();
   QFont font("DejaVu Sans");
   font.setBold(true);
   font.setStyleHint(QFont::SansSerif);
-  const QString font_key = font.key();
-  for (const AreaRecord& a : t.areas) {
-    if (a.page != page) continue;
+  const AreaPainting c{p, sheet, t.folder, !background.isNull(), font, prepared_labels(font), only};
+  const UnitWindow window(sheet, only.isNull() ? sheet : only);
+  const auto one = [&](const AreaRecord& a) {
+    if (a.page != page) return;
+    if (!only.isNull() && !window.may_meet(a)) return;
     const QRectF r = cell(sheet, a);
-    if (!only.isNull() && !r.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang).intersects(only)) continue;
-    const AreaLook& look = a.look;
-    if (look.background) p.fillRect(r, colour(*look.background));
-    const double pad = std::max(1.0, std::min(r.width(), r.height()) * 0.05);
-    const QRectF inner = r.adjusted(pad, pad, -pad, -pad);
-    QString label = QString::fromStdString(look.place == LabelPlace::none ? std::string()
-                                                                          : etiqueta_visible(a, has_picture));
-    // No cell shows more than this; a longer text would only cost time to lay out.
-    constexpr int kMaxLabel = 120;
-    if (label.size() > kMaxLabel) label = label.left(kMaxLabel - 1) + QChar(0x2026);
-    QImage picture;
-    if (!look.picture.empty())
-      picture = carrega_imatge(fitxer_local(t.folder, look.picture), inner.size().toSize() * 2);
-    QRectF text_box = inner;
-    QRectF picture_box = inner;
-    if (!picture.isNull() && !label.isEmpty()) {
-      // The label takes a band of a quarter of the cell, the picture the rest.
-      const double band = inner.height() * 0.25;
-      if (look.place == LabelPlace::above) {
-        text_box = QRectF(inner.left(), inner.top(), inner.width(), band);
-        picture_box = inner.adjusted(0, band, 0, 0);
-      } else {
-        text_box = QRectF(inner.left(), inner.bottom() - band, inner.width(), band);
-        picture_box = inner.adjusted(0, 0, 0, -band);
-      }
-    }
-    if (!picture.isNull()) {
-      const QSizeF s = QSizeF(picture.size()).scaled(picture_box.size(), Qt::KeepAspectRatio);
-      const QRectF target(picture_box.center().x() - s.width() / 2, picture_box.center().y() - s.height() / 2,
-                          s.width(), s.height());
-      p.drawImage(target, picture);
-    }
-    if (!label.isEmpty()) {
-      const Prepared& laid = prepared_labels().get(label, text_box.size(), font, font_key);
-      if (laid.pixels > 0) {
-        const QTextLayout& layout = *laid.layout;
-        const QSizeF s = laid.size;
-        const double y = text_box.top() + (text_box.height() - s.height()) / 2;
-        // Dark text on a light cell, light text on a dark one.
-        const QColor bg = look.background ? colour(*look.background) : QColor(Qt::white);
-        p.setPen(bg.lightness() < 110 ? Qt::white : Qt::black);
-        layout.draw(&p, QPointF(text_box.left(), y));
-      }
-    }
-    if (look.border) {
-      const double w = std::max(2.0, std::min(r.width(), r.height()) * 0.03);
-      p.setPen(QPen(colour(*look.border), w));
-      p.setBrush(Qt::NoBrush);
-      p.drawRect(r.adjusted(w / 2, w / 2, -w / 2, -w / 2));
-    }
-  }
+    if (!only.isNull() && !r.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang).intersects(only)) return;
+    draw_area(c, a, r);
+  };
+  if (areas)
+    for (const AreaRecord* a : *areas) one(*a);
+  else
+    for (const AreaRecord& a : t.areas) one(a);
   p.restore();
 }
 

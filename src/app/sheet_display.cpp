@@ -70,7 +70,10 @@ void SheetDisplay::refresh(const Template& t) {
     before.assign(areas_.begin() + static_cast<std::ptrdiff_t>(head),
                   areas_.begin() + static_cast<std::ptrdiff_t>(old_end));
   const bool partial = same_page && composed_ && old_end - head + new_end - head <= kMostRepainted;
-  if (same_page) {
+  if (same_page && old_end == new_end) {
+    // As many areas as before (a move, a text, a look): copied in their places.
+    for (std::size_t i = head; i < new_end; ++i) areas_[i] = *now[i];
+  } else if (same_page) {
     std::vector<AreaRecord> run;
     run.reserve(new_end - head);
     for (std::size_t i = head; i < new_end; ++i) run.push_back(*now[i]);
@@ -107,12 +110,14 @@ void SheetDisplay::refresh(const Template& t) {
   QRectF dirty;
   for (const AreaRecord& a : before) dirty |= celda(sheet, a);
   for (std::size_t i = head; i < new_end; ++i) dirty |= celda(sheet, *now[i]);
+  // The sheets let go of the picture first, so it is painted in place rather than copied.
   QImage picture = shown_;
+  show(QImage());
   if (!dirty.isNull()) {
     const QRect pixels = dirty.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang).toAlignedRect();
     QPainter p(&picture);
     p.setClipRect(pixels);
-    pinta_lamina(p, sheet, t, t.currentPage, cover_, QRectF(pixels));
+    pinta_lamina(p, sheet, t, t.currentPage, cover_, QRectF(pixels), &now);
     p.end();
   }
   show(picture);
