@@ -75,10 +75,20 @@ struct GlyphPiece {
   std::vector<QRectF> ink;
   QRectF all;
 };
+// A label drawn once into a picture of its own, for one colour and one position within a pixel:
+// a sheet in pixels copies it, which costs far less than drawing its glyphs again.
+struct Sprite {
+  QPointF phase;
+  QRgb ink;
+  QPoint offset;  // of the picture's corner from the whole pixel the label starts at
+  QImage picture;
+};
 struct Prepared {
   int pixels = 0;  // 0: nothing fits
   QSizeF size;
   std::vector<GlyphPiece> pieces;
+  QRectF ink;  // all the pieces' ink
+  std::vector<Sprite> sprites;
 };
 
 std::vector<GlyphPiece> pieces_of(const QTextLayout& layout) {
@@ -99,7 +109,39 @@ std::vector<GlyphPiece> pieces_of(const QTextLayout& layout) {
   return pieces;
 }
 
-void draw_label(QPainter& p, const Prepared& label, QPointF at, const QRectF& only) {
+void draw_glyphs(QPainter& p, const Prepared& label, QPointF at, const QRectF& only);
+
+const Sprite& sprite_of(Prepared& label, QPointF phase, QRgb ink, std::size_t& bytes) {
+  for (const Sprite& s : label.sprites)
+    if (s.phase == phase && s.ink == ink) return s;
+  Sprite s{phase, ink, label.ink.translated(phase).toAlignedRect().topLeft(), {}};
+  const QRect box = label.ink.translated(phase).toAlignedRect();
+  s.picture = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+  s.picture.fill(Qt::transparent);
+  {
+    QPainter sp(&s.picture);
+    sp.setPen(QColor::fromRgba(ink));
+    draw_glyphs(sp, label, phase - QPointF(box.topLeft()), {});
+  }
+  bytes += static_cast<std::size_t>(s.picture.sizeInBytes());
+  label.sprites.push_back(std::move(s));
+  return label.sprites.back();
+}
+
+// On a picture in pixels the label is copied from its sprite; elsewhere (a printer, a PDF) its
+// glyphs are drawn.
+void draw_label(QPainter& p, Prepared& label, QPointF at, const QRectF& only, std::size_t& bytes) {
+  if (p.device() && p.device()->devType() == QInternal::Image && p.transform().isIdentity()) {
+    const QPointF whole(std::floor(at.x()), std::floor(at.y()));
+    const Sprite& s = sprite_of(label, at - whole, p.pen().color().rgba(), bytes);
+    const QPoint corner = whole.toPoint() + s.offset;
+    if (only.isNull() || QRectF(corner, s.picture.size()).intersects(only)) p.drawImage(corner, s.picture);
+    return;
+  }
+  draw_glyphs(p, label, at, only);
+}
+
+void draw_glyphs(QPainter& p, const Prepared& label, QPointF at, const QRectF& only) {
   for (const GlyphPiece& piece : label.pieces) {
     if (only.isNull()) {
       p.drawGlyphRun(at, piece.glyphs);
@@ -138,11 +180,17 @@ void draw_label(QPainter& p, const Prepared& label, QPointF at, const QRectF& on
 class PreparedLabels {
  public:
   static constexpr std::size_t kPerGeneration = 4096;
-  const Prepared& get(const QString& text, const QSizeF& box, const QFont& font) {
+  // The sprites' bytes of this generation: a page of thousands of labels keeps no more.
+  static constexpr std::size_t kBytesPerGeneration = 24u << 20;
+  std::size_t bytes = 0;
+  Prepared& get(const QString& text, const QSizeF& box, const QFont& font) {
     LabelKey key{text, box.width(), box.height()};
     if (const auto found = now_.find(key); found != now_.end()) return found->second;
     turn();
-    if (auto old = before_.extract(key)) return now_.insert(std::move(old)).position->second;
+    if (auto old = before_.extract(key)) {
+      for (const Sprite& sp : old.mapped().sprites) bytes += static_cast<std::size_t>(sp.picture.sizeInBytes());
+      return now_.insert(std::move(old)).position->second;
+    }
     Prepared made;
     made.pixels = mida_lletra(text, box, font);
     if (made.pixels > 0) {
@@ -151,15 +199,17 @@ class PreparedLabels {
       QTextLayout layout;
       made.size = laid_out(text, f, box.width(), &layout);
       made.pieces = pieces_of(layout);
+      for (const GlyphPiece& piece : made.pieces) made.ink |= piece.all;
     }
     return now_.emplace(std::move(key), std::move(made)).first->second;
   }
 
  private:
   void turn() {
-    if (now_.size() < kPerGeneration) return;
+    if (now_.size() < kPerGeneration && bytes < kBytesPerGeneration) return;
     before_ = std::move(now_);
     now_.clear();
+    bytes = 0;
   }
   std::unordered_map<LabelKey, Prepared, LabelKeyHash> now_, before_;
 };
@@ -303,13 +353,13 @@ void draw_area(const AreaPainting& c, const AreaRecord& a, const QRectF& r) {
     p.drawImage(target, picture);
   }
   if (!label.isEmpty()) {
-    const Prepared& laid = labels.get(label, text_box.size(), font);
+    Prepared& laid = labels.get(label, text_box.size(), font);
     if (laid.pixels > 0) {
       const double y = text_box.top() + (text_box.height() - laid.size.height()) / 2;
       // Dark text on a light cell, light text on a dark one.
       const QColor bg = look.background ? colour(*look.background) : QColor(Qt::white);
       p.setPen(bg.lightness() < 110 ? Qt::white : Qt::black);
-      draw_label(p, laid, QPointF(text_box.left(), y), only);
+      draw_label(p, laid, QPointF(text_box.left(), y), only, labels.bytes);
     }
   }
   if (look.border) {
