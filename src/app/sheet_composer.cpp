@@ -116,7 +116,8 @@ const Sprite& sprite_of(Prepared& label, QPointF phase, QRgb ink, std::size_t& b
     if (s.phase == phase && s.ink == ink) return s;
   Sprite s{phase, ink, label.ink.translated(phase).toAlignedRect().topLeft(), {}};
   const QRect box = label.ink.translated(phase).toAlignedRect();
-  s.picture = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+  // Black ink, by far the most usual, needs its coverage alone: a quarter of the bytes.
+  s.picture = QImage(box.size(), ink == qRgb(0, 0, 0) ? QImage::Format_Alpha8 : QImage::Format_ARGB32_Premultiplied);
   s.picture.fill(Qt::transparent);
   {
     QPainter sp(&s.picture);
@@ -181,7 +182,7 @@ class PreparedLabels {
  public:
   static constexpr std::size_t kPerGeneration = 4096;
   // The sprites' bytes of this generation: a page of thousands of labels keeps no more.
-  static constexpr std::size_t kBytesPerGeneration = 24u << 20;
+  static constexpr std::size_t kBytesPerGeneration = 8u << 20;
   std::size_t bytes = 0;
   Prepared& get(const QString& text, const QSizeF& box, const QFont& font) {
     LabelKey key{text, box.width(), box.height()};
