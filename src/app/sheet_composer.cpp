@@ -68,13 +68,6 @@ struct LabelKey {
 struct LabelKeyHash {
   std::size_t operator()(const LabelKey& k) const { return qHashMulti(0, k.text, k.width, k.height); }
 };
-// A run of glyphs of one font, with where each puts ink (from the label's origin, with the
-// antialiasing's margin): a repaint of a few pixels draws only the glyphs that reach them.
-struct GlyphPiece {
-  QGlyphRun glyphs;
-  std::vector<QRectF> ink;
-  QRectF all;
-};
 // A label drawn once into a picture of its own, for one colour and one position within a pixel:
 // a sheet in pixels copies it, which costs far less than drawing its glyphs again.
 struct Sprite {
@@ -86,93 +79,56 @@ struct Sprite {
 struct Prepared {
   int pixels = 0;  // 0: nothing fits
   QSizeF size;
-  std::vector<GlyphPiece> pieces;
-  QRectF ink;  // all the pieces' ink
+  QList<QGlyphRun> glyphs;
+  QRectF ink;  // where the glyphs put ink, from the label's origin, with the antialiasing's margin
   std::vector<Sprite> sprites;
 };
 
-std::vector<GlyphPiece> pieces_of(const QTextLayout& layout) {
-  std::vector<GlyphPiece> pieces;
-  for (const QGlyphRun& run : layout.glyphRuns()) {
-    GlyphPiece piece{run, {}, {}};
+QRectF ink_of(const QList<QGlyphRun>& runs) {
+  QRectF all;
+  for (const QGlyphRun& run : runs) {
     const QRawFont font = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> at = run.positions();
-    for (qsizetype g = 0; g < glyphs.size() && g < at.size(); ++g) {
-      const QRectF ink =
-          font.boundingRect(glyphs[g]).translated(at[g]).adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang);
-      piece.ink.push_back(ink);
-      piece.all |= ink;
-    }
-    pieces.push_back(std::move(piece));
+    for (qsizetype g = 0; g < glyphs.size() && g < at.size(); ++g)
+      all |= font.boundingRect(glyphs[g]).translated(at[g]);
   }
-  return pieces;
+  return all.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang);
 }
 
-void draw_glyphs(QPainter& p, const Prepared& label, QPointF at, const QRectF& only);
+void draw_glyphs(QPainter& p, const Prepared& label, QPointF at) {
+  for (const QGlyphRun& run : label.glyphs) p.drawGlyphRun(at, run);
+}
 
 const Sprite& sprite_of(Prepared& label, QPointF phase, QRgb ink, std::size_t& bytes) {
   for (const Sprite& s : label.sprites)
     if (s.phase == phase && s.ink == ink) return s;
-  Sprite s{phase, ink, label.ink.translated(phase).toAlignedRect().topLeft(), {}};
   const QRect box = label.ink.translated(phase).toAlignedRect();
+  Sprite s{phase, ink, box.topLeft(), {}};
   // Black ink, by far the most usual, needs its coverage alone: a quarter of the bytes.
   s.picture = QImage(box.size(), ink == qRgb(0, 0, 0) ? QImage::Format_Alpha8 : QImage::Format_ARGB32_Premultiplied);
   s.picture.fill(Qt::transparent);
   {
     QPainter sp(&s.picture);
     sp.setPen(QColor::fromRgba(ink));
-    draw_glyphs(sp, label, phase - QPointF(box.topLeft()), {});
+    draw_glyphs(sp, label, phase - QPointF(box.topLeft()));
   }
   bytes += static_cast<std::size_t>(s.picture.sizeInBytes());
   label.sprites.push_back(std::move(s));
   return label.sprites.back();
 }
 
-// On a picture in pixels the label is copied from its sprite; elsewhere (a printer, a PDF) its
-// glyphs are drawn.
+// On a picture in pixels the label is copied from its sprite, only when it reaches `only` if
+// that is set; elsewhere (a printer, a PDF) its glyphs are drawn.
 void draw_label(QPainter& p, Prepared& label, QPointF at, const QRectF& only, std::size_t& bytes) {
   if (p.device() && p.device()->devType() == QInternal::Image && p.transform().isIdentity()) {
     const QPointF whole(std::floor(at.x()), std::floor(at.y()));
+    if (!only.isNull() && !label.ink.translated(at).intersects(only)) return;
     const Sprite& s = sprite_of(label, at - whole, p.pen().color().rgba(), bytes);
-    const QPoint corner = whole.toPoint() + s.offset;
-    if (only.isNull() || QRectF(corner, s.picture.size()).intersects(only)) p.drawImage(corner, s.picture);
+    p.drawImage(whole.toPoint() + s.offset, s.picture);
     return;
   }
-  draw_glyphs(p, label, at, only);
-}
-
-void draw_glyphs(QPainter& p, const Prepared& label, QPointF at, const QRectF& only) {
-  for (const GlyphPiece& piece : label.pieces) {
-    if (only.isNull()) {
-      p.drawGlyphRun(at, piece.glyphs);
-      continue;
-    }
-    const QRectF near = only.translated(-at);
-    if (!piece.all.intersects(near)) continue;
-    const auto meets = [&](const QRectF& ink) { return ink.intersects(near); };
-    const auto meeting = std::count_if(piece.ink.begin(), piece.ink.end(), meets);
-    if (meeting == static_cast<std::ptrdiff_t>(piece.ink.size())) {
-      p.drawGlyphRun(at, piece.glyphs);
-      continue;
-    }
-    // Only the glyphs that reach the pixels painted again, in their order.
-    const QList<quint32> ids = piece.glyphs.glyphIndexes();
-    const QList<QPointF> positions = piece.glyphs.positions();
-    QList<quint32> some_ids;
-    QList<QPointF> some_positions;
-    some_ids.reserve(meeting);
-    some_positions.reserve(meeting);
-    for (std::size_t g = 0; g < piece.ink.size(); ++g)
-      if (meets(piece.ink[g])) {
-        some_ids.push_back(ids[static_cast<qsizetype>(g)]);
-        some_positions.push_back(positions[static_cast<qsizetype>(g)]);
-      }
-    QGlyphRun part = piece.glyphs;
-    part.setGlyphIndexes(some_ids);
-    part.setPositions(some_positions);
-    p.drawGlyphRun(at, part);
-  }
+  draw_glyphs(p, label, at);
 }
 
 // Two generations: the labels used since the last turn are kept, the older ones are dropped
@@ -199,8 +155,8 @@ class PreparedLabels {
       f.setPixelSize(made.pixels);
       QTextLayout layout;
       made.size = laid_out(text, f, box.width(), &layout);
-      made.pieces = pieces_of(layout);
-      for (const GlyphPiece& piece : made.pieces) made.ink |= piece.all;
+      made.glyphs = layout.glyphRuns();
+      made.ink = ink_of(made.glyphs);
     }
     return now_.emplace(std::move(key), std::move(made)).first->second;
   }
