@@ -243,7 +243,16 @@ TEST(SheetDisplayRepaint, EachEditShowsThePageAsComposedAnew) {
     a.y1 = static_cast<i16>(a.y0 + 20);
     a.text = "cel·la " + std::to_string(k);
     if (k % 3 == 0) a.look.background = 0x2050F0u;
+    if (k % 5 == 1) a.look.background = 0x102030u;  // a dark cell: its label in white
     if (k % 4 == 0) a.look.border = 0xF02020u;
+    t.areas.push_back(a);
+  }
+  // Small cells stacked one unit apart: a move reaches only part of their neighbours' labels.
+  for (int k = 0; k < 30; ++k) {
+    AreaRecord a;
+    a.x0 = static_cast<i16>(70 + k % 6), a.y0 = static_cast<i16>(90 + k / 6);
+    a.x1 = static_cast<i16>(a.x0 + 9), a.y1 = static_cast<i16>(a.y0 + 9);
+    a.text = "àrea " + std::to_string(k);
     t.areas.push_back(a);
   }
   display.refresh(t);
@@ -254,12 +263,18 @@ TEST(SheetDisplayRepaint, EachEditShowsThePageAsComposedAnew) {
       {"delete", [&] { t.areas.erase(t.areas.begin() + 22); }},
       {"insert", [&] { t.areas.insert(t.areas.begin() + 8, t.areas[0]); }},
       {"move back", [&] { t.areas[17].x0 -= 3, t.areas[17].x1 -= 3; }},
+      {"nudge among small cells", [&] { ++t.areas[55].x0, ++t.areas[55].x1; }},
+      {"white label moved", [&] { t.areas[6].y0 += 1, t.areas[6].y1 += 1; }},
   };
   for (const auto& [name, edit] : edits) {
+    // A picture shown before stays as it was: the repaint must not draw into a copy held.
+    const QImage held = display.shown();
+    const QImage as_held = held.copy();
     edit();
     display.refresh(t);
     const QImage whole = app::compose_sheet(t, t.currentPage, display.shown().size());
     EXPECT_EQ(display.shown().convertToFormat(QImage::Format_RGB32), whole) << name;
+    EXPECT_EQ(held, as_held) << name;
   }
 }
 
