@@ -13,6 +13,7 @@
 
 #include "app/main_window.h"
 #include "app/overlay_picture.h"
+#include "app/sheet_composer.h"
 #include "app/sheet_display.h"
 #include "files/template_file.h"
 #include "platform/fake/fake_platform.h"
@@ -191,6 +192,16 @@ void BM_SheetRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SheetRepaint)->Unit(benchmark::kMillisecond);
+
+// The whole page composed again, as after a page change or a load: every label of 30,000.
+void BM_ComposeWholePage(benchmark::State& state) {
+  Editor& e = editor();
+  for (auto _ : state) {
+    const QImage sheet = app::compose_sheet(e.model.t, e.model.t.currentPage, QSize(1000, 1000));
+    benchmark::DoNotOptimize(sheet.constBits());
+  }
+}
+BENCHMARK(BM_ComposeWholePage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

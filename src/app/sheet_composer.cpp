@@ -100,19 +100,44 @@ void draw_glyphs(QPainter& p, const Prepared& label, QPointF at) {
   for (const QGlyphRun& run : label.glyphs) p.drawGlyphRun(at, run);
 }
 
-const Sprite& sprite_of(Prepared& label, QPointF phase, QRgb ink, std::size_t& bytes) {
+// Draws sprites on scratch pictures that keep one painter open for a whole sheet: opening a
+// painter costs more than drawing a label.
+class SpriteMaker {
+ public:
+  QImage make(const Prepared& label, QPointF offset, QSize size, QRgb ink) {
+    // Black ink, by far the most usual, needs its coverage alone: a quarter of the bytes.
+    const bool black = ink == qRgb(0, 0, 0);
+    Scratch& s = black ? alpha_ : colour_;
+    if (s.image.width() < size.width() || s.image.height() < size.height()) {
+      s.painter.reset();
+      s.image = QImage(size.expandedTo(s.image.size()).expandedTo(QSize(128, 128)),
+                       black ? QImage::Format_Alpha8 : QImage::Format_ARGB32_Premultiplied);
+      s.painter = std::make_unique<QPainter>(&s.image);
+    }
+    QPainter& sp = *s.painter;
+    const QRect used(QPoint(0, 0), size);
+    sp.setClipRect(used);
+    sp.setCompositionMode(QPainter::CompositionMode_Source);
+    sp.fillRect(used, Qt::transparent);
+    sp.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    sp.setPen(QColor::fromRgba(ink));
+    draw_glyphs(sp, label, offset);
+    return s.image.copy(used);
+  }
+
+ private:
+  struct Scratch {
+    QImage image;
+    std::unique_ptr<QPainter> painter;  // ends before its picture goes
+  };
+  Scratch alpha_, colour_;
+};
+
+const Sprite& sprite_of(Prepared& label, QPointF phase, QRgb ink, SpriteMaker& maker, std::size_t& bytes) {
   for (const Sprite& s : label.sprites)
     if (s.phase == phase && s.ink == ink) return s;
   const QRect box = label.ink.translated(phase).toAlignedRect();
-  Sprite s{phase, ink, box.topLeft(), {}};
-  // Black ink, by far the most usual, needs its coverage alone: a quarter of the bytes.
-  s.picture = QImage(box.size(), ink == qRgb(0, 0, 0) ? QImage::Format_Alpha8 : QImage::Format_ARGB32_Premultiplied);
-  s.picture.fill(Qt::transparent);
-  {
-    QPainter sp(&s.picture);
-    sp.setPen(QColor::fromRgba(ink));
-    draw_glyphs(sp, label, phase - QPointF(box.topLeft()));
-  }
+  Sprite s{phase, ink, box.topLeft(), maker.make(label, phase - QPointF(box.topLeft()), box.size(), ink)};
   bytes += static_cast<std::size_t>(s.picture.sizeInBytes());
   label.sprites.push_back(std::move(s));
   return label.sprites.back();
@@ -120,11 +145,12 @@ const Sprite& sprite_of(Prepared& label, QPointF phase, QRgb ink, std::size_t& b
 
 // On a picture in pixels the label is copied from its sprite, only when it reaches `only` if
 // that is set; elsewhere (a printer, a PDF) its glyphs are drawn.
-void draw_label(QPainter& p, Prepared& label, QPointF at, const QRectF& only, std::size_t& bytes) {
+void draw_label(QPainter& p, Prepared& label, QPointF at, const QRectF& only, SpriteMaker& maker,
+                std::size_t& bytes) {
   if (p.device() && p.device()->devType() == QInternal::Image && p.transform().isIdentity()) {
     const QPointF whole(std::floor(at.x()), std::floor(at.y()));
     if (!only.isNull() && !label.ink.translated(at).intersects(only)) return;
-    const Sprite& s = sprite_of(label, at - whole, p.pen().color().rgba(), bytes);
+    const Sprite& s = sprite_of(label, at - whole, p.pen().color().rgba(), maker, bytes);
     p.drawImage(whole.toPoint() + s.offset, s.picture);
     return;
   }
@@ -154,6 +180,8 @@ class PreparedLabels {
       QFont f = font;
       f.setPixelSize(made.pixels);
       QTextLayout layout;
+      // Shaped once: its glyphs are read right after the layout.
+      layout.setCacheEnabled(true);
       made.size = laid_out(text, f, box.width(), &layout);
       made.glyphs = layout.glyphRuns();
       made.ink = ink_of(made.glyphs);
@@ -269,6 +297,7 @@ struct AreaPainting {
   const QFont& font;
   PreparedLabels& labels;
   const QRectF& only;
+  SpriteMaker& sprites;
 };
 
 // One area's background, picture, label and border, in that order.
@@ -316,7 +345,7 @@ void draw_area(const AreaPainting& c, const AreaRecord& a, const QRectF& r) {
       // Dark text on a light cell, light text on a dark one.
       const QColor bg = look.background ? colour(*look.background) : QColor(Qt::white);
       p.setPen(bg.lightness() < 110 ? Qt::white : Qt::black);
-      draw_label(p, laid, QPointF(text_box.left(), y), only, labels.bytes);
+      draw_label(p, laid, QPointF(text_box.left(), y), only, c.sprites, labels.bytes);
     }
   }
   if (look.border) {
@@ -357,7 +386,8 @@ void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page,
   QFont font("DejaVu Sans");
   font.setBold(true);
   font.setStyleHint(QFont::SansSerif);
-  const AreaPainting c{p, sheet, t.folder, !background.isNull(), font, prepared_labels(font), only};
+  SpriteMaker sprites;
+  const AreaPainting c{p, sheet, t.folder, !background.isNull(), font, prepared_labels(font), only, sprites};
   const UnitWindow window(sheet, only.isNull() ? sheet : only);
   const auto one = [&](const AreaRecord& a) {
     if (a.page != page) return;
