@@ -147,7 +147,7 @@ const Sprite& sprite_of(Prepared& label, QPointF phase, QRgb ink, SpriteMaker& m
 // that is set; elsewhere (a printer, a PDF) its glyphs are drawn.
 void draw_label(QPainter& p, Prepared& label, QPointF at, const QRectF& only, SpriteMaker& maker,
                 std::size_t& bytes) {
-  if (p.device() && p.device()->devType() == QInternal::Image && p.transform().isIdentity()) {
+  if (p.device() && p.device()->devType() == QInternal::Image && p.deviceTransform().isIdentity()) {
     const QPointF whole(std::floor(at.x()), std::floor(at.y()));
     if (!only.isNull() && !label.ink.translated(at).intersects(only)) return;
     const Sprite& s = sprite_of(label, at - whole, p.pen().color().rgba(), maker, bytes);
