@@ -12,7 +12,6 @@ if(NOT PADIX_FUZZ)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wformat -Werror=format-security)
   endif()
-  # Fortified headers mark calls such as system() and write() whose result must be looked at:
-  # the warning shows each one left unchecked, without stopping the build over it.
-  add_compile_options(-Wno-error=unused-result)
+  # Fortified headers mark calls such as system() and write() whose result must be looked at;
+  # with -Werror an unchecked one stops the build.
 endif()

@@ -32,7 +32,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
 # xdg-open shows the manual and PADIX.INI; espeak-ng's voices; Qt's own dialogs in Catalan and
 # Spanish; xdg-utils and shared-mime-info take the menu entry and the template types in; Qt's
-# SVG image plugin (loaded, not linked) draws SVG pictures and pictograms on the sheet.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, espeak-ng-data, qt6-translations-l10n, shared-mime-info, libqt6svg6")
+# SVG image plugin (loaded, not linked) draws SVG pictures and pictograms on the sheet; libzip
+# (loaded by name, not linked) reads and writes Open Board sets.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, espeak-ng-data, qt6-translations-l10n, shared-mime-info, libqt6svg6, libzip4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mousepad | gedit | libreoffice-writer")
 include(CPack)

@@ -7,8 +7,6 @@
 // moving every Pas), and waiting with two (nothing moves).
 //
 //   padix_access_bench [presses=30] [seconds=20]
-#include <sys/stat.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -18,9 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "files/template_file.h"
-#include "model/template.h"
 #include "../support/bench_report.h"
+#include "../support/padix_run_setup.h"
 #include "x11/support/x11_harness.h"
 
 // Xlib last: its macros clash with the program's names.
@@ -30,30 +27,10 @@
 namespace fs = std::filesystem;
 using namespace padix;
 using namespace padix::x11test;
-using padix::bench::cpu_seconds;
-using padix::bench::now_ns;
-using padix::bench::report;
+using namespace padix::bench;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-std::vector<long long> stamps(const std::string& file) {
-  std::vector<long long> out;
-  std::ifstream in(file);
-  long long t = 0, n = 0;
-  while (in >> t >> n) out.push_back(t);
-  return out;
-}
-
-long long next_stamp(const std::string& file, std::size_t seen) {
-  const auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (Clock::now() < deadline) {
-    const std::vector<long long> s = stamps(file);
-    if (s.size() > seen) return s[seen];
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
-  }
-  return -1;
-}
 
 struct Run {
   pid_t pid = -1;
@@ -64,30 +41,17 @@ struct Run {
 // its switch grab.
 Run start(const std::string& dir, const std::string& acces) {
   fs::remove_all(dir);
-  fs::create_directories(dir + "/config/padix");
-  fs::create_directories(dir + "/runtime");
-  chmod((dir + "/runtime").c_str(), 0700);
+  prepare_home(dir);
+  // The template starts the recording terminal: no question first.
+  trust_folder(dir + "/config/padix", dir);
   Run r;
   r.out = dir + "/typed.bytes";
-  const std::string script = dir + "/record.sh";
-  std::ofstream(script) << "#!/bin/sh\nstty raw -echo\nexec '" << PADIX_BIN_DIR
-                         << "/padix_bench_byte_stamper' '" << r.out << "'\n";
-  fs::permissions(script, fs::perms::owner_all);
+  const std::string script = write_stamper_script(dir, r.out);
   std::ofstream(dir + "/config/padix/PADIX.INI") << "[Padix]\r\nAvisTauleta=No\r\n[Acces]\r\n" << acces;
-  Template t;
-  t.startProgram = "xterm -u8 -T BenchTarget -geometry 80x24+420+200 -e " + script;
-  AreaRecord a;
-  a.x0 = 0, a.y0 = 0, a.x1 = 119, a.y1 = 119;
-  a.text = "a";
-  t.areas.push_back(a);
-  if (auto e = escriu_plantilla(t, dir + "/bench.pxw")) {
-    std::fprintf(stderr, "cannot write the template: %s\n", e->c_str());
-    return r;
-  }
+  if (!write_one_area_template(dir + "/bench.pxw", stamping_xterm(script))) return r;
   const std::string trace = dir + "/access.trace";
   r.pid = spawn({std::string(PADIX_BIN_DIR) + "/padix", dir + "/bench.pxw"},
-                {"XDG_CONFIG_HOME=" + dir + "/config", "XDG_RUNTIME_DIR=" + dir + "/runtime",
-                 "PADIX_TRACE_ACCESS=" + trace, "LC_ALL=C.UTF-8", "SDL_AUDIODRIVER=dummy"});
+                padix_environment(dir, {"PADIX_TRACE_ACCESS=" + trace}));
   wait_for_window("BenchTarget");
   wait_until([&] { return fs::exists(r.out); });
   wait_until([&] { return read_file(trace).find("switch keys") != std::string::npos; });

@@ -155,7 +155,7 @@ void dance_pad(int presses) {
   platform::x11::X11KeysAndWindows keys;
   platform::Platform services{keys,        fp.pointer,  fp.clipboard, fp.pictures, fp.processes,
                               fp.sound,    fp.speech,   fp.joystick,  fp.serial,   fp.capture,
-                              fp.profiles, fp.registry, fp.dialogs,   fp.clock,    fp.beep};
+                              fp.profiles, fp.registry, fp.dialogs,   fp.clock,    fp.beep, fp.paths};
   TemplateModel model(fp.beep);
   Engine e(services, model);
   e.tpl().pageCount = 1;
@@ -166,7 +166,7 @@ void dance_pad(int presses) {
   a.text = "a";
   e.tpl().areas.push_back(a);
   registra_finestra_llancada(e, static_cast<platform::WindowId>(term.window()));
-  e.state.dispositiu_present = -1;
+  e.state.dispositiu_present = true;
 
   devices::BallJoystick ball(sdl);
   run::Dispositius devs;

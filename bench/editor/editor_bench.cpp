@@ -15,6 +15,7 @@
 #include "app/overlay_picture.h"
 #include "app/sheet_composer.h"
 #include "app/sheet_display.h"
+#include "common/path_resolver.h"
 #include "files/template_file.h"
 #include "platform/fake/fake_platform.h"
 
@@ -179,7 +180,8 @@ BENCHMARK(BM_UndoRedo)->Unit(benchmark::kMillisecond);
 void BM_SheetRepaint(benchmark::State& state) {
   Editor& e = editor();
   app::OverlayPicture editor_sheet, tablet_sheet;
-  app::SheetDisplay display;
+  const PathResolver paths;
+  app::SheetDisplay display(paths);
   display.attach(&editor_sheet, &tablet_sheet);
   Template t = e.model.t;
   display.refresh(t);
@@ -196,8 +198,9 @@ BENCHMARK(BM_SheetRepaint)->Unit(benchmark::kMillisecond);
 // The whole page composed again, as after a page change or a load: every label of 30,000.
 void BM_ComposeWholePage(benchmark::State& state) {
   Editor& e = editor();
+  const PathResolver paths;
   for (auto _ : state) {
-    const QImage sheet = app::compose_sheet(e.model.t, e.model.t.currentPage, QSize(1000, 1000));
+    const QImage sheet = app::compose_sheet(paths, e.model.t, e.model.t.currentPage, QSize(1000, 1000));
     benchmark::DoNotOptimize(sheet.constBits());
   }
 }

@@ -7,7 +7,6 @@
 // handed the press on (the program writes that monotonic time when PADIX_TRACE_PRESSES is
 // set), xdotool from just before its process is spawned (no shell in between).
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,40 +20,17 @@
 #include <thread>
 #include <vector>
 
-#include "files/template_file.h"
-#include "model/template.h"
 #include "../support/bench_report.h"
+#include "../support/padix_run_setup.h"
 #include "x11/support/x11_harness.h"
 
 namespace fs = std::filesystem;
 using namespace padix;
 using namespace padix::x11test;
-using padix::bench::now_ns;
-using padix::bench::report;
-using padix::bench::cpu_seconds;
+using namespace padix::bench;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-// The stamps the target wrote: the monotonic time of each read of its terminal.
-std::vector<long long> stamps(const std::string& file) {
-  std::vector<long long> out;
-  std::ifstream in(file);
-  long long t = 0, n = 0;
-  while (in >> t >> n) out.push_back(t);
-  return out;
-}
-
-// Waits for a stamp after the first `seen`; its time, or -1.
-long long next_stamp(const std::string& file, std::size_t seen) {
-  const auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (Clock::now() < deadline) {
-    const std::vector<long long> s = stamps(file);
-    if (s.size() > seen) return s[seen];
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
-  }
-  return -1;
-}
 
 std::vector<long long> trace_times(const std::string& file) {
   std::vector<long long> out;
@@ -71,33 +47,17 @@ int main(int argc, char** argv) {
   const int idle_seconds = argc > 2 ? std::atoi(argv[2]) : 30;
   session();
   const std::string dir = temp_dir();
-  fs::create_directories(dir + "/config/padix");
-  fs::create_directories(dir + "/runtime");
-  chmod((dir + "/runtime").c_str(), 0700);
+  prepare_home(dir);
   trust_folder(dir + "/config/padix", dir);
   const std::string out = dir + "/typed.bytes";
   const std::string trace = dir + "/presses.trace";
   const std::string captions = dir + "/captions.txt";
-  const std::string script = dir + "/record.sh";
-  std::ofstream(script) << "#!/bin/sh\nstty raw -echo\nexec '" << PADIX_BIN_DIR
-                         << "/padix_bench_byte_stamper' '" << out << "'\n";
-  fs::permissions(script, fs::perms::owner_all);
-
-  Template t;
-  t.startProgram = "xterm -u8 -T BenchTarget -geometry 80x24+420+200 -e " + script;
-  AreaRecord a;
-  a.x0 = 0, a.y0 = 0, a.x1 = 119, a.y1 = 119;
-  a.text = "a";
-  t.areas.push_back(a);
-  if (auto e = escriu_plantilla(t, dir + "/bench.pxw")) {
-    std::fprintf(stderr, "cannot write the template: %s\n", e->c_str());
-    return 1;
-  }
+  const std::string script = write_stamper_script(dir, out);
+  if (!write_one_area_template(dir + "/bench.pxw", stamping_xterm(script))) return 1;
 
   const pid_t padix = spawn({std::string(PADIX_BIN_DIR) + "/padix", dir + "/bench.pxw"},
-                            {"XDG_CONFIG_HOME=" + dir + "/config", "XDG_RUNTIME_DIR=" + dir + "/runtime",
-                             "PADIX_DUMP_CAPTIONS=" + captions, "PADIX_TRACE_PRESSES=" + trace,
-                             "LC_ALL=C.UTF-8", "SDL_AUDIODRIVER=dummy"});
+                            padix_environment(dir, {"PADIX_DUMP_CAPTIONS=" + captions,
+                                                    "PADIX_TRACE_PRESSES=" + trace}));
   // The start-up message (no device driver is found) is no box with a template to run.
   const Window target = wait_for_window("BenchTarget");
   wait_until([&] { return fs::exists(out); });

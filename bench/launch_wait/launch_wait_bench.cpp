@@ -3,8 +3,6 @@
 // private Xvfb with openbox. Waiting is events and a slow tick, so it should be close to none.
 //
 //   padix_launch_wait_bench [seconds]
-#include <sys/stat.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -13,39 +11,27 @@
 #include <thread>
 
 #include "../support/bench_report.h"
-#include "files/template_file.h"
-#include "model/template.h"
+#include "../support/padix_run_setup.h"
 #include "x11/support/x11_harness.h"
 
 namespace fs = std::filesystem;
 using namespace padix;
 using namespace padix::x11test;
-using padix::bench::cpu_seconds;
+using namespace padix::bench;
 
 int main(int argc, char** argv) {
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
   session();
   const std::string dir = temp_dir();
-  fs::create_directories(dir + "/config/padix");
-  fs::create_directories(dir + "/runtime");
-  chmod((dir + "/runtime").c_str(), 0700);
+  prepare_home(dir);
+  // The template starts a program: no question first.
+  trust_folder(dir + "/config/padix", dir);
   std::ofstream(dir + "/config/padix/PADIX.INI") << "[Padix]\r\nEsperaFinestra=" << seconds + 60 << "\r\n";
   const std::string captions = dir + "/captions.txt";
-
-  Template t;
-  t.startProgram = "sleep " + std::to_string(seconds + 120);  // runs, never shows a window
-  t.startKeys = "x";
-  AreaRecord a;
-  a.x0 = 0, a.y0 = 0, a.x1 = 119, a.y1 = 119;
-  a.text = "a";
-  t.areas.push_back(a);
-  if (auto e = escriu_plantilla(t, dir + "/bench.pxw")) {
-    std::fprintf(stderr, "cannot write the template: %s\n", e->c_str());
-    return 1;
-  }
+  // The start program runs and never shows a window.
+  if (!write_one_area_template(dir + "/bench.pxw", "sleep " + std::to_string(seconds + 120), "x")) return 1;
   const pid_t padix = spawn({std::string(PADIX_BIN_DIR) + "/padix", dir + "/bench.pxw"},
-                            {"XDG_CONFIG_HOME=" + dir + "/config", "XDG_RUNTIME_DIR=" + dir + "/runtime",
-                             "PADIX_DUMP_CAPTIONS=" + captions, "LC_ALL=C.UTF-8", "SDL_AUDIODRIVER=dummy"});
+                            padix_environment(dir, {"PADIX_DUMP_CAPTIONS=" + captions}));
   if (!wait_until([&] { return read_file(captions).find("Tauvirt\tsquare\t") != std::string::npos; })) {
     std::fprintf(stderr, "the on-screen tablet did not show\n");
     stop(padix);

@@ -86,8 +86,9 @@ void BM_ComposePage(benchmark::State& state) {
       a.look.picture = "p.png";
       t.areas.push_back(a);
     }
+  const PathResolver paths;
   for (auto _ : state) {
-    const QImage img = app::compose_sheet(t, 1, QSize(1000, 1000));
+    const QImage img = app::compose_sheet(paths, t, 1, QSize(1000, 1000));
     benchmark::DoNotOptimize(img.constBits());
   }
   fs::remove_all(folder);

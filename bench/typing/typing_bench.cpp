@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/typing_damage.h"
 #include "common/text.h"
 #include "platform/x11/x11_keys_windows.h"
 #include "x11/support/x11_harness.h"
@@ -23,27 +24,13 @@ namespace {
 using namespace std::chrono_literals;
 namespace xt = padix::x11test;
 using Clock = std::chrono::steady_clock;
+using padix::bench::compare;
+using padix::bench::Damage;
 
 std::string bench_text() {
   std::string s = "àèéíïòóúüçÀÈÉÍÏÒÓÚÜÇñÑl·l¿¡ªº€«»";
   for (char c = 0x20; c < 0x7f; ++c) s += c;
   return s;
-}
-
-// Characters of the expected text missing from what arrived (in order), and characters that
-// arrived but were not expected there: from the longest common subsequence.
-struct Damage {
-  std::size_t lost = 0, wrong = 0;
-};
-Damage compare(const std::u32string& want, const std::u32string& got) {
-  std::vector<std::size_t> prev(got.size() + 1, 0), cur(got.size() + 1, 0);
-  for (char32_t w : want) {
-    for (std::size_t j = 1; j <= got.size(); ++j)
-      cur[j] = w == got[j - 1] ? prev[j - 1] + 1 : std::max(prev[j], cur[j - 1]);
-    std::swap(prev, cur);
-  }
-  const std::size_t common = prev[got.size()];
-  return {want.size() - common, got.size() - common};
 }
 
 struct Result {

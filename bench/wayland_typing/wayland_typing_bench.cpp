@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/typing_damage.h"
 #include "common/text.h"
 #include "platform/wayland/wayland_connection.h"
 #include "platform/wayland/wayland_keys_windows.h"
@@ -28,6 +29,8 @@ using namespace std::chrono_literals;
 namespace wt = padix::waylandtest;
 namespace xt = padix::x11test;
 using Clock = std::chrono::steady_clock;
+using padix::bench::compare;
+using padix::bench::Damage;
 using padix::platform::KeyStroke;
 
 std::u32string bench_text(std::size_t n) {
@@ -37,21 +40,6 @@ std::u32string bench_text(std::size_t n) {
   while (s.size() < n) s += base;
   s.resize(n);
   return s;
-}
-
-// Characters missing from what arrived, and characters in their place or out of order.
-struct Damage {
-  std::size_t lost = 0, wrong = 0;
-};
-Damage compare(const std::u32string& want, const std::u32string& got) {
-  std::vector<std::size_t> prev(got.size() + 1, 0), cur(got.size() + 1, 0);
-  for (char32_t w : want) {
-    for (std::size_t j = 1; j <= got.size(); ++j)
-      cur[j] = w == got[j - 1] ? prev[j - 1] + 1 : std::max(prev[j], cur[j - 1]);
-    std::swap(prev, cur);
-  }
-  const std::size_t common = prev[got.size()];
-  return {want.size() - common, got.size() - common};
 }
 
 // Waits until `bytes` arrived or nothing more arrives for 2 s; seconds from start to the last.

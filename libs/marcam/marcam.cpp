@@ -9,6 +9,7 @@
 
 #include "files/profile_files.h"
 #include "calibrated_zone.h"
+#include "common/swallowed.h"
 #include "marker_finder.h"
 #include "platform/opencv/camera_source.h"
 #include "tracker/ajustos_webcam.h"
@@ -110,6 +111,7 @@ int16_t TNCInicialitza(int32_t) {
     }, kIntervalCerca);
     return ok ? 1 : 0;
   } catch (...) {
+    padix::report_swallowed("starting the marker tracker");
     r.fil.atura();
     return 0;
   }

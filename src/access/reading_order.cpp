@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "actions/area_label.h"
+#include "model/area_label.h"
 
 namespace padix::access {
 

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "actions/programs.h"
+#include "common/file_names.h"
 #include "common/numbers.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
-#include "platform/posix/paths.h"
 
 namespace padix {
 
@@ -26,12 +27,12 @@ int count_of(const std::string& text) {
   return v && *v > 0 ? *v : 0;
 }
 
-std::string file_name_of(const std::string& path) { return upper(platform::file_part(path)); }
+std::string file_name_of(const std::string& path) { return upper(file_part(path)); }
 
 }  // namespace
 
-std::string fitxer_macros(const std::string& padix_folder) {
-  return platform::path_resolver().resolve(platform::join_name(padix_folder, kMacrosFile));
+std::string fitxer_macros(const PathResolver& paths, const std::string& padix_folder) {
+  return paths.resolve(join_name(padix_folder, kMacrosFile));
 }
 
 std::string executable_de_classe(platform::Registry& registry, const std::string& class_name) {
@@ -83,7 +84,7 @@ ProgramTable llegeix_cataleg(Engine& e, const std::string& ini) {
     for (const std::string& path : candidates) {
       if (path.empty()) continue;
       if (entry.looked_for.empty()) entry.looked_for = path;
-      const std::string local = platform::path_resolver().resolve(path);
+      const std::string local = e.p.paths.resolve(path);
       std::error_code ec;
       if (!fs::is_regular_file(local, ec)) continue;
       cataleg += "|" + file_name_of(path) + "|" + path;
@@ -121,9 +122,9 @@ int programa_per_executable(const ProgramTable& table, const std::string& file_n
   return -1;
 }
 
-std::string cami_icona(const std::string& padix_folder, const std::string& icon) {
-  return platform::path_resolver().resolve(
-      platform::join_name(platform::join_name(padix_folder, "icones"), icon));
+std::string cami_icona(const PathResolver& paths, const std::string& padix_folder,
+                       const std::string& icon) {
+  return paths.resolve(join_name(join_name(padix_folder, "icones"), icon));
 }
 
 }  // namespace padix

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actions/engine.h"
+#include "common/path_resolver.h"
 #include "platform/platform.h"
 
 namespace padix {
@@ -41,7 +42,7 @@ struct MacroTable {
 };
 
 // The MACROS.INI of the Padix folder, as a local file name.
-std::string fitxer_macros(const std::string& padix_folder);
+std::string fitxer_macros(const PathResolver& paths, const std::string& padix_folder);
 
 // The executable the registry records for a registered class ("" when none).
 std::string executable_de_classe(platform::Registry& registry, const std::string& class_name);
@@ -60,6 +61,7 @@ MacroTable carrega_macros(platform::ProfileFiles& profiles, const std::string& m
 int programa_per_executable(const ProgramTable& table, const std::string& file_name);
 
 // The icon file of a macro: the Padix folder, "icones", the icon's name.
-std::string cami_icona(const std::string& padix_folder, const std::string& icon);
+std::string cami_icona(const PathResolver& paths, const std::string& padix_folder,
+                       const std::string& icon);
 
 }  // namespace padix

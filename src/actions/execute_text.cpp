@@ -9,10 +9,11 @@
 #include "actions/launch_wait.h"
 #include "actions/target_window.h"
 #include "common/failure.h"
+#include "common/file_names.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
 #include "i18n/failure_texts.h"
-#include "platform/posix/file_io.h"
-#include "platform/posix/paths.h"
+#include "platform/file_io.h"
 
 namespace padix {
 
@@ -102,35 +103,8 @@ std::string llegeix_fitxer(const std::string& path) {
 
 std::string fitxer_absolut(const Engine& e, const std::string& name) {
   const std::string full =
-      platform::is_absolute_name(name) ? name : platform::join_name(e.model.t.folder, name);
-  return platform::path_resolver().resolve(full);
-}
-
-std::vector<TextPiece> talla_text(std::string_view t) {
-  std::vector<TextPiece> out;
-  constexpr auto npos = std::string_view::npos;
-  for (;;) {
-    const std::size_t p = t.find("{|");
-    if (p == npos) break;
-    // The closing brace: every "{" met on the way needs one more "}".
-    std::size_t e = t.find('}', p + 1);
-    std::size_t q = p;
-    while (e != npos) {
-      const std::size_t open = t.find('{', q + 1);
-      if (open == npos || open > e) break;
-      q = open;
-      e = t.find('}', e + 1);
-    }
-    if (p > 0) out.push_back({TextPiece::Kind::Keys, std::string(t.substr(0, p))});
-    if (e == npos) {
-      out.push_back({TextPiece::Kind::Command, std::string(t.substr(p))});
-      return out;
-    }
-    out.push_back({TextPiece::Kind::Command, std::string(t.substr(p, e - p))});
-    t.remove_prefix(e + 1);
-  }
-  if (!t.empty()) out.push_back({TextPiece::Kind::Tail, std::string(t)});
-  return out;
+      is_absolute_name(name) ? name : join_name(e.model.t.folder, name);
+  return e.p.paths.resolve(full);
 }
 
 namespace {
@@ -238,7 +212,7 @@ void activa_area(Engine& e) {
     const i16 k = m.area_at(e.state.punt_pendent_x, e.state.punt_pendent_y);
     if (k == 0) return;
     const AreaRecord a = m.t.area(k);
-    const bool runs = e.state.dispositiu_present != -1 || k != e.state.darrera_area || a.repeat != 0;
+    const bool runs = !e.state.dispositiu_present || k != e.state.darrera_area || a.repeat;
     if (!runs) return;
     e.state.darrera_area = k;
     if (e.waiting > 0) {

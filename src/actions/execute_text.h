@@ -7,19 +7,9 @@
 
 #include "actions/engine.h"
 #include "common/failure.h"
+#include "model/text_pieces.h"
 
 namespace padix {
-
-// One piece of an area text. Command texts keep their "{|" and lose their closing brace.
-struct TextPiece {
-  enum class Kind { Keys, Command, Tail };  // Tail: the key run after the last command
-  Kind kind;
-  std::string text;
-  friend bool operator==(const TextPiece&, const TextPiece&) = default;
-};
-
-// Cuts an area text as executa_text runs it; empty key runs are left out.
-std::vector<TextPiece> talla_text(std::string_view text);
 
 // Runs the area under e.state.punt_pendent_{x,y}, if the repeat rule lets it. Never throws:
 // what fails is shown in the "Padix" code box.

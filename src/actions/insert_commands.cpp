@@ -19,7 +19,7 @@ platform::FileDialogRequest peticio_ordre(int entry, const std::string& current_
       r.initial_name = "";
       break;
     case 1:
-      r.title = missatge(40);
+      r.title = missatge(Msg::SoundFiles);
       r.filter = tradueix("Fitxers de so (*.WAV)") + "|*.WAV|" + tradueix("Fitxers de música (*.MID)") +
                  "|*.MID";
       break;
@@ -38,7 +38,7 @@ platform::FileDialogRequest peticio_ordre(int entry, const std::string& current_
   return r;
 }
 
-std::optional<std::string> text_ordre(int entry, const std::optional<std::string>& chosen,
+std::optional<std::string> text_ordre(const PathResolver& paths, int entry, const std::optional<std::string>& chosen,
                                       const std::string& template_folder) {
   if (entry < 0 || entry >= static_cast<int>(kMenuOrdres.size())) return std::nullopt;
   const OrdreMenu& m = kMenuOrdres[static_cast<std::size_t>(entry)];
@@ -46,7 +46,7 @@ std::optional<std::string> text_ordre(int entry, const std::optional<std::string
   if (!chosen) return std::nullopt;
   const std::string name = upper(*chosen);
   if (name.empty() || name[0] == '*' || utf8_length(name) < 5) return std::nullopt;
-  return std::string(m.before) + upper(relatiu_a_plantilla(template_folder, name)) + std::string(m.after);
+  return std::string(m.before) + upper(relatiu_a_plantilla(paths, template_folder, name)) + std::string(m.after);
 }
 
 }  // namespace padix

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/path_resolver.h"
 #include "platform/dialogs.h"
 
 namespace padix {
@@ -41,7 +42,7 @@ platform::FileDialogRequest peticio_ordre(int entry, const std::string& current_
 // The text entry `entry` inserts. For a command with a file: nullopt when the choice was
 // cancelled or the name (upper case) is empty, starts with "*" or is shorter than 5
 // characters; otherwise the upper-cased name made relative to the template folder.
-std::optional<std::string> text_ordre(int entry, const std::optional<std::string>& chosen,
+std::optional<std::string> text_ordre(const PathResolver& paths, int entry, const std::optional<std::string>& chosen,
                                       const std::string& template_folder);
 
 // The insertion buttons: modifiers, a pause and a page change.

@@ -43,7 +43,7 @@ void inicia_llancament(Engine& e, const std::string& command_line,
   const std::string c = trim(programa_del_cataleg(e.state.cataleg_programes, command_line));
   const char* path_env = std::getenv("PATH");
   const CommandLine cl =
-      programa_a_iniciar(c, path_env ? path_env : "/usr/local/bin:/usr/bin:/bin", extra_args);
+      programa_a_iniciar(e.p.paths, c, path_env ? path_env : "/usr/local/bin:/usr/bin:/bin", extra_args);
   if (cl.program.empty()) throw Failure(fail::file_not_found, fail::What::program_missing, c);
   if (!e.p.processes.start(cl.program, cl.args, platform::ShowState::Normal))
     throw Failure(fail::file_not_found, fail::What::program_missing, cl.program);

@@ -11,9 +11,10 @@
 #include "actions/launch_wait.h"
 #include "actions/target_window.h"
 #include "common/failure.h"
+#include "common/file_names.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
 #include "i18n/messages.h"
-#include "platform/posix/paths.h"
 
 namespace padix {
 
@@ -36,7 +37,7 @@ std::size_t end_of_exe(const std::string& s) {
 }
 
 bool names_a_path(const std::string& name) {
-  return name.find_first_of("\\/") != std::string::npos || platform::is_absolute_name(name);
+  return name.find_first_of("\\/") != std::string::npos || is_absolute_name(name);
 }
 
 // Windows argument rules: blanks separate outside quotes; 2n backslashes before a quote give n
@@ -142,7 +143,7 @@ std::pair<std::string, std::string> program_and_rest(const std::string& s) {
 // A program's name without its folder and without a final ".EXE", so that "C:\X\GEDIT.EXE",
 // "gedit" and "/usr/bin/gedit" all give "gedit" (compared without regard to case).
 std::string program_stem(const std::string& program) {
-  std::string name = platform::file_part(program);
+  std::string name = file_part(program);
   if (name.size() > 4 && equals_ignore_case(name.substr(name.size() - 4), ".EXE"))
     name.resize(name.size() - 4);
   return name;
@@ -180,7 +181,8 @@ std::string programa_del_cataleg(const std::string& cataleg, const std::string& 
   return c;
 }
 
-CommandLine programa_a_iniciar(const std::string& command_line, const std::string& path_env,
+CommandLine programa_a_iniciar(const PathResolver& paths, const std::string& command_line,
+                               const std::string& path_env,
                                const std::vector<std::string>& extra_args) {
   CommandLine cl = parteix_linia_ordres(command_line);
   if (cl.program.empty()) return cl;
@@ -191,17 +193,17 @@ CommandLine programa_a_iniciar(const std::string& command_line, const std::strin
     const bool windows_name =
         (arg.size() >= 2 && arg[1] == ':') || arg.find('\\') != std::string::npos;
     if (!windows_name) continue;
-    const std::string local = platform::path_resolver().resolve(arg);
+    const std::string local = paths.resolve(arg);
     std::error_code ec;
     if (fs::exists(local, ec)) arg = local;
   }
   if (names_a_path(cl.program)) {
-    cl.program = platform::path_resolver().resolve(cl.program);
+    cl.program = paths.resolve(cl.program);
     return cl;
   }
   if (executable_on_path(cl.program, path_env)) return cl;
   // As on Windows, a program beside the template (the current folder) is found too.
-  const std::string here = platform::path_resolver().resolve(cl.program);
+  const std::string here = paths.resolve(cl.program);
   std::error_code ec;
   if (fs::is_regular_file(here, ec) && ::access(here.c_str(), X_OK) == 0) {
     cl.program = (fs::current_path(ec) / here).string();
@@ -221,9 +223,9 @@ platform::WindowId obre_document(Engine& e, const std::string& file, i16 /*show*
   std::string f = file;
   const std::string up = upper(f);
   if (up.find(".EXE") == std::string::npos && f.find(':') == std::string::npos &&
-      up.find(".COM") == std::string::npos && !platform::is_absolute_name(f))
-    f = platform::join_name(e.program_folder, f);
-  if (names_a_path(f)) f = platform::path_resolver().resolve(f);
+      up.find(".COM") == std::string::npos && !is_absolute_name(f))
+    f = join_name(e.program_folder, f);
+  if (names_a_path(f)) f = e.p.paths.resolve(f);
   e.p.processes.open_document(f);
 
   // The window stays alive during this second.
@@ -249,14 +251,14 @@ bool veure_fitxer(platform::Platform& p, const std::string& folder, const std::s
   const auto file = fitxer_per_veure(clip_file);
   bool ok = false;
   if (file) {
-    const std::string full = platform::is_absolute_name(*file) ? *file
-                                                                : platform::join_name(folder, *file);
-    const std::string local = platform::path_resolver().resolve(full);
+    const std::string full = is_absolute_name(*file) ? *file
+                                                                : join_name(folder, *file);
+    const std::string local = p.paths.resolve(full);
     std::error_code ec;
     ok = fs::exists(local, ec) && p.processes.open_document(local);
   }
   if (!ok)
-    p.dialogs.message_box(missatge(110), "Padix", platform::MessageButtons::Ok,
+    p.dialogs.message_box(missatge(Msg::PictureNotOpened), "Padix", platform::MessageButtons::Ok,
                           platform::MessageIcon::Error);
   return ok;
 }

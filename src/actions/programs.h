@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actions/engine.h"
+#include "common/path_resolver.h"
 #include "common/numbers.h"
 #include "platform/keys_windows.h"
 
@@ -37,8 +38,10 @@ std::string programa_del_cataleg(const std::string& cataleg, const std::string& 
 // starts xterm); any other bare name found nowhere is tried in lower case. An argument written as
 // a Windows file name (drive letter or backslash) that names an existing file is passed as the
 // local name of that file. `path_env` is the PATH to search. `extra_args` follow the line's own
-// arguments, each as one argument whatever it holds (blanks, quotes).
-CommandLine programa_a_iniciar(const std::string& command_line, const std::string& path_env,
+// arguments, each as one argument whatever it holds (blanks, quotes). `paths` maps the Windows
+// names onto this machine's files.
+CommandLine programa_a_iniciar(const PathResolver& paths, const std::string& command_line,
+                               const std::string& path_env,
                                const std::vector<std::string>& extra_args = {});
 
 // Opens a document (or program) with the desktop's default application and returns the new

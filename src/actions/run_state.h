@@ -21,7 +21,7 @@ struct PendingLaunch {
 };
 
 struct RunState {
-  i16 dispositiu_present = 0;  // -1 when a physical input device is open
+  bool dispositiu_present = false;  // a physical input device is open
   i16 punt_pendent_x = 0;      // the press point handed to activa_area
   i16 punt_pendent_y = 0;
   i16 darrera_area = 0;        // last area executed, cleared after a release
@@ -29,7 +29,7 @@ struct RunState {
   std::string finestres_llancades;  // "HEX " entries, newest first
   std::string memoria;              // the memory register
   std::string cataleg_programes = "|";
-  i16 veu_activa = 0;               // -1 when the speech engine was found
+  bool veu_activa = false;          // the speech engine was found
   std::string midi_actual;
   // Launches waiting for their window, oldest first; each is settled in this order.
   std::deque<PendingLaunch> llancaments_pendents;

@@ -5,7 +5,6 @@
 #include "common/text.h"
 #include "files/template_paths.h"
 #include "i18n/messages.h"
-#include "platform/posix/paths.h"
 
 namespace padix {
 
@@ -25,7 +24,7 @@ DadesInicials omple_dades(const Template& t) {
   d.descripcio = t.description;
   d.documentacio = t.docFile;
   d.caratula = t.coverPicture;
-  d.caratula_auto = t.coverAuto != 0;
+  d.caratula_auto = t.coverAuto;
   d.programa = t.startProgram;
   d.opcio = item_or_none(t.startFileKind, 2);
   d.fitxer_inicial = t.startFile;
@@ -46,13 +45,13 @@ std::optional<std::string> comprova_dades(const DadesInicials& d) {
 }
 
 void desa_dades(const DadesInicials& d, Template& t) {
-  t.modified = -1;
+  t.modified = true;
   t.description = d.descripcio;
   t.docFile = d.documentacio;
   t.startProgram = d.programa;
   t.startKeys = d.tecles;
   t.coverPicture = d.caratula;
-  t.coverAuto = d.caratula_auto ? 1 : 0;
+  t.coverAuto = d.caratula_auto;
   if (d.opcio == 0 || d.opcio == 1) t.startFileKind = static_cast<i16>(d.opcio);
   t.startFile = d.fitxer_inicial;
   t.appWindowTitle = d.aplicacio;
@@ -63,7 +62,7 @@ void desa_dades(const DadesInicials& d, Template& t) {
 }
 
 void aplica_veu(Engine& e) {
-  if (e.state.veu_activa == 0) return;
+  if (!e.state.veu_activa) return;
   const Template& t = e.tpl();
   e.p.speech.set_speaker(t.voiceSpeaker);
   e.p.speech.set_language(t.voiceLanguage == 0 ? 99 : t.voiceLanguage == 1 ? 101 : 0);

@@ -14,7 +14,7 @@ using nlohmann::json;
 json to_json(const AreaRecord& a) {
   return {{"x0", a.x0},       {"y0", a.y0},     {"x1", a.x1},       {"y1", a.y1},
           {"clipKind", a.clipKind}, {"clipFile", a.clipFile}, {"text", a.text},
-          {"repeat", a.repeat}, {"auxPath", a.auxPath}};
+          {"repeat", a.repeat ? 1 : 0}, {"auxPath", a.auxPath}};
 }
 
 i16 coord(const json& j, const char* key) {
@@ -59,7 +59,7 @@ std::vector<AreaRecord> arees_copiades() {
     a.clipKind = coord(j, "clipKind") == 1 ? 1 : 0;
     a.clipFile = text(j, "clipFile");
     a.text = text(j, "text");
-    a.repeat = coord(j, "repeat") != 0 ? 1 : 0;
+    a.repeat = coord(j, "repeat") != 0;
     a.auxPath = text(j, "auxPath");
     a.clamp_corners();
     out.push_back(std::move(a));

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "actions/area_label.h"
+#include "model/area_label.h"
 #include "dialogs/area_look_dialog.h"
 #include "files/template_paths.h"
 #include "i18n/sheet_texts.h"
@@ -61,13 +61,13 @@ void AreaLookEdit::edita() {
     QGuiApplication::restoreOverrideCursor();
     index_read_ = true;
   }
-  dialogs::AreaLookDialog d(window_, t.area(k).look, area_label(t.area(k).text), t.folder, &index_);
+  dialogs::AreaLookDialog d(window_, t.area(k).look, area_label(t.area(k).text), t.folder, e_.p.paths, &index_);
   if (d.exec() != QDialog::Accepted) return;
   const AreaLook look = d.look();
   if (look == t.area(k).look) return;
   copia_seguretat(files_, 1);
   t.area(k).look = look;
-  t.modified = -1;
+  t.modified = true;
   e_.model.redibuixa();
 }
 
@@ -85,7 +85,7 @@ void AreaLookEdit::imatge_pagina() {
     if (answer == platform::MessageResult::No) {
       copia_seguretat(files_, 1);
       t.pagePictures[page - 1].clear();
-      t.modified = -1;
+      t.modified = true;
       e_.model.redibuixa();
       return;
     }
@@ -101,7 +101,7 @@ void AreaLookEdit::imatge_pagina() {
   copia_seguretat(files_, 1);
   if (t.pagePictures.size() < page) t.pagePictures.resize(page);
   t.pagePictures[page - 1] = relativitza(t.folder, *chosen);
-  t.modified = -1;
+  t.modified = true;
   e_.model.redibuixa();
 }
 

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "actions/area_label.h"
+#include "model/area_label.h"
 #include "i18n/messages.h"
 
 namespace padix::app {
@@ -54,7 +54,7 @@ void AreaView::show_area_fields(const AreaEditorFields& f) {
   w_.text->setPlainText(q(f.text));
   w_.clip_file->setText(q(f.clipFile));
   if (f.has_area) (f.clipKind == 1 ? w_.clip_picture : w_.clip_text)->setChecked(true);
-  w_.repeat->setChecked(f.repeat != 0);
+  w_.repeat->setChecked(f.repeat);
   w_.area_counter->setText(counter(f.areaCounter));
   w_.page_counter->setText(counter(f.pageCounter));
   filling_ = false;

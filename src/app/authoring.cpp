@@ -30,13 +30,13 @@
 #include "actions/insert_commands.h"
 #include "actions/template_properties.h"
 #include "app/sheet_print.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
 #include "dialogs/media_picker.h"
 #include "dialogs/properties_dialog.h"
 #include "files/file_texts.h"
 #include "files/media_files.h"
 #include "files/template_paths.h"
-#include "platform/posix/paths.h"
 #include "platform/previewlib/preview_library.h"
 #include "files/overlay_sheet.h"
 #include "i18n/catalogue_texts.h"
@@ -91,8 +91,9 @@ QString with_key(const QString& caption, QSet<QChar>& used) {
 
 class BusyPointer : public SheetWindow {
  public:
+  explicit BusyPointer(const PathResolver& paths) : paths_(paths) {}
   std::optional<std::string> composed_bmp(const Template& t, i16 page, int pixels) override {
-    return lamina_composta_bmp(t, page, pixels);
+    return lamina_composta_bmp(paths_, t, page, pixels);
   }
   void set_busy(bool busy) override {
     if (busy) {
@@ -105,6 +106,7 @@ class BusyPointer : public SheetWindow {
   }
 
  private:
+  const PathResolver& paths_;
   int depth_ = 0;
 };
 
@@ -116,7 +118,7 @@ Authoring::Authoring(QWidget* window, Engine& e, FileContext& files, const Progr
       padix_(std::move(padix_folder)) {
   picker = [this](const std::string& start, const std::string& title) -> std::optional<std::string> {
     dialogs::MediaPickerSetup setup{start, e_.tpl().folder, padix_, title};
-    dialogs::MediaPicker m(window_, setup, e_.p.pictures, preview());
+    dialogs::MediaPicker m(window_, setup, e_.p.paths, e_.p.pictures, preview());
     m.exec();
     return m.fitxer_triat();
   };
@@ -153,7 +155,7 @@ void Authoring::attach_file_menu(QMenu* file_menu) {
 }
 
 void Authoring::desa_lamina(bool mini) {
-  BusyPointer pointer;
+  BusyPointer pointer(e_.p.paths);
   padix::desa_lamina(files_, pointer, mini);
 }
 
@@ -189,7 +191,7 @@ void Authoring::imprimeix() {
   if (pages.empty()) return;
 
   QImage cover;
-  const std::string file = fitxer_caratula(t);
+  const std::string file = fitxer_caratula(e_.p.paths, t);
   if (!file.empty()) {
     const auto pic = e_.p.pictures.load(file);
     if (const auto* qp = dynamic_cast<const platform::QtPicture*>(pic.get())) cover = qp->image();
@@ -202,7 +204,7 @@ void Authoring::imprimeix() {
           "Padix", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
   }
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = imprimeix_lamines(printer, t, cover, pages, superficie ? superficie() : TabletSurface{});
+  const bool ok = imprimeix_lamines(e_.p.paths, printer, t, cover, pages, superficie ? superficie() : TabletSurface{});
   QGuiApplication::restoreOverrideCursor();
   if (!ok)
     e_.p.dialogs.message_box(language_is_spanish() ? "No se ha podido imprimir la lámina."
@@ -218,7 +220,7 @@ platform::SoundPreview* Authoring::preview() {
 std::string Authoring::carpeta_actual() const {
   std::error_code ec;
   const std::string cwd = std::filesystem::current_path(ec).string();
-  return ec ? platform::path_resolver().resolve(e_.tpl().folder) : cwd;
+  return ec ? e_.p.paths.resolve(e_.tpl().folder) : cwd;
 }
 
 void Authoring::attach_programming_menu(QMenu* prog) {
@@ -336,7 +338,7 @@ void Authoring::posa_macros(int program, const MacroTable& macros) {
 
 void Authoring::tria_programa(int program) {
   if (program < 0 || program >= static_cast<int>(programs_.programs.size())) return;
-  posa_macros(program, carrega_macros(e_.p.profiles, fitxer_macros(padix_),
+  posa_macros(program, carrega_macros(e_.p.profiles, fitxer_macros(e_.p.paths, padix_),
                                       programs_.programs[static_cast<std::size_t>(program)].section));
 }
 
@@ -372,10 +374,10 @@ void Authoring::ordre(int entry_index) {
   std::optional<std::string> chosen;
   if (m.tria == OrdreMenu::Tria::Fitxer)
     chosen = e_.p.dialogs.open_file(
-        peticio_ordre(entry_index, carpeta_actual(), platform::path_resolver().resolve(folder)));
+        peticio_ordre(entry_index, carpeta_actual(), e_.p.paths.resolve(folder)));
   else if (m.tria == OrdreMenu::Tria::Dibuix)
-    chosen = picker(carpeta_actual(), missatge(0));
-  if (const auto text = text_ordre(entry_index, chosen, folder)) insereix(*text);
+    chosen = picker(carpeta_actual(), missatge(Msg::PasteDrawing));
+  if (const auto text = text_ordre(e_.p.paths, entry_index, chosen, folder)) insereix(*text);
 }
 
 void Authoring::attach_area_editor(QPlainTextEdit* text, QLineEdit* clip_file, QRadioButton* clip_picture,
@@ -395,7 +397,7 @@ void Authoring::busca_clip() {
   const std::string& folder = e_.tpl().folder;
   std::optional<std::string> chosen;
   if (clip_picture_ && clip_picture_->isChecked()) {
-    chosen = picker(carpeta_actual(), missatge(0));
+    chosen = picker(carpeta_actual(), missatge(Msg::PasteDrawing));
   } else {
     platform::FileDialogRequest r;
     r.title = padix::tradueix("Carregar Fitxers de text a la carpeta");
@@ -404,7 +406,7 @@ void Authoring::busca_clip() {
     chosen = e_.p.dialogs.open_file(r);
   }
   if (!chosen) return;
-  clip_file_->setText(q(relatiu_a_plantilla(folder, *chosen)));
+  clip_file_->setText(q(relatiu_a_plantilla(e_.p.paths, folder, *chosen)));
   // Stored through the box's own edit handler, as typing would.
   emit clip_file_->textEdited(clip_file_->text());
 }
@@ -436,7 +438,7 @@ QWidget* Authoring::insertion_buttons(QWidget* parent) {
 }
 
 bool Authoring::dades_inicials() {
-  dialogs::PropertiesDialog dialog(window_, e_, programs_, fitxer_macros(padix_));
+  dialogs::PropertiesDialog dialog(window_, e_, programs_, fitxer_macros(e_.p.paths, padix_));
   dialog.sound_preview = preview();
   dialog.picker = picker;
   dialog.on_program = [this](int program, const MacroTable& macros) { posa_macros(program, macros); };
@@ -450,15 +452,15 @@ bool Authoring::dades_inicials() {
   Template& t = e_.tpl();
   std::shared_ptr<const platform::Picture> picture;
   if (!t.coverPicture.empty()) {
-    const std::string local = fitxer_local(t.folder, t.coverPicture);
+    const std::string local = fitxer_local(e_.p.paths, t.folder, t.coverPicture);
     std::error_code ec;
     if (!std::filesystem::exists(local, ec)) {
-      e_.p.dialogs.message_box(missatge(15) + t.coverPicture, "Padix", platform::MessageButtons::Ok,
+      e_.p.dialogs.message_box(missatge(Msg::FileNotFound) + t.coverPicture, "Padix", platform::MessageButtons::Ok,
                                platform::MessageIcon::Warning);
     } else {
       picture = e_.p.pictures.load(local);
       if (!picture)
-        e_.p.dialogs.message_box(missatge(3) + t.coverPicture + " 481 " + descripcio_error(481), "Padix",
+        e_.p.dialogs.message_box(missatge(Msg::ReadError) + t.coverPicture + " 481 " + descripcio_error(481), "Padix",
                                  platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
   }

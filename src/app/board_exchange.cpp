@@ -4,12 +4,13 @@
 #include <QMenu>
 #include <filesystem>
 
+#include "common/file_names.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
 #include "files/obf/obf_export.h"
 #include "files/obf/obf_import.h"
 #include "i18n/sheet_texts.h"
-#include "platform/posix/file_io.h"
-#include "platform/posix/paths.h"
+#include "platform/file_io.h"
 
 namespace padix::app {
 
@@ -51,13 +52,13 @@ void BoardExchange::importa() {
   platform::FileDialogRequest req;
   req.title = text_full("Importar un tauler", "Importar un tablero");
   req.filter = text_full("Taulers (*.obf *.obz)|*.obf;*.obz", "Tableros (*.obf *.obz)|*.obf;*.obz");
-  req.initial_folder = platform::path_resolver().resolve(files_.model.t.folder);
+  req.initial_folder = files_.p.paths.resolve(files_.model.t.folder);
   const auto board = files_.p.dialogs.open_file(req);
   if (!board || board->empty()) return;
   platform::FileDialogRequest save;
   save.title = text_full("Desar la plantilla del tauler", "Guardar la plantilla del tablero");
   save.filter = text_full("Teclat pantalla Windows (*.pxw)|*.pxw", "Teclado pantalla Windows (*.pxw)|*.pxw");
-  save.initial_folder = platform::folder_part(*board);
+  save.initial_folder = folder_part(*board);
   save.initial_name = std::filesystem::path(*board).replace_extension(".pxw").string();
   auto out = files_.p.dialogs.save_file(save);
   if (!out || out->empty()) return;
@@ -82,13 +83,13 @@ void BoardExchange::exporta() {
   platform::FileDialogRequest req;
   req.title = text_full("Exportar el tauler", "Exportar el tablero");
   req.filter = text_full("Conjunt de taulers (*.obz)|*.obz", "Conjunto de tableros (*.obz)|*.obz");
-  req.initial_folder = platform::path_resolver().resolve(t.folder);
+  req.initial_folder = files_.p.paths.resolve(t.folder);
   if (t.fileName != kUntitled)
-    req.initial_name = std::filesystem::path(platform::path_resolver().resolve(t.fileName)).replace_extension(".obz").string();
+    req.initial_name = std::filesystem::path(files_.p.paths.resolve(t.fileName)).replace_extension(".obz").string();
   auto out = files_.p.dialogs.save_file(req);
   if (!out || out->empty()) return;
   if (std::filesystem::path(*out).extension().empty()) *out += ".obz";
-  const auto set = obf::exporta_obz(t);
+  const auto set = obf::exporta_obz(files_.p.paths, t);
   int err = set ? platform::replace_file_contents(*out, set->bytes) : -1;
   if (err != 0) {
     say(files_, text_full("No s'ha pogut exportar el tauler a ", "No se ha podido exportar el tablero a ") + *out +

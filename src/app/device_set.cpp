@@ -13,16 +13,13 @@ EquipDispositius::EquipDispositius(platform::Platform& p)
     : p_(p), nova_(p.serial, p.clock, p.dialogs, p.beep), ball_(p.joystick) {}
 
 void EquipDispositius::registra(run::Dispositius& d) {
-  d.registra("ZETA", std::make_unique<devices::DriverZeta>(tauleta_));
-  d.registra("GENIUS", std::make_unique<devices::DriverGenius>(genius_));
-  d.registra("NOVA", std::make_unique<devices::DriverNova>(
-                         nova_, [this](int code) { return cami_port(code); }));
+  d.registra(run::Entrada::Tactil, std::make_unique<devices::DriverZeta>(tauleta_));
+  d.registra(run::Entrada::Grafica, std::make_unique<devices::DriverGenius>(genius_));
+  d.registra(run::Entrada::Serie, std::make_unique<devices::DriverNova>(
+                                      nova_, [this](int code) { return cami_port(code); }));
   auto pad = std::make_unique<devices::DriverBall>(ball_);
-  auto trustmaster = std::make_unique<devices::DriverBall>(ball_);
-  pads_[0] = pad.get();
-  pads_[1] = trustmaster.get();
-  d.registra("DANCEPAD", std::move(pad));
-  d.registra("TRUSTMASTER", std::move(trustmaster));
+  pad_ = pad.get();
+  d.registra(run::Entrada::Joystick, std::move(pad));
 }
 
 void EquipDispositius::prepara(const std::string& ini_path) {
@@ -31,8 +28,7 @@ void EquipDispositius::prepara(const std::string& ini_path) {
   // Which of several joysticks is the dance pad (1-based); 0 or none: the first that answers.
   const int joystick = static_cast<int>(
       leading_number(p_.profiles.read_string(ini_path, "Padix", "Joystick", "0", 16)));
-  for (devices::DriverBall* pad : pads_)
-    if (pad) pad->triat = joystick >= 1 && joystick <= devices::BallJoystick::kIds ? joystick : 0;
+  if (pad_) pad_->triat = joystick >= 1 && joystick <= devices::BallJoystick::kIds ? joystick : 0;
   // The touch device to use, by name or node path: the tablet library reads it from here.
   const std::string chosen = trim(p_.profiles.read_string(ini_path, "Padix", "Dispositiu", "", 260));
   if (chosen.empty())
@@ -47,10 +43,12 @@ std::string EquipDispositius::cami_port(int port_code) const {
   return ini_.empty() ? std::string() : devices::cami_port_serie(p_.profiles, ini_, port_code);
 }
 
-std::string EquipDispositius::motiu_no_trobat(const std::string& model) {
-  if (model == "NOVA") return nova_.motiu;
-  if (model != "ZETA" && model != "GENIUS") return {};
-  const std::string node = access_.blocked_tablet(model == "GENIUS");
+std::string EquipDispositius::motiu_no_trobat(const run::DriverModel* model) {
+  if (!model) return {};
+  const run::Entrada kind = model->entrada();
+  if (kind == run::Entrada::Serie) return nova_.motiu;
+  if (kind != run::Entrada::Tactil && kind != run::Entrada::Grafica) return {};
+  const std::string node = access_.blocked_tablet(kind == run::Entrada::Grafica);
   if (node.empty()) return {};
   return language_is_spanish()
              ? "No se puede leer " + node +

@@ -1,6 +1,6 @@
 #pragma once
 // The real input devices of the program: the two tablet libraries, the serial tablet and the
-// dance pad, with their drivers registered by model keyword.
+// dance pad, their hardware access registered for every model of their kind.
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,7 +25,7 @@ class EquipDispositius {
   void prepara(const std::string& ini_path);
   // Why a tablet of the model was not found although one is plugged in (no right to read
   // it), as a sentence for the user; empty when there is nothing to add.
-  std::string motiu_no_trobat(const std::string& model);
+  std::string motiu_no_trobat(const run::DriverModel* model);
 
   std::string cami_port(int port_code) const;
   platform::TabletLibrary& tauleta() { return tauleta_; }
@@ -40,7 +40,7 @@ class EquipDispositius {
   platform::SysfsInputAccess access_;
   devices::TauletaNova nova_;
   devices::BallJoystick ball_;
-  devices::DriverBall* pads_[2] = {nullptr, nullptr};  // owned by the run loop's drivers
+  devices::DriverBall* pad_ = nullptr;  // owned by the run loop's devices
 };
 
 }  // namespace padix::app

@@ -87,7 +87,9 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(app::kIdAplicacio);
   app::aplica_estil(qapp);
 
-  app::QtDialogs dialogs;
+  // Where a template's Windows names are here: the drives of PADIX.INI, loaded by the window.
+  PathResolver paths;
+  app::QtDialogs dialogs(paths);
   dialogs.set_spanish([] { return language_is_spanish(); });
 
   // Before anything is read: a second copy in this desktop session hands its template (or just
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
     encarrec.args = QApplication::arguments().mid(1);
     if (app::lliura_a_la_copia_en_marxa(QString::fromStdString(run::socol_instancia()), encarrec))
       return 0;
-    dialogs.message_box(missatge(108), "Padix", platform::MessageButtons::Ok,
+    dialogs.message_box(missatge(Msg::AlreadyRunning), "Padix", platform::MessageButtons::Ok,
                         platform::MessageIcon::Warning);
     return 0;
   }
@@ -156,7 +158,8 @@ int main(int argc, char** argv) {
   app::NoticeDialogs quiet_dialogs(dialogs, notices);
   platform::Platform services{*keys,    *pointer, clipboard,     pictures, processes,
                               sound,    speech,   joystick,      serial,   capture,
-                              profiles, registry, quiet_dialogs, clock,    beep};
+                              profiles, registry, quiet_dialogs, clock,    beep,
+                              paths};
   TemplateModel model(beep);
   Engine engine(services, model);
   run::Dispositius devices;
@@ -166,12 +169,12 @@ int main(int argc, char** argv) {
   tracker::Calibratge calibratge(profiles, quiet_dialogs, ini);
   // The inversion boxes mirror the calibration window's pictures at once.
   capture.mirall([&calibratge] {
-    return std::pair{calibratge.web_inv_h == 1, calibratge.web_inv_v == 1};
+    return std::pair{calibratge.web_inv_h, calibratge.web_inv_v};
   });
   auto marcam = std::make_unique<tracker::DispositiuMarcam>(marcam_library, calibratge);
   tracker::qt::ServeisMarcam serveis_marcam{marcam_library, calibratge, capture, *marcam,
                                             folders.padix + "/tmp.bmp", exe};
-  devices.registra("MARCAM", std::move(marcam));
+  devices.registra(run::Entrada::Camera, std::move(marcam));
 
   app::MainWindow window(engine, devices, folders);
   dialogs.set_parent(&window);

@@ -57,10 +57,13 @@
 #include "app/captions.h"
 #include "app/icons.h"
 #include "app/window_fit.h"
+#include "common/file_names.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
 #include "dialogs/about_box.h"
 #include "dialogs/access_dialog.h"
 #include "dialogs/access_texts.h"
+#include "files/drives.h"
 #include "files/example_templates.h"
 #include "files/pxd_import.h"
 #include "files/recovery.h"
@@ -68,7 +71,6 @@
 #include "i18n/desktop_texts.h"
 #include "i18n/filters.h"
 #include "i18n/messages.h"
-#include "platform/posix/paths.h"
 #include "platform/qt/qt_picture.h"
 #include "run/command_line.h"
 #include "run/desktop_language.h"
@@ -659,7 +661,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
 
   try {
     e_.state.cataleg_programes.clear();
-    programes_ = llegeix_cataleg(e_, fitxer_macros(folders_.padix));
+    programes_ = llegeix_cataleg(e_, fitxer_macros(e_.p.paths, folders_.padix));
     authoring_->catalogue_read();
   } catch (...) {
     // A catalogue that cannot be read leaves the program without one.
@@ -678,7 +680,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   tradueix_qt();
   act_idioma_[language_is_spanish() ? 1 : 0]->setChecked(true);
   // Drive letters of Windows names, when section "Drives" maps any.
-  platform::load_drives(platform::path_resolver(), e_.p.profiles, ini_path());
+  load_drives(e_.p.paths, e_.p.profiles, ini_path());
 
   aplica_idioma(this);
   guardia_->tradueix(this);
@@ -695,21 +697,22 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
   if (run::inicia_dispositiu(devices_, config_.model, config_.port, config_.retard_port)) {
     const auto code = run::consulta_port(devices_, config_.model, config_.port);
     poller_.nom_port = run::nom_port(code ? *code : 0);
-    e_.state.dispositiu_present = -1;
+    e_.state.dispositiu_present = true;
     poller_.set_timer1(poller_.timer1.enabled, config_.interval_lectura);
-    if (marcam_ && config_.model == "MARCAM") {
+    if (marcam_ && run::es_entrada(devices_, config_.model, run::Entrada::Camera)) {
       poller_.web_inv_h = marcam_->calibratge.web_inv_h;
       poller_.web_inv_v = marcam_->calibratge.web_inv_v;
     }
   } else {
     // The model, where it was looked for and what to check.
     // Where it was looked for: the serial device, or the camera the tracker tried.
-    const std::string where =
-        config_.model == "MARCAM" ? tracker::llegeix_ajustos(e_.p.profiles, ini_path()).camera
-        : equip_                  ? equip_->cami_port(config_.port)
-                                  : std::string();
+    const bool camera = run::es_entrada(devices_, config_.model, run::Entrada::Camera);
+    const std::string where = camera   ? tracker::llegeix_ajustos(e_.p.profiles, ini_path()).camera
+                              : equip_ ? equip_->cami_port(config_.port)
+                                       : std::string();
     const run::AvisAbsencia avis =
-        run::avis_dispositiu_absent(config_.model, config_.port, where, missatge_no_trobat());
+        run::avis_dispositiu_absent(devices_.model(config_.model), config_.model, config_.port, where,
+                                    missatge_no_trobat());
     // A machine that runs on-screen on purpose keeps the message in the status bar. A template
     // to run (a pupil's double click) starts without a box.
     std::error_code here_error;
@@ -720,19 +723,20 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
     else if (config_.avis_tauleta)
       e_.p.dialogs.message_box(avis.text, "Padix", platform::MessageButtons::Ok,
                                platform::MessageIcon::None);
-    e_.state.dispositiu_present = 0;
+    e_.state.dispositiu_present = false;
     status_label_->setText(q(avis.titol));
     poller_.nom_port.clear();
   }
   aplica_model_dispositiu();
-  if (config_.model == "MARCAM")
-    poller_.set_timer3(poller_.timer3.enabled, config_.retard_port > 100 ? config_.retard_port : 100);
+  if (const run::DriverModel* d = devices_.model(config_.model))
+    if (const auto interval = d->interval_mostreig(config_.retard_port))
+      poller_.set_timer3(poller_.timer3.enabled, *interval);
 
   t.selectedArea = 0;
   t.areas.clear();
   t.currentPage = 1;
   titol(titol_finestra(t.fileName));
-  poller_.activa_tauleta(-1);
+  poller_.activa_tauleta(true);
   omple_taula_dos();
 
   std::error_code cwd_error;
@@ -744,7 +748,7 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
     if (t.fileName != kUntitled) {
       activar_aplicacio();
       // Refused, it stays in the editor, in sight.
-      if (mode_.actiu && e_.state.dispositiu_present == -1 && !mode_.tauleta_sempre) minimitza();
+      if (mode_.actiu && e_.state.dispositiu_present && !mode_.tauleta_sempre) minimitza();
     }
   } else {
     nou_fitxer(true);
@@ -755,26 +759,14 @@ void MainWindow::arrencada(const std::vector<std::string>& args) {
 }
 
 void MainWindow::aplica_model_dispositiu() {
-  const std::string& m = config_.model;
-  std::string picture;
-  QColor canvas = palette().color(QPalette::Base);
-  std::string canvas_picture;
-  if (m == "NOVA") {
-    picture = "tauletanova.gif";
-    canvas = QColor(156, 239, 239);
-  } else if (m == "ZETA") {
-    picture = "tauletazeta.gif";
-    canvas = QColor(239, 239, 156);
-  } else if (m == "TRUSTMASTER" || m == "DANCEPAD") {
-    picture = "dancepad.gif";
-    canvas = QColor(239, 239, 156);
-    canvas_picture = "f_dancepad.wmf";
-  } else if (m == "GENIUS") {
-    picture = "genius.gif";
-  } else if (m == "MARCAM") {
-    picture = "marcam.gif";
+  const run::DriverModel* d = devices_.model(config_.model);
+  const run::Aspecte look = d ? d->aspecte() : run::Aspecte{};
+  const std::string& picture = look.icona;
+  const QColor canvas =
+      look.fons ? QColor::fromRgb(static_cast<QRgb>(*look.fons)) : palette().color(QPalette::Base);
+  const std::string& canvas_picture = look.coberta;
+  if (d && d->configuracio() == run::ConfigAuto::CalibraCamera)
     if (auto* a = findChild<QAction*>("mn_calibrar")) a->setEnabled(marcam_ != nullptr);
-  }
   if (!picture.empty()) {
     const QPixmap pm(q(run::fitxer_instal_lacio(folders_.padix, folders_.instal_lacio, "icones/" + picture)));
     if (!pm.isNull()) device_picture_->setPixmap(pm.scaledToHeight(20, Qt::SmoothTransformation));
@@ -797,14 +789,14 @@ void MainWindow::set_marcam(tracker::qt::ServeisMarcam* marcam) {
   };
   // Without a calibration that works the tracker still counts as present, and is calibrated.
   marcam_->dispositiu.sense_calibratge = [this] {
-    e_.state.dispositiu_present = -1;
+    e_.state.dispositiu_present = true;
     calibra_marcam();
   };
 }
 
 void MainWindow::calibra_marcam() {
-  if (config_.model == "MARCAM" && marcam_) {
-    tracker::qt::calibra_marcam(*marcam_, e_.p, e_.state.dispositiu_present == -1, this,
+  if (run::es_entrada(devices_, config_.model, run::Entrada::Camera) && marcam_) {
+    tracker::qt::calibra_marcam(*marcam_, e_.p, e_.state.dispositiu_present, this,
                                 [this](bool on) {
                                   poller_.set_timer1(on, config_.interval_lectura);
                                   poller_.set_timer3(on, poller_.timer3.interval_ms);
@@ -845,7 +837,7 @@ void MainWindow::atura() {
   timer1_->stop();
   timer3_->stop();
   try {
-    if (e_.state.dispositiu_present == -1) run::tanca_dispositiu(devices_, config_.model);
+    if (e_.state.dispositiu_present) run::tanca_dispositiu(devices_, config_.model);
   } catch (...) {
     report_swallowed("closing the device");
   }
@@ -856,7 +848,7 @@ void MainWindow::acaba_per_senyal() {
   closing_ = true;
   e_.ending = true;
   // Nobody is there to answer: run mode asks nothing, the editor keeps its work aside.
-  if (!mode_.actiu && e_.tpl().modified != 0) {
+  if (!mode_.actiu && e_.tpl().modified) {
     try {
       desa_recuperacio(files_);
     } catch (...) {
@@ -883,12 +875,12 @@ void MainWindow::close_program() {
 // ---- templates ----
 
 void MainWindow::nou_fitxer(bool at_start) {
-  if (!at_start && e_.tpl().modified != 0) pregunta_desar(files_);
+  if (!at_start && e_.tpl().modified) pregunta_desar(files_);
   const i16 pages_before = e_.tpl().pageCount;
   copia_seguretat(files_, 0);
   e_.model.nova_plantilla();
   guardia_->plantilla_nova();
-  e_.tpl().modified = 0;
+  e_.tpl().modified = false;
   files_.disk.reset();
   history_.reset(e_.tpl());
   mostra_clip(false);
@@ -897,7 +889,7 @@ void MainWindow::nou_fitxer(bool at_start) {
   e_.tpl().currentPage = 1;
   e_.tpl().pageCount = 1;
   e_.model.mostra_area(0);
-  if (config_.model == "DANCEPAD" || config_.model == "TRUSTMASTER") {
+  if (run::plantilla_ball(devices_, config_.model)) {
     e_.model.NOU_TRUST();
   } else if (!at_start && pages_before != 0) {
     authoring_->dades_inicials();
@@ -922,7 +914,7 @@ void MainWindow::mostra_cami() {
   if (!file_label_) return;
   const std::string path = files_.disk ? files_.disk->path : e_.tpl().fileName;
   const bool untitled = e_.tpl().fileName == kUntitled;
-  file_label_->setText(untitled ? QString() : q(platform::file_part(path)));
+  file_label_->setText(untitled ? QString() : q(file_part(path)));
   file_label_->setToolTip(untitled ? QString() : q(path));
 }
 
@@ -939,7 +931,7 @@ void MainWindow::obre_exemple() {
   // in the user's own template folder.
   if (e_.tpl().fileName != kUntitled) {
     files_.disk.reset();
-    e_.tpl().fileName = platform::file_part(*chosen);
+    e_.tpl().fileName = file_part(*chosen);
     e_.tpl().folder = carpeta_plantilles_usuari();
     titol(titol_finestra(e_.tpl().fileName));
     mostra_cami();
@@ -1035,7 +1027,7 @@ void MainWindow::desa_area(bool refresh) {
 
 void MainWindow::commuta_so() {
   const bool on = act_so_->isChecked();
-  e_.tpl().so_actiu = on ? -1 : 0;
+  e_.tpl().so_actiu = on;
   act_so_->setIcon(icona(on ? Icona::SoOn : Icona::SoOff));
 }
 

@@ -200,7 +200,7 @@ class MainWindow : public QMainWindow, public AppHooks {
   Carpetes folders_;
   run::Configuracio config_;
   AreaView view_;
-  SheetDisplay sheet_display_;
+  SheetDisplay sheet_display_{e_.p.paths};
   BoardExchange* boards_ = nullptr;
   AreaLookEdit* look_edit_ = nullptr;
   Editor edit_;

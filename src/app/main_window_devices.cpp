@@ -25,11 +25,12 @@ void MainWindow::set_equip(EquipDispositius* equip) {
   reconnect_ = new SerialReconnect(
       equip_->nova(),
       {[this] { return equip_->nova().cami; }, [this] { return poller_.nom_port; },
-       [this](const std::string& text) { run_window_.estat_tauleta(poller_.tauleta_activa != 0, text); },
+       [this](const std::string& text) { run_window_.estat_tauleta(poller_.tauleta_activa, text); },
        [this] { poller_.activa_tauleta(poller_.tauleta_activa); }},
       this);
   equip_->nova().en_connexio = [this](bool connected) {
-    if (!connected && config_.model == "NOVA" && e_.state.dispositiu_present == -1)
+    if (!connected && run::es_entrada(devices_, config_.model, run::Entrada::Serie) &&
+        e_.state.dispositiu_present)
       reconnect_->lost();
   };
 }
@@ -48,24 +49,26 @@ void MainWindow::build_device_commands() {
 }
 
 std::string MainWindow::missatge_no_trobat() {
-  return equip_ ? equip_->motiu_no_trobat(config_.model) : std::string();
+  return equip_ ? equip_->motiu_no_trobat(devices_.model(config_.model)) : std::string();
 }
 
 void MainWindow::configuracio_automatica() {
   const std::string& m = config_.model;
-  if (m == "ZETA" || m == "NOVA") return configura_tauletes();
-  if (m == "GENIUS" && equip_) {
+  const run::DriverModel* d = devices_.model(m);
+  const run::ConfigAuto what = d ? d->configuracio() : run::ConfigAuto::Cap;
+  if (what == run::ConfigAuto::Tauletes) return configura_tauletes();
+  if (what == run::ConfigAuto::BuscaPort && equip_) {
     const i16 n = equip_->genius().busca_tabla();
     if (n != 0) {
       config_.port = static_cast<i16>(n + 2);
       run::desa_configuracio(e_.p.profiles, ini_path(), config_);
       // Started now, not only at the next start.
-      bool started = e_.state.dispositiu_present == -1;
+      bool started = e_.state.dispositiu_present;
       if (!started && run::inicia_dispositiu(devices_, m, config_.port, config_.retard_port)) {
-        e_.state.dispositiu_present = -1;
+        e_.state.dispositiu_present = true;
         poller_.nom_port = run::nom_port(config_.port);
         poller_.set_timer3(true, poller_.timer3.interval_ms);
-        poller_.activa_tauleta(-1);
+        poller_.activa_tauleta(true);
         started = true;
       }
       e_.p.dialogs.message_box(text_genius_trobada(run::nom_port(config_.port), started), "Padix",
@@ -75,13 +78,14 @@ void MainWindow::configuracio_automatica() {
                                platform::MessageIcon::None);
     }
   }
-  if (m == "MARCAM") return calibra_marcam();
+  if (what == run::ConfigAuto::CalibraCamera) return calibra_marcam();
   // The dance pad needs nothing.
 }
 
 void MainWindow::configura_tauletes() {
   if (!equip_) return;
-  if (config_.model != "ZETA" && config_.model != "NOVA") return;
+  const run::DriverModel* configured = devices_.model(config_.model);
+  if (!configured || configured->configuracio() != run::ConfigAuto::Tauletes) return;
   devices::EntornCalibracio env{
       equip_->tauleta(),
       equip_->nova(),
@@ -99,26 +103,28 @@ void MainWindow::configura_tauletes() {
           config_.model = model;
           poller_.model = model;
         }
-        e_.state.dispositiu_present = -1;
+        e_.state.dispositiu_present = true;
         config_.port = port;
         config_.retard_port = retard;
         poller_.retard_port = retard;
         equip_->nova().retard_port = retard;
         run::desa_configuracio(e_.p.profiles, ini_path(), config_);
       },
-      [this](int n) {
+      [this](Msg n) {
         e_.p.dialogs.message_box(missatge(n), "Padix", platform::MessageButtons::Ok,
                                  platform::MessageIcon::None);
       },
       config_.retard_port,
       [this] {
-        if (e_.state.dispositiu_present != -1 || config_.model != "NOVA") return;
+        if (!e_.state.dispositiu_present ||
+            !run::es_entrada(devices_, config_.model, run::Entrada::Serie))
+          return;
         equip_->nova().retard_port = config_.retard_port;
         const std::string saved = equip_->nova().cami;
         equip_->nova().inicialitza(saved.empty() ? equip_->cami_port(config_.port) : saved);
       }};
   dialogs::EstatTauletes state{config_.model, config_.port, config_.retard_port,
-                               e_.state.dispositiu_present == -1};
+                               e_.state.dispositiu_present};
   for (const evdev::Candidate& c : evdev::list_candidates())
     state.candidats.push_back({c.key(), c.name, c.by_id, c.screen});
   state.dispositiu = trim(e_.p.profiles.read_string(ini_path(), "Padix", "Dispositiu", "", 260));
@@ -129,9 +135,9 @@ void MainWindow::configura_tauletes() {
     e_.p.profiles.write_string(ini_path(), "Padix", "Dispositiu", key);
     equip_->prepara(ini_path());
     // The touch tablet in use moves to the device chosen at once.
-    if (config_.model == "ZETA" && e_.state.dispositiu_present == -1 &&
+    if (run::es_entrada(devices_, config_.model, run::Entrada::Tactil) && e_.state.dispositiu_present &&
         !run::inicia_dispositiu(devices_, config_.model, config_.port, config_.retard_port))
-      e_.state.dispositiu_present = 0;
+      e_.state.dispositiu_present = false;
   };
   state.tria_joystick = [this](int n) {
     e_.p.profiles.write_string(ini_path(), "Padix", "Joystick", std::to_string(n));
@@ -139,14 +145,14 @@ void MainWindow::configura_tauletes() {
   };
   dialogs::TabletConfigDialog dialog(env, state, this);
   dialog.exec();
-  if (e_.state.dispositiu_present == -1) {
+  if (e_.state.dispositiu_present) {
     poller_.nom_port = dialog.port_text().toStdString();
-    poller_.activa_tauleta(-1);
+    poller_.activa_tauleta(true);
   }
 }
 
 void MainWindow::test_tauleta() {
-  if (e_.state.dispositiu_present != -1) {
+  if (!e_.state.dispositiu_present) {
     act_test_->setChecked(false);
     return;
   }

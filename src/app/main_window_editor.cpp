@@ -22,11 +22,11 @@ void MainWindow::connecta_editor() {
   // The mouse and the tablet never draw at once; the tablet comes back as it was.
   edit_.entrada_tauleta = [this](bool on) {
     if (!on) {
-      tablet_before_drag_ = poller_.tauleta_activa != 0;
-      if (tablet_before_drag_) poller_.activa_tauleta(0);
+      tablet_before_drag_ = poller_.tauleta_activa;
+      if (tablet_before_drag_) poller_.activa_tauleta(false);
     } else if (tablet_before_drag_) {
       tablet_before_drag_ = false;
-      poller_.activa_tauleta(-1);
+      poller_.activa_tauleta(true);
     }
   };
   edit_.eina_canviada = [this](int tool) { mostra_eina(tool); };
@@ -142,7 +142,7 @@ void MainWindow::subdivideix() {
 }
 
 void MainWindow::elimina_pagina() {
-  const auto answer = e_.p.dialogs.message_box(missatge(107), "Padix",
+  const auto answer = e_.p.dialogs.message_box(missatge(Msg::AskDeletePage), "Padix",
                                                platform::MessageButtons::OkCancel,
                                                platform::MessageIcon::Error);
   if (answer != platform::MessageResult::Ok) return;
@@ -156,7 +156,7 @@ void MainWindow::obre_models(UsModel us) {
 }
 
 void MainWindow::accepta_models() {
-  const bool ball = config_.model == "DANCEPAD" || config_.model == "TRUSTMASTER";
+  const bool ball = run::plantilla_ball(devices_, config_.model);
   accepta_model(files_, edit_, {page_panel_->us(), page_panel_->nom(), page_panel_->mode_insercio(), ball});
   px_area_->setFocus(Qt::OtherFocusReason);
 }

@@ -32,14 +32,14 @@ void MainWindow::encarrec_extern(const std::vector<std::string>& args, const std
     return;
   }
   if (mode_.actiu) mode_.finalitzar_aplicacio();
-  if (e_.tpl().modified != 0) demana_desar();
+  if (e_.tpl().modified) demana_desar();
   if (!ordre->carpeta.empty()) e_.tpl().folder = ordre->carpeta;
   const std::string before = e_.tpl().fileName;
   carrega(upper(ordre->cami));
   // A template that could not be read has said so; the editor stays as it is.
-  if (e_.tpl().fileName == kUntitled || (e_.tpl().fileName == before && e_.tpl().modified != 0)) return;
+  if (e_.tpl().fileName == kUntitled || (e_.tpl().fileName == before && e_.tpl().modified)) return;
   activar_aplicacio();
-  if (e_.state.dispositiu_present == -1) minimitza();
+  if (e_.state.dispositiu_present) minimitza();
 }
 
 }  // namespace padix::app

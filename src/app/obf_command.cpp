@@ -23,7 +23,9 @@ std::optional<int> ordre_obf(const std::vector<std::string>& args) {
       std::fprintf(stderr, "padix: warning: %d buttons would start programs; those commands were left out\n", removed);
   } else {
     std::vector<std::string> warnings;
-    problem = obf::exporta_fitxer_obf(args[1], args[2], warnings);
+    // From the command line: the template's names are found as written, without the drives of
+    // PADIX.INI.
+    problem = obf::exporta_fitxer_obf(PathResolver(), args[1], args[2], warnings);
     for (const std::string& w : warnings) std::fprintf(stderr, "padix: warning: %s\n", w.c_str());
   }
   if (problem) {

@@ -41,7 +41,10 @@ void OverlayPicture::set_background(const QColor& colour) {
   update();
 }
 
-void OverlayPicture::resizeEvent(QResizeEvent*) { layer_dirty_ = true; }
+void OverlayPicture::resizeEvent(QResizeEvent*) {
+  layer_dirty_ = true;
+  emit resized();
+}
 
 void OverlayPicture::set_labels(std::vector<SheetLabel> labels) {
   if (!labels_.set(std::move(labels))) return;

@@ -86,6 +86,8 @@ class OverlayPicture : public QWidget {
   void hovered(QPointF template_point);
   // A key the sheet does not handle itself (arrows, Enter, Ctrl+C / X / V).
   void key_pressed(int key, int modifiers);
+  // The widget changed size (shown for the first time included).
+  void resized();
 
  protected:
   void paintEvent(QPaintEvent*) override;

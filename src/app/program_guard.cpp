@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QMessageBox>
 
+#include "common/path_resolver.h"
 #include "dialogs/trust_dialog.h"
 #include "files/own_saves.h"
 #include "files/recovery.h"
 #include "files/template_paths.h"
 #include "i18n/trust_texts.h"
-#include "platform/posix/file_io.h"
-#include "platform/posix/paths.h"
+#include "platform/file_io.h"
 
 namespace padix::app {
 
@@ -45,7 +45,7 @@ GuardiaProgrames::~GuardiaProgrames() {
 
 void GuardiaProgrames::carrega(FileContext& files, const std::string& path) {
   const std::string local =
-      platform::path_resolver().resolve(absolutitza(e_.tpl().folder, path));
+      e_.p.paths.resolve(absolutitza(e_.tpl().folder, path));
   if (FitxerLlegeix(files, path) && e_.tpl().fileName != kUntitled)
     plantilla_carregada(local);
   else
@@ -63,7 +63,7 @@ bool GuardiaProgrames::recupera(FileContext& files) {
 void GuardiaProgrames::obre(FileContext& files) {
   obre_plantilla(files);
   const Template& t = e_.tpl();
-  if (t.fileName != kUntitled) plantilla_carregada(platform::path_resolver().resolve(t.fileName));
+  if (t.fileName != kUntitled) plantilla_carregada(e_.p.paths.resolve(t.fileName));
 }
 
 void GuardiaProgrames::tradueix(QWidget* window) {

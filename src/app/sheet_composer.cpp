@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <mutex>
 
-#include "actions/area_label.h"
+#include "model/area_label.h"
 #include "files/overlay_sheet.h"
 #include "files/template_paths.h"
 
@@ -278,18 +278,19 @@ QImage carrega_imatge(const std::string& local, QSize fit) {
   return c.image;
 }
 
-QImage imatge_pagina(const Template& t, int page, const QImage& cover) {
+QImage imatge_pagina(const PathResolver& paths, const Template& t, int page, const QImage& cover) {
   const auto i = static_cast<std::size_t>(page - 1);
   if (page >= 1 && i < t.pagePictures.size() && !t.pagePictures[i].empty())
-    return carrega_imatge(fitxer_local(t.folder, t.pagePictures[i]), {1600, 1600});
+    return carrega_imatge(fitxer_local(paths, t.folder, t.pagePictures[i]), {1600, 1600});
   if (!cover.isNull()) return cover;
   if (t.coverPicture.empty()) return {};
-  return carrega_imatge(fitxer_local(t.folder, t.coverPicture), {1600, 1600});
+  return carrega_imatge(fitxer_local(paths, t.folder, t.coverPicture), {1600, 1600});
 }
 
 namespace {
 
 struct AreaPainting {
+  const PathResolver& paths;
   QPainter& p;
   const QRectF& sheet;
   const std::string& folder;
@@ -318,7 +319,7 @@ void draw_area(const AreaPainting& c, const AreaRecord& a, const QRectF& r) {
   if (label.size() > kMaxLabel) label = label.left(kMaxLabel - 1) + QChar(0x2026);
   QImage picture;
   if (!look.picture.empty())
-    picture = carrega_imatge(fitxer_local(c.folder, look.picture), inner.size().toSize() * 2);
+    picture = carrega_imatge(fitxer_local(c.paths, c.folder, look.picture), inner.size().toSize() * 2);
   QRectF text_box = inner;
   QRectF picture_box = inner;
   if (!picture.isNull() && !label.isEmpty()) {
@@ -375,19 +376,19 @@ struct UnitWindow {
 
 }  // namespace
 
-void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page, const QImage& cover,
-                  const QRectF& only, const std::vector<const AreaRecord*>* areas) {
+void pinta_lamina(const PathResolver& paths, QPainter& p, const QRectF& sheet, const Template& t, int page,
+                  const QImage& cover, const QRectF& only, const std::vector<const AreaRecord*>* areas) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.fillRect(sheet, Qt::white);
-  const QImage background = imatge_pagina(t, page, cover);
+  const QImage background = imatge_pagina(paths, t, page, cover);
   if (!background.isNull()) p.drawImage(sheet, background);
   QFont font("DejaVu Sans");
   font.setBold(true);
   font.setStyleHint(QFont::SansSerif);
   SpriteMaker sprites;
-  const AreaPainting c{p, sheet, t.folder, !background.isNull(), font, prepared_labels(font), only, sprites};
+  const AreaPainting c{paths, p, sheet, t.folder, !background.isNull(), font, prepared_labels(font), only, sprites};
   const UnitWindow window(sheet, only.isNull() ? sheet : only);
   const auto one = [&](const AreaRecord& a) {
     if (a.page != page) return;
@@ -403,14 +404,14 @@ void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page,
   p.restore();
 }
 
-std::optional<std::string> lamina_composta_bmp(const Template& t, int page, int pixels) {
-  const QImage background = imatge_pagina(t, page, {});
+std::optional<std::string> lamina_composta_bmp(const PathResolver& paths, const Template& t, int page, int pixels) {
+  const QImage background = imatge_pagina(paths, t, page, {});
   bool anything = t.page_picture(page) != t.coverPicture;
   for (const AreaRecord& a : t.areas)
     if (a.page == page && (!a.look.is_default() || !etiqueta_visible(a, !background.isNull()).empty()))
       anything = true;
   if (!anything) return std::nullopt;
-  QImage img = compose_sheet(t, page, QSize(pixels, pixels));
+  QImage img = compose_sheet(paths, t, page, QSize(pixels, pixels));
   // The line drawing's ink on top, so the sheet still lines up with the tablet's surface.
   const SheetRaster lines = dibuixa_lamina(t, static_cast<i16>(page), pixels);
   for (int y = 0; y < lines.height && y < img.height(); ++y)
@@ -423,11 +424,11 @@ std::optional<std::string> lamina_composta_bmp(const Template& t, int page, int 
   return std::string(out.constData(), static_cast<std::size_t>(out.size()));
 }
 
-QImage compose_sheet(const Template& t, int page, QSize size, const QImage& cover) {
+QImage compose_sheet(const PathResolver& paths, const Template& t, int page, QSize size, const QImage& cover) {
   QImage out(size, QImage::Format_RGB32);
   out.fill(Qt::white);
   QPainter p(&out);
-  pinta_lamina(p, QRectF(QPointF(0, 0), QSizeF(size)), t, page, cover);
+  pinta_lamina(paths, p, QRectF(QPointF(0, 0), QSizeF(size)), t, page, cover);
   p.end();
   return out;
 }

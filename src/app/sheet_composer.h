@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/path_resolver.h"
 #include "model/template.h"
 
 namespace padix::app {
@@ -25,8 +26,9 @@ std::string etiqueta_visible(const AreaRecord& a, bool page_has_picture);
 // With `only` set, just the areas whose cell (with kOverhang around it) meets it are drawn: the
 // caller clips to `only` to paint that part of the page again. `areas`, when given, are the
 // page's areas in order as the caller already holds them.
-void pinta_lamina(QPainter& p, const QRectF& sheet, const Template& t, int page, const QImage& cover,
-                  const QRectF& only = {}, const std::vector<const AreaRecord*>* areas = nullptr);
+void pinta_lamina(const PathResolver& paths, QPainter& p, const QRectF& sheet, const Template& t, int page,
+                  const QImage& cover, const QRectF& only = {},
+                  const std::vector<const AreaRecord*>* areas = nullptr);
 
 // How far, in pixels, a cell's drawing may reach past its edges (antialiased text and lines).
 inline constexpr double kOverhang = 3.0;
@@ -35,15 +37,15 @@ inline constexpr double kOverhang = 3.0;
 QRectF celda(const QRectF& sheet, const AreaRecord& a);
 
 // The page as a picture of `size`.
-QImage compose_sheet(const Template& t, int page, QSize size, const QImage& cover = {});
+QImage compose_sheet(const PathResolver& paths, const Template& t, int page, QSize size, const QImage& cover = {});
 
 // "Desar làmina": the composed page with the double frame and the area outlines of the line
 // drawing on top, as a 24-bit BMP of `pixels` side; nullopt when the page has nothing to compose
 // (no picture of its own, no look, no label), so the plain line drawing is written as before.
-std::optional<std::string> lamina_composta_bmp(const Template& t, int page, int pixels);
+std::optional<std::string> lamina_composta_bmp(const PathResolver& paths, const Template& t, int page, int pixels);
 
 // The picture a page is drawn on (its own, else `cover`, else the template's cover), or null.
-QImage imatge_pagina(const Template& t, int page, const QImage& cover);
+QImage imatge_pagina(const PathResolver& paths, const Template& t, int page, const QImage& cover);
 
 // A picture file of the template (PNG, JPEG, GIF, BMP, SVG), read once and kept while the file
 // is unchanged; null when it cannot be read. SVG is drawn at `fit` when given.

@@ -10,8 +10,10 @@
 namespace padix::app {
 
 namespace {
-// The side of the composed picture: sharp on a large screen, quick to draw.
+// The largest side of the composed picture: sharp on a large screen, quick to draw. It is
+// composed no larger than it is shown: a 1000 x 1000 picture is 4 MB.
 constexpr int kSide = 1000;
+constexpr int kLeastSide = 120;
 // An edit touching more areas than this composes the whole page again.
 constexpr std::size_t kMostRepainted = 64;
 
@@ -30,6 +32,41 @@ SheetDisplay::Drawn SheetDisplay::drawn(const AreaRecord& a, bool has_picture) {
   if (!plain(a.look)) d.look = std::make_unique<AreaLook>(a.look);
   d.adds = d.look || !etiqueta_visible(a, has_picture).empty();
   return d;
+}
+
+SheetDisplay::~SheetDisplay() {
+  QObject::disconnect(editor_grown_);
+  QObject::disconnect(tablet_grown_);
+}
+
+void SheetDisplay::attach(OverlayPicture* editor, OverlayPicture* tablet) {
+  QObject::disconnect(editor_grown_);
+  QObject::disconnect(tablet_grown_);
+  editor_ = editor;
+  tablet_ = tablet;
+  if (editor_) editor_grown_ = QObject::connect(editor_, &OverlayPicture::resized, [this] { grown(); });
+  if (tablet_) tablet_grown_ = QObject::connect(tablet_, &OverlayPicture::resized, [this] { grown(); });
+}
+
+int SheetDisplay::side() const {
+  int shown = 0, hidden = 0;
+  for (const OverlayPicture* w : {editor_, tablet_}) {
+    if (!w) continue;
+    const QRectF sq = w->drawing_square();
+    const int s = static_cast<int>(std::max(sq.width(), sq.height()) * w->devicePixelRatioF() + 0.5);
+    int& larger = w->isVisible() ? shown : hidden;
+    larger = std::max(larger, s);
+  }
+  // Before either is on screen, the size it is about to show at.
+  return std::clamp(shown > 0 ? shown : hidden, kLeastSide, kSide);
+}
+
+void SheetDisplay::grown() {
+  if (!last_ || !composed_ || shown_.isNull()) return;
+  // A few pixels more are not worth composing the page again for.
+  if (side() * 10 <= std::max(shown_.width(), shown_.height()) * 11) return;
+  key_.clear();
+  refresh(*last_);
 }
 
 void SheetDisplay::set_cover(const QImage& cover, const Template& t) {
@@ -51,6 +88,7 @@ void SheetDisplay::show(const QImage& picture) {
 
 void SheetDisplay::refresh(const Template& t) {
   if (!editor_ || !tablet_) return;
+  last_ = &t;
   std::vector<const AreaRecord*> now;
   now.reserve(areas_.size());
   for (const AreaRecord& a : t.areas)
@@ -66,7 +104,7 @@ void SheetDisplay::refresh(const Template& t) {
     if (head == now.size() && head == areas_.size()) return;
   }
   key_ = k;
-  const QImage background = imatge_pagina(t, t.currentPage, cover_);
+  const QImage background = imatge_pagina(paths_, t, t.currentPage, cover_);
   const bool has_picture = !background.isNull();
   const std::size_t old_end = areas_.size() - tail, new_end = now.size() - tail;
   const bool partial = same_page && composed_ && old_end - head + new_end - head <= kMostRepainted;
@@ -112,15 +150,16 @@ void SheetDisplay::refresh(const Template& t) {
     show(background);
     return;
   }
-  QSize size(kSide, kSide);
+  const int longest = side();
+  QSize size(longest, longest);
   // The on-screen tablet keeps the picture's shape.
   if (!background.isNull() && background.width() > 0 && background.height() > 0)
     size = background.width() >= background.height()
-               ? QSize(kSide, std::max(1, kSide * background.height() / background.width()))
-               : QSize(std::max(1, kSide * background.width() / background.height()), kSide);
+               ? QSize(longest, std::max(1, longest * background.height() / background.width()))
+               : QSize(std::max(1, longest * background.width() / background.height()), longest);
   if (!partial || shown_.size() != size) {
     composed_ = true;
-    show(compose_sheet(t, t.currentPage, size, cover_));
+    show(compose_sheet(paths_, t, t.currentPage, size, cover_));
     return;
   }
   // Only where the changed cells lie, before and after, is painted again: everything drawn
@@ -136,7 +175,7 @@ void SheetDisplay::refresh(const Template& t) {
     const QRect pixels = dirty.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang).toAlignedRect();
     QPainter p(&picture);
     p.setClipRect(pixels);
-    pinta_lamina(p, sheet, t, t.currentPage, cover_, QRectF(pixels), &now);
+    pinta_lamina(paths_, p, sheet, t, t.currentPage, cover_, QRectF(pixels), &now);
     p.end();
   }
   show(picture);

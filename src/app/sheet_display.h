@@ -3,10 +3,12 @@
 // page, composing it again only when the page, the cover or a look on it changed; an edit of a
 // few areas paints again only the part of the picture their cells cover, before and after.
 #include <QImage>
+#include <QMetaObject>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/path_resolver.h"
 #include "model/template.h"
 
 namespace padix::app {
@@ -15,10 +17,12 @@ class OverlayPicture;
 
 class SheetDisplay {
  public:
-  void attach(OverlayPicture* editor, OverlayPicture* tablet) {
-    editor_ = editor;
-    tablet_ = tablet;
-  }
+  // `paths` finds the pictures the template names.
+  explicit SheetDisplay(const PathResolver& paths) : paths_(paths) {}
+  SheetDisplay(const SheetDisplay&) = delete;
+  SheetDisplay& operator=(const SheetDisplay&) = delete;
+  ~SheetDisplay();
+  void attach(OverlayPicture* editor, OverlayPicture* tablet);
   // The template's cover as loaded (or the device's canvas picture); null for none.
   void set_cover(const QImage& cover, const Template& t);
   // After every redraw of the outlines.
@@ -28,6 +32,11 @@ class SheetDisplay {
  private:
   std::string key(const Template& t) const;
   void show(const QImage& picture);
+  // The longer side to compose at: what the larger of the two pictures shows, in pixels.
+  int side() const;
+  // A picture grown past the composed one is composed again, sharp at its new size.
+  void grown();
+  const PathResolver& paths_;
   OverlayPicture* editor_ = nullptr;
   OverlayPicture* tablet_ = nullptr;
   QImage cover_;
@@ -47,6 +56,8 @@ class SheetDisplay {
   std::size_t adding_ = 0;
   bool composed_ = false;
   QImage shown_;
+  const Template* last_ = nullptr;
+  QMetaObject::Connection editor_grown_, tablet_grown_;
 };
 
 }  // namespace padix::app

@@ -17,13 +17,13 @@
 
 #include "app/sheet_composer.h"
 #include "files/overlay_sheet.h"
-#include "platform/posix/file_io.h"
+#include "platform/file_io.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_pictures.h"
 
 namespace padix::app {
 
-bool pinta_lamines(QPagedPaintDevice& device, const Template& t, const QImage& cover,
+bool pinta_lamines(const PathResolver& paths, QPagedPaintDevice& device, const Template& t, const QImage& cover,
                    const std::vector<i16>& pages, const TabletSurface& surface) {
   QPainter p;
   if (!p.begin(&device)) return false;
@@ -43,7 +43,7 @@ bool pinta_lamines(QPagedPaintDevice& device, const Template& t, const QImage& c
     first = false;
     const QRectF sheet(r.left, r.top, r.width, r.height);
     // The composed sheet: the page's picture, the areas' colours, pictures and labels.
-    pinta_lamina(p, sheet, t, page, cover);
+    pinta_lamina(paths, p, sheet, t, page, cover);
     p.setPen(QPen(Qt::black, pen));
     p.setBrush(Qt::NoBrush);
     for (const SheetOutline& o : contorns_pagina(t, page))
@@ -57,15 +57,15 @@ bool pinta_lamines(QPagedPaintDevice& device, const Template& t, const QImage& c
   return p.end();
 }
 
-bool imprimeix_lamines(QPrinter& printer, const Template& t, const QImage& cover,
+bool imprimeix_lamines(const PathResolver& paths, QPrinter& printer, const Template& t, const QImage& cover,
                        const std::vector<i16>& pages, const TabletSurface& surface) {
   const QString target =
       printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-  if (target.isEmpty()) return pinta_lamines(printer, t, cover, pages, surface);
+  if (target.isEmpty()) return pinta_lamines(paths, printer, t, cover, pages, surface);
   const std::string final_name = target.toStdString();
   const std::string part = final_name + ".padix-part";
   printer.setOutputFileName(QString::fromStdString(part));
-  bool ok = pinta_lamines(printer, t, cover, pages, surface);
+  bool ok = pinta_lamines(paths, printer, t, cover, pages, surface);
   printer.setOutputFileName(target);
   std::error_code ec;
   ok = ok && std::filesystem::file_size(part, ec) > 0 && !ec;
@@ -85,8 +85,8 @@ bool imprimeix_lamines(QPrinter& printer, const Template& t, const QImage& cover
 
 namespace {
 
-QImage cover_of(const Template& t) {
-  const std::string file = fitxer_caratula(t);
+QImage cover_of(const PathResolver& paths, const Template& t) {
+  const std::string file = fitxer_caratula(paths, t);
   if (file.empty()) return {};
   platform::QtPictures pictures;
   const auto pic = pictures.load(file);
@@ -103,14 +103,16 @@ int imprimeix_pdf(const std::string& pdf, const std::string& paper, const std::s
     std::fprintf(stderr, "padix: paper %s: use A4 or A3\n", paper.c_str());
     return 2;
   }
+  // Printed from the command line: names are found as written, without the drives of PADIX.INI.
+  const PathResolver paths;
   Template t;
   std::string warning;
-  if (const auto problem = llegeix_per_imprimir(template_path, t, &warning)) {
+  if (const auto problem = llegeix_per_imprimir(paths, template_path, t, &warning)) {
     std::fprintf(stderr, "padix: %s\n", problem->c_str());
     return 1;
   }
   if (!warning.empty()) std::fprintf(stderr, "padix: %s\n", warning.c_str());
-  const QImage cover = cover_of(t);
+  const QImage cover = cover_of(paths, t);
   if (!t.coverPicture.empty() && cover.isNull())
     std::fprintf(stderr, "padix: %s: the cover picture cannot be read; printing the outlines only\n",
                  t.coverPicture.c_str());
@@ -126,7 +128,7 @@ int imprimeix_pdf(const std::string& pdf, const std::string& paper, const std::s
   writer.setPageLayout(QPageLayout(
       QPageSize(size->width_mm > 250 ? QPageSize::A3 : QPageSize::A4),
       QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-  if (!pinta_lamines(writer, t, cover, pagines_a_imprimir(t, true), surface) || bytes.isEmpty()) {
+  if (!pinta_lamines(paths, writer, t, cover, pagines_a_imprimir(t, true), surface) || bytes.isEmpty()) {
     std::fprintf(stderr, "padix: %s cannot be written\n", pdf.c_str());
     return 1;
   }

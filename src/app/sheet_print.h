@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+#include "common/path_resolver.h"
 #include "files/tablet_surface.h"
 #include "model/template.h"
 
@@ -17,14 +18,14 @@ namespace padix::app {
 // (a printer that cannot be opened, a PDF file that cannot be written).
 // The sheet takes the tablet's active surface (centred; the whole printable rectangle when the
 // surface has no size) and carries registration marks at its corners.
-bool pinta_lamines(QPagedPaintDevice& device, const Template& t, const QImage& cover,
-                   const std::vector<i16>& pages, const TabletSurface& surface = {});
+bool pinta_lamines(const PathResolver& paths, QPagedPaintDevice& device, const Template& t,
+                   const QImage& cover, const std::vector<i16>& pages, const TabletSurface& surface = {});
 
 // The same on a printer from the print dialog. Printed to a PDF file, the file is written beside
 // its target and renamed over it once whole, so a print that fails or is cut short leaves the
 // old PDF as it was.
-bool imprimeix_lamines(QPrinter& printer, const Template& t, const QImage& cover,
-                       const std::vector<i16>& pages, const TabletSurface& surface = {});
+bool imprimeix_lamines(const PathResolver& paths, QPrinter& printer, const Template& t,
+                       const QImage& cover, const std::vector<i16>& pages, const TabletSurface& surface = {});
 
 // Every page of a template file into a PDF of the paper size ("A4", "A3"), without a window.
 // Returns 0, or prints the reason on standard error and returns the exit status.

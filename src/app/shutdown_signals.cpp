@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -28,7 +29,13 @@ extern "C" void on_signal(int sig) {
   g_requested.store(true);
   const int saved = errno;
   const char c = static_cast<char>(sig);
-  [[maybe_unused]] const ssize_t n = ::write(g_pipe[0], &c, 1);
+  // A full socket already holds a byte that wakes the window thread. Any other failure leaves
+  // only the flag, and is said in the one way a signal handler may.
+  if (::write(g_pipe[0], &c, 1) < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+    static constexpr char kLost[] = "padix: a stop signal could not wake the window\n";
+    const ssize_t said = ::write(STDERR_FILENO, kLost, sizeof kLost - 1);
+    static_cast<void>(said);  // without a standard error there is no one left to tell
+  }
   errno = saved;
 }
 
@@ -37,15 +44,24 @@ extern "C" void on_signal(int sig) {
 const std::atomic<bool>* sortida_demanada() { return &g_requested; }
 
 SenyalsSortida::SenyalsSortida(QObject* parent) : QObject(parent) {
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipe) != 0) return;
-  ::fcntl(g_pipe[0], F_SETFL, O_NONBLOCK);
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipe) != 0) {
+    std::perror("padix: no socket for the stop signals; they end the program at once");
+    return;
+  }
+  // The handler must never block on its write.
+  if (::fcntl(g_pipe[0], F_SETFL, O_NONBLOCK) != 0) {
+    std::perror("padix: the stop signal socket cannot be made non-blocking; signals end the program at once");
+    return;
+  }
   notifier_ = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, [this] { llegeix(); });
   struct sigaction sa {};
   sa.sa_handler = on_signal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
-  for (int sig : kSignals) sigaction(sig, &sa, nullptr);
+  for (int sig : kSignals) {
+    if (::sigaction(sig, &sa, nullptr) != 0) std::perror("padix: a stop signal cannot be caught");
+  }
 }
 
 SenyalsSortida::~SenyalsSortida() {

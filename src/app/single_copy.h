@@ -6,8 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace padix::app {
 
@@ -19,7 +20,7 @@ struct Encarrec {
 
 // The second copy's side: true when the running copy took the request. Waits at most a few
 // seconds for an answer (a running copy stuck in a box still answers: the socket is served by
-// its event loop, boxes included).
+// its event loop, boxes included). Only a copy of this user's own is spoken to.
 bool lliura_a_la_copia_en_marxa(const QString& socket, const Encarrec& encarrec);
 
 // The running copy's side.
@@ -27,14 +28,18 @@ class CopiaUnica : public QObject {
   Q_OBJECT
  public:
   explicit CopiaUnica(QObject* parent = nullptr);
+  ~CopiaUnica() override;
   // Listens on `socket` (the lock is ours, so any old file there is stale); only this user can
   // connect. False when it cannot listen: second copies then say the program runs.
   bool escolta(const QString& socket);
   std::function<void(const Encarrec&)> rebut;
 
  private:
+  void accept_all();
   void deliver(const Encarrec& e);
-  QLocalServer* server_ = nullptr;
+  int fd_ = -1;
+  std::string path_;
+  QSocketNotifier* notifier_ = nullptr;
 };
 
 }  // namespace padix::app

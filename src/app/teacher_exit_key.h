@@ -4,10 +4,12 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <functional>
+#include <memory>
+
+#include "platform/x11/x11_exit_key.h"
 
 class QSocketNotifier;
 class QTimer;
-struct _XDisplay;
 
 namespace padix::app {
 
@@ -24,20 +26,17 @@ class TeacherExitKey : public QObject {
   // Grabs the keys (run mode entered) or lets them go (left). Without an X display it does
   // nothing.
   void set_active(bool on);
-  bool active() const { return grabbed_; }
+  bool active() const { return keys_ && keys_->grabbed(); }
 
   std::function<void()> held;          // held long enough
   std::function<void()> released_early;  // let go too soon: say how it works
 
  private:
   void read_events();
-  void grab(bool on);
 
-  _XDisplay* dpy_ = nullptr;
+  std::unique_ptr<platform::x11::X11ExitKeyGrab> keys_;
   QSocketNotifier* notifier_ = nullptr;
   QTimer* hold_timer_ = nullptr;
-  unsigned int keycode_ = 0;
-  bool grabbed_ = false;
   bool down_ = false;
   int hold_ms_ = 1500;
 };

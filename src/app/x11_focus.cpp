@@ -1,40 +1,15 @@
 #include "app/x11_focus.h"
 
-// Qt first: Xlib's macros (Status, Bool) break Qt's headers.
 #include <QGuiApplication>
-#include <vector>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "platform/x11/x11_focus.h"
 
 namespace padix::app {
 
 void refuse_focus(WId window) {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11 || !x11->display()) return;
-  Display* dpy = x11->display();
-  const Window w = static_cast<Window>(window);
-
-  XWMHints* hints = XGetWMHints(dpy, w);
-  XWMHints fresh{};
-  XWMHints* h = hints ? hints : &fresh;
-  h->flags |= InputHint;
-  h->input = False;
-  XSetWMHints(dpy, w, h);
-  if (hints) XFree(hints);
-
-  const Atom take_focus = XInternAtom(dpy, "WM_TAKE_FOCUS", False);
-  Atom* protocols = nullptr;
-  int count = 0;
-  if (XGetWMProtocols(dpy, w, &protocols, &count)) {
-    std::vector<Atom> kept;
-    for (int i = 0; i < count; ++i)
-      if (protocols[i] != take_focus) kept.push_back(protocols[i]);
-    XSetWMProtocols(dpy, w, kept.data(), static_cast<int>(kept.size()));
-    XFree(protocols);
-  }
-  XFlush(dpy);
+  platform::x11::refuse_focus(x11->display(), static_cast<unsigned long>(window));
 }
 
 }  // namespace padix::app

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "run/config.h"
+#include "run/driver_table.h"
 
 namespace padix::devices {
 
@@ -32,12 +33,24 @@ int tipus_per_retard(std::int32_t retard) {
   return kTipusOrdinador - 1;
 }
 
+const std::vector<const run::DriverModel*>& Calibracio::tauletes() {
+  static const std::vector<const run::DriverModel*> list = [] {
+    std::vector<const run::DriverModel*> l;
+    for (const run::DriverModel* d : run::drivers_integrats())
+      if (d->configuracio() == run::ConfigAuto::Tauletes) l.push_back(d);
+    return l;
+  }();
+  return list;
+}
+
 void Calibracio::comenca(int model, int port, const std::string& v_ini) {
   if (en_marxa()) return;
   port_ = static_cast<i16>(port);
+  const auto& known = tauletes();
+  if (model < 0 || model >= static_cast<int>(known.size())) return;
   model_ = model;
   view_.en_marxa(true);
-  if (model == 0)
+  if (known[static_cast<std::size_t>(model)]->entrada() == run::Entrada::Tactil)
     comenca_zeta(v_ini);
   else
     comenca_nova();
@@ -58,7 +71,7 @@ void Calibracio::comenca_zeta(const std::string& v_ini) {
   const double start = leading_number(v_ini);
   limit_ = round32(start * 10);
   step_ = std::max(round32(start / 10), std::int32_t{1});  // a step of 0 would never end
-  env_.missatge(111);
+  env_.missatge(Msg::HoldCornerZeta);
   view_.cursor_espera(true);
   view_.barres_visibles(true, true, true);
   barra1_ = true;
@@ -112,7 +125,7 @@ void Calibracio::pas_zeta() {
 }
 
 void Calibracio::comenca_nova() {
-  env_.missatge(115);
+  env_.missatge(Msg::HoldCornerNova);
   view_.cursor_espera(true);
   estat_ = Estat::Nova;
   nova_tocada_ = true;
@@ -127,14 +140,14 @@ void Calibracio::comenca_nova() {
   if (estat_ != Estat::Nova) return;
   if (!reset) {
     // No reply within the reply limit: said, rather than a dialog left waiting for "Aturar".
-    env_.missatge(114);
+    env_.missatge(Msg::TabletCalibrationTrouble);
     return repos();
   }
   env_.nova.envia_ordre("@I");
   const std::string id = env_.nova.llegeix_resposta();
   if (estat_ != Estat::Nova) return;
   if (id.find(env_.nova.identificacio) == std::string::npos) {
-    env_.missatge(114);
+    env_.missatge(Msg::TabletCalibrationTrouble);
     return repos();
   }
   for (const char* ordre : {"@S5=0", "@S6=1", "@S8=0", "@X"}) env_.nova.envia_ordre(ordre);
@@ -174,10 +187,10 @@ void Calibracio::acaba(bool ok, std::int32_t retard) {
   view_.cursor_espera(false);
   if (estat_ == Estat::Nova) env_.buida_nova();
   if (ok) {
-    env_.desa(model_ == 0 ? "ZETA" : "NOVA", port_, retard);
-    env_.missatge(112);
+    env_.desa(tauletes()[static_cast<std::size_t>(model_)]->model(), port_, retard);
+    env_.missatge(Msg::TabletCalibrated);
   } else {
-    env_.missatge(114);
+    env_.missatge(Msg::TabletCalibrationTrouble);
   }
   nova_tocada_ = false;
   repos();

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/numbers.h"
+#include "run/device_driver.h"
 #include "devices/serial_tablet.h"
+#include "i18n/message_names.h"
 #include "platform/clock.h"
 #include "platform/tablet_libraries.h"
 
@@ -31,7 +34,7 @@ struct EntornCalibracio {
   std::function<void()> buida_nova;                    // no NOVA position left pressed
   // A tablet answered: keep it, with the model that was calibrated ("ZETA", "NOVA").
   std::function<void(const std::string& model, i16 port, std::int32_t retard)> desa;
-  std::function<void(int)> missatge;                   // a numbered message in a box
+  std::function<void(Msg)> missatge;                   // a numbered message in a box
   std::int32_t retard_port = 0;                        // the configured delay
   // The serial tablet as it was before the dialog took its port: started again with the
   // saved settings (nothing when it was not running).
@@ -67,7 +70,11 @@ class Calibracio {
 
   Calibracio(EntornCalibracio& env, VistaCalibracio& view) : env_(env), view_(view) {}
 
-  // "Test connexió": model 0 "ZETA", 1 "NOVA"; port is the tipus_port index.
+  // The tablets "Test connexió" knows, in the order of the dialog's model list: the models whose
+  // automatic configuration is this dialog. A touch tablet gets the delay search, a serial one
+  // the corner calibration.
+  static const std::vector<const run::DriverModel*>& tauletes();
+  // "Test connexió": model is an index into tauletes(); port is the tipus_port index.
   void comenca(int model, int port, const std::string& v_ini);
   // "Aturar", and closing the dialog: ends a running procedure without saving.
   void atura();

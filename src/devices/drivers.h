@@ -1,7 +1,7 @@
 #pragma once
-// The device drivers the run loop asks by model keyword: the touch tablet ("ZETA") and the
-// graphics tablet ("GENIUS") through their libraries, the serial tablet ("NOVA") and the
-// dance pad ("DANCEPAD", "TRUSTMASTER").
+// The hardware access the model drivers (run/drivers/) read through, one per kind of input:
+// the touch tablet and the graphics tablet through their libraries, the serial tablet, and the
+// joystick of the dance pads.
 #include <functional>
 #include <string>
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/folder_list_editor.h"
 #include "files/template_paths.h"
 #include "i18n/sheet_texts.h"
 
@@ -38,8 +39,9 @@ QColor qcolour(Rgb c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xF
 }  // namespace
 
 AreaLookDialog::AreaLookDialog(QWidget* parent, const AreaLook& look, const std::string& typed_label,
-                               std::string template_folder, const PictogramIndex* pictograms)
-    : QDialog(parent), folder_(std::move(template_folder)), pictograms_(pictograms),
+                               std::string template_folder, const PathResolver& paths,
+                               const PictogramIndex* pictograms)
+    : QDialog(parent), folder_(std::move(template_folder)), paths_(paths), pictograms_(pictograms),
       background_(look.background), border_(look.border) {
   setObjectName("AspecteArea");
   setWindowTitle(tx("Aspecte de l'àrea", "Aspecto del área"));
@@ -109,9 +111,9 @@ AreaLookDialog::AreaLookDialog(QWidget* parent, const AreaLook& look, const std:
   preview_->setAlignment(Qt::AlignCenter);
   form->addRow(QString(), preview_);
   connect(picture_, &QLineEdit::textChanged, this, [this](const QString& name) {
-    preview_->setPixmap(preview_of(QString::fromStdString(fitxer_local(folder_, name.toStdString())), 96));
+    preview_->setPixmap(preview_of(QString::fromStdString(fitxer_local(paths_, folder_, name.toStdString())), 96));
   });
-  preview_->setPixmap(preview_of(QString::fromStdString(fitxer_local(folder_, look.picture)), 96));
+  preview_->setPixmap(preview_of(QString::fromStdString(fitxer_local(paths_, folder_, look.picture)), 96));
 
   search_ = new QLineEdit(this);
   search_->setObjectName("CercaPictograma");
@@ -186,40 +188,13 @@ AreaLook AreaLookDialog::look() const {
 
 std::optional<std::vector<std::string>> tria_carpetes_pictogrames(QWidget* parent,
                                                                   const std::vector<std::string>& folders) {
-  QDialog d(parent);
-  d.setObjectName("CarpetesPictogrames");
-  d.setWindowTitle(tx("Carpetes de pictogrames", "Carpetas de pictogramas"));
-  auto* list = new QListWidget(&d);
-  list->setAccessibleName(tx("Carpetes de pictogrames", "Carpetas de pictogramas"));
-  for (const std::string& f : folders) list->addItem(QString::fromStdString(f));
-  auto* add = new QPushButton(tx("&Afegir...", "&Añadir..."), &d);
-  auto* remove = new QPushButton(tx("&Treure", "&Quitar"), &d);
-  QObject::connect(add, &QPushButton::clicked, &d, [&] {
-    const QString f = QFileDialog::getExistingDirectory(&d, tx("Carpeta de pictogrames", "Carpeta de pictogramas"));
-    if (!f.isEmpty() && list->findItems(f, Qt::MatchExactly).isEmpty()) list->addItem(f);
-  });
-  QObject::connect(remove, &QPushButton::clicked, &d, [&] { delete list->currentItem(); });
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-  buttons->button(QDialogButtonBox::Ok)->setText(tx("D'acord", "Aceptar"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(tx("Cancel·lar", "Cancelar"));
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-  auto* side = new QVBoxLayout;
-  side->addWidget(add);
-  side->addWidget(remove);
-  side->addStretch();
-  auto* row = new QHBoxLayout;
-  row->addWidget(list, 1);
-  row->addLayout(side);
-  auto* v = new QVBoxLayout(&d);
-  v->addWidget(new QLabel(tx("Les imatges d'aquestes carpetes es busquen pel seu nom.",
-                             "Las imágenes de estas carpetas se buscan por su nombre."), &d));
-  v->addLayout(row);
-  v->addWidget(buttons);
-  if (d.exec() != QDialog::Accepted) return std::nullopt;
-  std::vector<std::string> out;
-  for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text().toStdString());
-  return out;
+  return edit_folder_list(parent,
+                          {"CarpetesPictogrames", tx("Carpetes de pictogrames", "Carpetas de pictogramas"),
+                           tx("Les imatges d'aquestes carpetes es busquen pel seu nom.",
+                              "Las imágenes de estas carpetas se buscan por su nombre."),
+                           tx("Carpeta de pictogrames", "Carpeta de pictogramas"), tx("&Afegir...", "&Añadir..."),
+                           tx("&Treure", "&Quitar"), tx("D'acord", "Aceptar"), tx("Cancel·lar", "Cancelar")},
+                          folders);
 }
 
 }  // namespace padix::dialogs

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/path_resolver.h"
 #include "files/pictograms.h"
 #include "model/area_look.h"
 
@@ -23,7 +24,8 @@ class AreaLookDialog : public QDialog {
   // `typed_label` is the label the area shows without one of its own; picture names are kept
   // relative to `template_folder` when they lie in it.
   AreaLookDialog(QWidget* parent, const AreaLook& look, const std::string& typed_label,
-                 std::string template_folder, const PictogramIndex* pictograms);
+                 std::string template_folder, const PathResolver& paths,
+                 const PictogramIndex* pictograms);
 
   AreaLook look() const;
 
@@ -38,6 +40,7 @@ class AreaLookDialog : public QDialog {
   void show_colour(const std::optional<Rgb>& c, QPushButton* button, QCheckBox* check);
 
   std::string folder_;
+  const PathResolver& paths_;
   const PictogramIndex* pictograms_;
   QCheckBox* own_label_;
   QLineEdit* label_;

@@ -13,11 +13,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/file_names.h"
 #include "common/text.h"
 #include "files/media_files.h"
 #include "dialogs/dialog_texts.h"
 #include "i18n/messages.h"
-#include "platform/posix/paths.h"
 #include "platform/qt/qt_picture.h"
 
 namespace padix::dialogs {
@@ -25,7 +25,6 @@ namespace padix::dialogs {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
 
 constexpr int kPreviewSide = 220;
 
@@ -35,9 +34,9 @@ std::string join(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-MediaPicker::MediaPicker(QWidget* parent, const MediaPickerSetup& setup, platform::Pictures& pictures,
-                         platform::SoundPreview* preview)
-    : QDialog(parent), pictures_(pictures), preview_(preview), setup_(setup) {
+MediaPicker::MediaPicker(QWidget* parent, const MediaPickerSetup& setup, const PathResolver& paths,
+                         platform::Pictures& pictures, platform::SoundPreview* preview)
+    : QDialog(parent), pictures_(pictures), preview_(preview), setup_(setup), paths_(paths) {
   setObjectName("Fitxers");
   setWindowTitle(setup.title.empty() ? text_de("Fitxers") : q(setup.title));
   setModal(true);
@@ -45,7 +44,7 @@ MediaPicker::MediaPicker(QWidget* parent, const MediaPickerSetup& setup, platfor
   auto* places_label = new QLabel(text_de("Lloc:"), this);
   places_label->setObjectName("LblLloc");
   drive_ = anomena(new QComboBox(this), "Drive1", "Llocs on començar a buscar");
-  for (const Lloc& l : llocs(setup.template_folder, setup.padix_folder))
+  for (const Lloc& l : llocs(paths_, setup.template_folder, setup.padix_folder))
     drive_->addItem(q(l.nom), q(l.cami));
   places_label->setBuddy(drive_);
 
@@ -134,7 +133,7 @@ MediaPicker::MediaPicker(QWidget* parent, const MediaPickerSetup& setup, platfor
           [this](int i) { mostra_carpeta(drive_->itemData(i).toString().toStdString()); });
   connect(dirs_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     const std::string name = item->data(Qt::UserRole).toString().toStdString();
-    mostra_carpeta(name == ".." ? (platform::folder_part(folder_).empty() ? "/" : platform::folder_part(folder_))
+    mostra_carpeta(name == ".." ? (folder_part(folder_).empty() ? "/" : folder_part(folder_))
                                 : join(folder_, name));
   });
   connect(kind_, &QComboBox::activated, this, [this](int i) { tria_tipus(kind_->itemData(i).toInt()); });
@@ -199,7 +198,7 @@ void MediaPicker::tria_tipus(int kind) {
 }
 
 bool MediaPicker::ves_a(const std::string& name) {
-  const auto d = padix::ves_a(name, setup_.template_folder);
+  const auto d = padix::ves_a(paths_, name, setup_.template_folder);
   if (!d) return false;
   if (d->tipus >= 0) kind_->setCurrentIndex(kind_->findData(d->tipus));
   mostra_carpeta(d->carpeta);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/path_resolver.h"
 #include "platform/pictures.h"
 #include "platform/sound_preview.h"
 
@@ -29,8 +30,8 @@ struct MediaPickerSetup {
 class MediaPicker : public QDialog {
   Q_OBJECT
  public:
-  MediaPicker(QWidget* parent, const MediaPickerSetup& setup, platform::Pictures& pictures,
-              platform::SoundPreview* preview);
+  MediaPicker(QWidget* parent, const MediaPickerSetup& setup, const PathResolver& paths,
+              platform::Pictures& pictures, platform::SoundPreview* preview);
   ~MediaPicker() override;
 
   // Shows the name's folder, the kind of its ending, and selects the file when it is there.
@@ -56,6 +57,7 @@ class MediaPicker : public QDialog {
   platform::Pictures& pictures_;
   platform::SoundPreview* preview_;
   MediaPickerSetup setup_;
+  const PathResolver& paths_;
   std::string folder_;
   bool accepted_ = false;
 

@@ -16,12 +16,12 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include "common/path_resolver.h"
 #include "files/media_files.h"
 #include "files/template_paths.h"
 #include "dialogs/dialog_texts.h"
 #include "i18n/catalogue_texts.h"
 #include "i18n/messages.h"
-#include "platform/posix/paths.h"
 
 namespace padix::dialogs {
 
@@ -29,7 +29,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
-
 
 QLabel* label(QWidget* parent, const char* object, const char* caption, QWidget* buddy) {
   auto* l = new QLabel(text_de(caption), parent);
@@ -80,7 +79,7 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
   auto* cancel = anomena(new QPushButton(text_de("Anul·lació"), this), "BotoCancel", "Tancar sense desar res");
   ok->setDefault(true);
 
-  programes_->addItem(q(missatge(11)));
+  programes_->addItem(q(missatge(Msg::ChooseProgram)));
   for (const ProgramEntry& p : programs_.programs) {
     programes_->addItem(q(p.caption));
     if (!p.found.empty()) continue;
@@ -91,8 +90,8 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
     if (auto* items = qobject_cast<QStandardItemModel*>(programes_->model()))
       if (QStandardItem* item = items->item(row)) item->setEnabled(false);
   }
-  programes_->addItem(q(missatge(12)));
-  macros_box_->addItem(q(missatge(13)));
+  programes_->addItem(q(missatge(Msg::OtherPrograms)));
+  macros_box_->addItem(q(missatge(Msg::ChooseMacro)));
 
   auto* g = new QGridLayout;
   int row = 0;
@@ -156,7 +155,7 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
 
   picker = [this](const std::string& start, const std::string& title) -> std::optional<std::string> {
     MediaPickerSetup setup{start, s(path_->text()), e_.program_folder, title};
-    MediaPicker m(this, setup, e_.p.pictures, sound_preview);
+    MediaPicker m(this, setup, e_.p.paths, e_.p.pictures, sound_preview);
     m.exec();
     return m.fitxer_triat();
   };
@@ -173,7 +172,7 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
     const DadesInicials cur = dades();
     std::optional<std::string> chosen;
     if (option_[1]->isChecked())
-      chosen = picker(platform::path_resolver().resolve(cur.carpeta), text_de("Fitxers").toStdString());
+      chosen = picker(e_.p.paths.resolve(cur.carpeta), text_de("Fitxers").toStdString());
     else
       chosen = e_.p.dialogs.open_file(peticio_fitxer_inicial(cur));
     if (chosen) clip_->setText(q(relatiu(*chosen)));
@@ -184,8 +183,8 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
   });
   connect(search_graf, &QPushButton::clicked, this, [this] {
     const DadesInicials cur = dades();
-    const std::string start = cur.caratula.empty() ? platform::path_resolver().resolve(cur.carpeta)
-                                                   : fitxer_local(cur.carpeta, cur.caratula);
+    const std::string start = cur.caratula.empty() ? e_.p.paths.resolve(cur.carpeta)
+                                                   : fitxer_local(e_.p.paths, cur.carpeta, cur.caratula);
     if (const auto chosen = picker(start, text_de("Fitxers").toStdString())) {
       DadesInicials next = cur;
       tria_caratula(next, relatiu(*chosen));
@@ -194,13 +193,13 @@ PropertiesDialog::PropertiesDialog(QWidget* parent, Engine& e, const ProgramTabl
     }
   });
   auto open = [this](const std::optional<std::string>& file) {
-    if (file) e_.p.processes.open_document(fitxer_local(s(path_->text()), *file));
+    if (file) e_.p.processes.open_document(fitxer_local(e_.p.paths, s(path_->text()), *file));
   };
   connect(play_doc, &QPushButton::clicked, this, [this, open] { open(document_a_veure(s(doc_->text()))); });
   connect(play_img, &QPushButton::clicked, this, [this, open] { open(caratula_a_veure(s(graf_->text()))); });
   connect(search_path, &QPushButton::clicked, this, [this] {
     const QString chosen = QFileDialog::getExistingDirectory(
-        this, text_de("Directori"), q(platform::path_resolver().resolve(s(path_->text()))));
+        this, text_de("Directori"), q(e_.p.paths.resolve(s(path_->text()))));
     if (!chosen.isEmpty()) path_->setText(chosen);
   });
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -246,7 +245,7 @@ DadesInicials PropertiesDialog::dades() const {
 }
 
 std::string PropertiesDialog::relatiu(const std::string& chosen) const {
-  return relatiu_a_plantilla(s(path_->text()), chosen);
+  return relatiu_a_plantilla(e_.p.paths, s(path_->text()), chosen);
 }
 
 void PropertiesDialog::carrega_macros_de(int program) {

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/posix/paths.h"
+#include "common/path_resolver.h"
 
 namespace padix::app {
 
@@ -172,9 +172,9 @@ int QtDialogs::choose(const std::string& text, const std::string& title,
 namespace {
 
 // Folders come as templates name them (upper case, "\"): the local folder they mean.
-QString start_path(const platform::FileDialogRequest& r) {
+QString start_path(const PathResolver& paths, const platform::FileDialogRequest& r) {
   const QString folder =
-      r.initial_folder.empty() ? QString() : q(platform::path_resolver().resolve(r.initial_folder));
+      r.initial_folder.empty() ? QString() : q(paths.resolve(r.initial_folder));
   if (r.initial_name.empty()) return folder;
   return folder.isEmpty() ? q(r.initial_name) : folder + "/" + q(r.initial_name);
 }
@@ -182,14 +182,14 @@ QString start_path(const platform::FileDialogRequest& r) {
 }  // namespace
 
 std::optional<std::string> QtDialogs::open_file(const platform::FileDialogRequest& r) {
-  const QString dir = start_path(r);
+  const QString dir = start_path(paths_, r);
   const QString chosen = QFileDialog::getOpenFileName(parent_, q(r.title), dir, qt_filter(r.filter));
   if (chosen.isEmpty()) return std::nullopt;
   return chosen.toStdString();
 }
 
 std::optional<std::string> QtDialogs::save_file(const platform::FileDialogRequest& r) {
-  const QString dir = start_path(r);
+  const QString dir = start_path(paths_, r);
   // The dialog asks before overwriting an existing file.
   const QString chosen = QFileDialog::getSaveFileName(parent_, q(r.title), dir, qt_filter(r.filter));
   if (chosen.isEmpty()) return std::nullopt;

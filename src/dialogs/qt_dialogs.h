@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "common/path_resolver.h"
 #include "platform/dialogs.h"
 
 namespace padix::app {
@@ -18,6 +19,8 @@ QString linies_escurcades(const QString& text);
 
 class QtDialogs : public platform::Dialogs {
  public:
+  // `paths` finds the folders the file dialogs start in.
+  explicit QtDialogs(const PathResolver& paths) : paths_(paths) {}
   // The parent window of every box; the language picks the button captions.
   void set_parent(QWidget* parent) { parent_ = parent; }
   void set_spanish(std::function<bool()> spanish) { spanish_ = std::move(spanish); }
@@ -31,6 +34,7 @@ class QtDialogs : public platform::Dialogs {
              const std::vector<std::string>& answers) override;
 
  private:
+  const PathResolver& paths_;
   QWidget* parent_ = nullptr;
   std::function<bool()> spanish_;
 };

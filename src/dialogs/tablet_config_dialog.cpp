@@ -40,7 +40,7 @@ TabletConfigDialog::TabletConfigDialog(devices::EntornCalibracio& env, const Est
 
   model_ = new QComboBox(this);
   model_->setObjectName("model_tau");
-  model_->addItems({"ZETA", "NOVA"});
+  for (const run::DriverModel* d : devices::Calibracio::tauletes()) model_->addItem(u(d->model()));
   port_ = new QComboBox(this);
   port_->setObjectName("tipus_port");
   port_->addItems({"Autodetect", "LPT1", "LPT2", "COM1", "COM2", "COM3", "COM4"});
@@ -127,7 +127,8 @@ TabletConfigDialog::TabletConfigDialog(devices::EntornCalibracio& env, const Est
   tipus_->setCurrentIndex(0);
   tria_tipus(0);
   port_->setCurrentIndex(state_.port >= 0 && state_.port <= 6 ? state_.port : 0);
-  if (state_.model == "NOVA") model_->setCurrentIndex(1);
+  const int configured = model_->findText(QString::fromStdString(state_.model));
+  if (configured >= 0) model_->setCurrentIndex(configured);
 }
 
 TabletConfigDialog::~TabletConfigDialog() {

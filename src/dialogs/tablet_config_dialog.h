@@ -29,7 +29,7 @@ struct EstatTauletes {
   std::string model;           // the configured model
   i16 port = 0;                // the configured port code
   std::int32_t retard_port = 0;
-  bool present = false;        // dispositiu_present is -1
+  bool present = false;        // dispositiu_present
   std::vector<CandidatTauleta> candidats = {};
   std::string dispositiu = {};  // [Padix] Dispositiu, empty: automatic
   std::vector<std::string> joysticks = {};  // the joysticks plugged in, in SDL's order

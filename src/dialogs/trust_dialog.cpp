@@ -2,13 +2,12 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/folder_list_editor.h"
 #include "i18n/trust_texts.h"
 
 namespace padix::dialogs {
@@ -64,48 +63,10 @@ bool pregunta_programes(QWidget* parent, const std::string& plantilla,
 std::optional<std::vector<std::string>> edita_carpetes_confianca(QWidget* parent,
                                                                  std::vector<std::string> folders) {
   const TextsConfianca& tx = texts_confianca();
-  QDialog d(parent);
-  d.setObjectName("frmCarpetesConfianca");
-  d.setWindowTitle(q(tx.carpetes_titol));
-  d.setModal(true);
-  auto* text = new QLabel(q(tx.carpetes_explicacio), &d);
-  text->setWordWrap(true);
-  auto* list = new QListWidget(&d);
-  list->setObjectName("lstCarpetes");
-  list->setAccessibleName(q(tx.carpetes_titol));
-  for (const std::string& f : folders) list->addItem(q(f));
-  auto* add = new QPushButton(q(tx.afegeix), &d);
-  add->setObjectName("cmdAfegeix");
-  auto* remove = new QPushButton(q(tx.treu), &d);
-  remove->setObjectName("cmdTreu");
-  QObject::connect(add, &QPushButton::clicked, &d, [&] {
-    const QString dir = QFileDialog::getExistingDirectory(&d, q(tx.tria_carpeta));
-    if (!dir.isEmpty() && list->findItems(dir, Qt::MatchExactly).isEmpty()) list->addItem(dir);
-  });
-  QObject::connect(remove, &QPushButton::clicked, &d, [&] { delete list->currentItem(); });
-  auto* side = new QVBoxLayout;
-  side->addWidget(add);
-  side->addWidget(remove);
-  side->addStretch();
-  auto* row = new QHBoxLayout;
-  row->addWidget(list, 1);
-  row->addLayout(side);
-  auto* buttons = new QDialogButtonBox(&d);
-  QPushButton* ok = buttons->addButton(q(tx.accepta), QDialogButtonBox::AcceptRole);
-  ok->setObjectName("cmdOK");
-  ok->setDefault(true);
-  buttons->addButton(q(tx.cancel_la), QDialogButtonBox::RejectRole)->setObjectName("cmdCancel");
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-  auto* layout = new QVBoxLayout(&d);
-  layout->addWidget(text);
-  layout->addLayout(row);
-  layout->addWidget(buttons);
-  d.setMinimumWidth(520);
-  if (d.exec() != QDialog::Accepted) return std::nullopt;
-  std::vector<std::string> out;
-  for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text().toStdString());
-  return out;
+  return edit_folder_list(parent,
+                          {"frmCarpetesConfianca", q(tx.carpetes_titol), q(tx.carpetes_explicacio),
+                           q(tx.tria_carpeta), q(tx.afegeix), q(tx.treu), q(tx.accepta), q(tx.cancel_la)},
+                          folders);
 }
 
 }  // namespace padix::dialogs

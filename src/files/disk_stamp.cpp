@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "i18n/save_texts.h"
-#include "platform/posix/file_io.h"
+#include "platform/file_io.h"
 
 namespace padix {
 

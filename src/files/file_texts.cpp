@@ -80,7 +80,7 @@ std::string text_no_es_plantilla(const std::string& name, bool kind_known) {
                         " no es una plantilla de Padix: su contenido no tiene el formato de plantilla.")
                  : pick(" no és un tipus de fitxer que Padix pugui obrir.",
                         " no es un tipo de archivo que Padix pueda abrir.");
-  return missatge(102) + ": «" + name + "»" + what +
+  return missatge(Msg::WrongFormat) + ": «" + name + "»" + what +
          pick(" Padix obre plantilles .pxw i plantilles MS-DOS .pxd.",
               " Padix abre plantillas .pxw y plantillas MS-DOS .pxd.");
 }

@@ -6,10 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "common/file_names.h"
+#include "common/path_resolver.h"
 #include "files/json_depth.h"
 #include "files/template_paths.h"
-#include "platform/posix/file_io.h"
-#include "platform/posix/paths.h"
+#include "platform/file_io.h"
 
 namespace padix {
 
@@ -184,11 +185,11 @@ int escriu_aspecte(const Template& t, const std::string& template_local) {
   return platform::replace_file_contents(path, aspecte_a_bytes(t));
 }
 
-std::optional<std::string> carrega_aspecte(Template& t, const std::string& template_local) {
+std::optional<std::string> carrega_aspecte(const PathResolver& paths, Template& t, const std::string& template_local) {
   // Names keep the case they were typed in; the companion is found whatever its case.
   std::string path = fitxer_aspecte(template_local);
   std::error_code ec;
-  if (!fs::exists(path, ec)) path = platform::path_resolver().resolve(path);
+  if (!fs::exists(path, ec)) path = paths.resolve(path);
   if (!fs::exists(path, ec)) return std::nullopt;
   platform::ReadError why{};
   const auto bytes = platform::read_file(path, &why, kMaxLooksBytes);
@@ -197,7 +198,7 @@ std::optional<std::string> carrega_aspecte(Template& t, const std::string& templ
   if (problem) {
     // The next save replaces it: a copy keeps what it held (a newer Padix's looks, say).
     fs::copy_file(path, path + ".bak", fs::copy_options::overwrite_existing, ec);
-    if (!ec) *problem += "; a copy is kept as " + platform::file_part(path) + ".bak";
+    if (!ec) *problem += "; a copy is kept as " + file_part(path) + ".bak";
   }
   return problem;
 }

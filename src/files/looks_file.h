@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/path_resolver.h"
 #include "model/template.h"
 
 namespace padix {
@@ -38,7 +39,7 @@ int escriu_aspecte(const Template& t, const std::string& template_local);
 
 // Reads the companion beside the template file, when there is one. nullopt when there is
 // none or it was read; else what is wrong (the template keeps no look then).
-std::optional<std::string> carrega_aspecte(Template& t, const std::string& template_local);
+std::optional<std::string> carrega_aspecte(const PathResolver& paths, Template& t, const std::string& template_local);
 
 // A colour as "#rrggbb" and back (also "rgb(r, g, b)" and "rgba(r, g, b, a)").
 std::string color_a_text(Rgb c);

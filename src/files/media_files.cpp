@@ -9,9 +9,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/file_names.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
 #include "files/template_paths.h"
-#include "platform/posix/paths.h"
 
 namespace padix {
 
@@ -115,7 +116,7 @@ std::vector<std::string> llista_carpetes(const std::string& folder) {
   return out;
 }
 
-std::vector<Lloc> llocs(const std::string& template_folder, const std::string& padix_folder) {
+std::vector<Lloc> llocs(const PathResolver& paths, const std::string& template_folder, const std::string& padix_folder) {
   std::vector<Lloc> out;
   auto add = [&](const std::string& nom, const std::string& cami) {
     if (!is_dir(cami)) return;
@@ -127,22 +128,22 @@ std::vector<Lloc> llocs(const std::string& template_folder, const std::string& p
   };
   add("/", "/");
   if (const char* home = std::getenv("HOME")) add(home, home);
-  const std::string tf = platform::path_resolver().resolve(template_folder);
+  const std::string tf = paths.resolve(template_folder);
   add(tf, tf);
   add(padix_folder, padix_folder);
   return out;
 }
 
-std::optional<Desti> ves_a(const std::string& name, const std::string& base_folder) {
+std::optional<Desti> ves_a(const PathResolver& paths, const std::string& name, const std::string& base_folder) {
   if (trim(name).empty()) return std::nullopt;
-  const std::string local = platform::path_resolver().resolve(absolutitza(base_folder, trim(name)));
+  const std::string local = paths.resolve(absolutitza(base_folder, trim(name)));
   Desti d;
   std::string folder = local;
   std::string file;
   if (!is_dir(local)) {
-    folder = platform::folder_part(local);
+    folder = folder_part(local);
     if (folder.empty()) folder.push_back('/');
-    file = platform::file_part(local);
+    file = file_part(local);
   }
   if (!is_dir(folder)) return std::nullopt;
   d.carpeta = folder;
@@ -158,10 +159,10 @@ std::optional<Desti> ves_a(const std::string& name, const std::string& base_fold
   return d;
 }
 
-std::string relatiu_a_plantilla(const std::string& template_folder, const std::string& chosen) {
+std::string relatiu_a_plantilla(const PathResolver& paths, const std::string& template_folder, const std::string& chosen) {
   const std::string rel = relativitza(template_folder, chosen);
   if (rel != chosen) return rel;
-  const std::string local = platform::path_resolver().resolve(template_folder);
+  const std::string local = paths.resolve(template_folder);
   return relativitza(local, chosen);
 }
 

@@ -6,15 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "common/path_resolver.h"
+#include "i18n/message_names.h"
+
 namespace padix {
 
 // The kinds, by the number of the message that names them; kProgramKind lists programs.
-inline constexpr int kPictureKind = 39;
-inline constexpr int kSoundKind = 40;
-inline constexpr int kTiquetKind = 41;
-inline constexpr int kAnimationKind = 42;
-inline constexpr int kScreenSaverKind = 43;
-inline constexpr int kAllFilesKind = 44;
+inline constexpr int kPictureKind = number_of(Msg::PictureFiles);
+inline constexpr int kSoundKind = number_of(Msg::SoundFiles);
+inline constexpr int kTiquetKind = number_of(Msg::TiquetExercises);
+inline constexpr int kAnimationKind = number_of(Msg::Animations);
+inline constexpr int kScreenSaverKind = number_of(Msg::ScreenSavers);
+inline constexpr int kAllFilesKind = number_of(Msg::AllFiles);
 inline constexpr int kProgramKind = 0;
 
 // The kinds in the order of the picker's list.
@@ -46,7 +49,7 @@ struct Lloc {
   std::string nom;   // shown in the list
   std::string cami;  // local folder
 };
-std::vector<Lloc> llocs(const std::string& template_folder, const std::string& padix_folder);
+std::vector<Lloc> llocs(const PathResolver& paths, const std::string& template_folder, const std::string& padix_folder);
 
 // Going to a name (a Windows name, a relative one or a local path): the local folder to show,
 // the kind its ending selects and the file to select; nullopt when its folder does not exist.
@@ -55,10 +58,10 @@ struct Desti {
   int tipus = -1;  // -1 for a folder: the kind shown stays
   std::string fitxer;  // the name as listed, or empty when the folder has no such file
 };
-std::optional<Desti> ves_a(const std::string& name, const std::string& base_folder);
+std::optional<Desti> ves_a(const PathResolver& paths, const std::string& name, const std::string& base_folder);
 
 // A chosen local file written as the template writes names: relative to the template folder
 // when it lies inside it (the folder as written or as found on disk), else unchanged.
-std::string relatiu_a_plantilla(const std::string& template_folder, const std::string& chosen);
+std::string relatiu_a_plantilla(const PathResolver& paths, const std::string& template_folder, const std::string& chosen);
 
 }  // namespace padix

@@ -5,11 +5,12 @@
 
 #include <algorithm>
 
+#include "common/file_names.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
 #include "files/file_texts.h"
 #include "i18n/messages.h"
-#include "platform/posix/file_io.h"
-#include "platform/posix/paths.h"
+#include "platform/file_io.h"
 
 namespace padix {
 
@@ -105,13 +106,13 @@ std::optional<std::string> desa_lamina(FileContext& c, SheetWindow& w, bool mini
   platform::FileDialogRequest req;
   req.title = tradueix("Enregistrar làmina de la pàgina actual");
   req.filter = tradueix("Làmines de tauleta  (*.BMP)") + "|*.BMP";
-  req.initial_folder = platform::path_resolver().resolve(t.folder);
+  req.initial_folder = c.p.paths.resolve(t.folder);
   const auto chosen = c.p.dialogs.save_file(req);
   if (!chosen) return std::nullopt;
   const std::string name = nom_lamina(*chosen);
   if (name.empty()) return std::nullopt;
   // The upper-cased name finds the file or folder as it is written on disk.
-  const std::string local = platform::path_resolver().resolve(name);
+  const std::string local = c.p.paths.resolve(name);
 
   struct Busy {
     SheetWindow& w;
@@ -187,34 +188,35 @@ bool ends_with_upper(const std::string& s, const char* tail) {
 
 }  // namespace
 
-std::optional<std::string> llegeix_per_imprimir(const std::string& path, Template& out, std::string* warning) {
-  const std::string local = platform::path_resolver().resolve(path);
+std::optional<std::string> llegeix_per_imprimir(const PathResolver& paths, const std::string& path,
+                                                Template& out, std::string* warning) {
+  const std::string local = paths.resolve(path);
   const bool pxd = ends_with_upper(path, ".PXD");
-  if (!pxd && !ends_with_upper(path, ".PXW")) return missatge(102) + ": " + path;
+  if (!pxd && !ends_with_upper(path, ".PXW")) return missatge(Msg::WrongFormat) + ": " + path;
   platform::ReadError why{};
   const auto bytes = platform::read_file(local, &why);
   if (!bytes) {
     const int code = why == platform::ReadError::Missing || why == platform::ReadError::NotAFile ? 53 : 75;
-    return missatge(3) + path + " " + std::to_string(code) + " " + descripcio_error(code);
+    return missatge(Msg::ReadError) + path + " " + std::to_string(code) + " " + descripcio_error(code);
   }
   NoBeep beep;
   TemplateModel m(beep);
-  m.t.folder = platform::folder_part(local);
+  m.t.folder = folder_part(local);
   const ReadOutcome r = pxd ? importa_pxd(m, *bytes) : llegeix_pxw(m, *bytes);
-  if (r.status == ReadOutcome::Status::too_new) return missatge(14);
+  if (r.status == ReadOutcome::Status::too_new) return missatge(Msg::FileTooNew);
   if (r.status == ReadOutcome::Status::bad_pages) return text_pagines_dos(r.value);
   if (r.status == ReadOutcome::Status::failed)
-    return missatge(3) + path + " " + std::to_string(r.error) + " " + descripcio_error(r.error);
-  m.t.folder = platform::folder_part(local);
+    return missatge(Msg::ReadError) + path + " " + std::to_string(r.error) + " " + descripcio_error(r.error);
+  m.t.folder = folder_part(local);
   m.t.fileName = path;
-  if (const auto bad_looks = carrega_aspecte(m.t, local))
+  if (const auto bad_looks = carrega_aspecte(paths, m.t, local))
     if (warning) *warning = text_aspecte_danyat(fitxer_aspecte(local), *bad_looks);
   out = std::move(m.t);
   return std::nullopt;
 }
 
-std::string fitxer_caratula(const Template& t) {
-  return t.coverPicture.empty() ? std::string() : fitxer_local(t.folder, t.coverPicture);
+std::string fitxer_caratula(const PathResolver& paths, const Template& t) {
+  return t.coverPicture.empty() ? std::string() : fitxer_local(paths, t.folder, t.coverPicture);
 }
 
 }  // namespace padix

@@ -88,10 +88,10 @@ namespace padix {
 // A template file read for printing, with no window: its folder is the file's folder. nullopt
 // on success, else why it could not be read (in the current language). Its looks come along; a
 // damaged looks file is left out and said so in `warning`.
-std::optional<std::string> llegeix_per_imprimir(const std::string& path, Template& out,
-                                                std::string* warning = nullptr);
+std::optional<std::string> llegeix_per_imprimir(const PathResolver& paths, const std::string& path,
+                                                Template& out, std::string* warning = nullptr);
 
 // The cover picture's local file, or empty when the template has none.
-std::string fitxer_caratula(const Template& t);
+std::string fitxer_caratula(const PathResolver& paths, const Template& t);
 
 }  // namespace padix

@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "common/failure.h"
+#include "common/file_names.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
 #include "files/file_texts.h"
 #include "files/looks_file.h"
@@ -12,8 +14,7 @@
 #include "files/pxw_format.h"
 #include "i18n/messages.h"
 #include "i18n/sheet_texts.h"
-#include "platform/posix/file_io.h"
-#include "platform/posix/paths.h"
+#include "platform/file_io.h"
 
 namespace padix {
 
@@ -88,7 +89,7 @@ std::optional<std::vector<AreaRecord>> llegeix_model(std::string_view bytes, int
       a.clipKind = in.integer();
       a.clipFile = in.text();
       a.text = in.text();
-      a.repeat = in.integer();
+      a.repeat = in.integer() != 0;
       a.clamp_corners();
       areas.push_back(std::move(a));
     }
@@ -111,7 +112,7 @@ std::optional<std::string> model_a_bytes(const Template& t, i16 page, std::strin
     w.integer(a.clipKind);
     w.quoted(a.clipFile, k);
     w.quoted(a.text, k);
-    w.integer(a.repeat);
+    w.integer(a.repeat ? 1 : 0);
   }
   if (!w.ok()) return std::nullopt;
   return w.take();
@@ -133,7 +134,7 @@ void accepta_model(FileContext& c, Editor& editor, const PeticioModel& r) {
     return;
   }
   // The model's name as it is on disk, whatever its case.
-  const std::string path = platform::path_resolver().resolve(platform::join_name(c.padix_folder, *file));
+  const std::string path = c.p.paths.resolve(join_name(c.padix_folder, *file));
 
   if (r.us == UsModel::desar) {
     std::string problem;
@@ -169,13 +170,13 @@ void accepta_model(FileContext& c, Editor& editor, const PeticioModel& r) {
                          ? fail::file_not_found
                      : why == platform::ReadError::TooLarge ? fail::out_of_memory
                                                             : fail::path_access;
-    show(c, missatge(3) + path + " " + std::to_string(code) + " " + descripcio_error(code));
+    show(c, missatge(Msg::ReadError) + path + " " + std::to_string(code) + " " + descripcio_error(code));
     return;
   }
   int code = 0;
   auto areas = llegeix_model(*bytes, &code);
   if (!areas) {
-    show(c, missatge(3) + path + " " + std::to_string(code) + " " + descripcio_error(code) + ". " +
+    show(c, missatge(Msg::ReadError) + path + " " + std::to_string(code) + " " + descripcio_error(code) + ". " +
                 pick("La plantilla no ha canviat.", "La plantilla no ha cambiado."));
     return;
   }
@@ -183,7 +184,7 @@ void accepta_model(FileContext& c, Editor& editor, const PeticioModel& r) {
     Template looks;
     looks.pageCount = 1;
     looks.areas = *areas;
-    if (const auto problem = carrega_aspecte(looks, path))
+    if (const auto problem = carrega_aspecte(c.p.paths, looks, path))
       show(c, text_aspecte_danyat(fitxer_aspecte(path), *problem));
     else
       areas = std::move(looks.areas);

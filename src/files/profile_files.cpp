@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "common/text.h"
-#include "platform/posix/file_io.h"
+#include "platform/file_io.h"
 
 namespace padix::platform {
 

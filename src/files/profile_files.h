@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/posix/file_io.h"
+#include "platform/file_io.h"
 #include "platform/profile.h"
 
 namespace padix::platform {

@@ -117,9 +117,9 @@ ReadOutcome llegeix_pxw(TemplateModel& m, std::string_view bytes) {
     t.description = in.text();
     // A damaged count of pages would leave no page to show.
     t.pageCount = std::max<i16>(1, in.integer());
-    t.so_actiu = in.integer();
+    t.so_actiu = in.integer() != 0;  // -1 in the file
     if (version == 2) {
-      t.coverAuto = in.integer();
+      t.coverAuto = in.integer() != 0;  // 1 in the file
       t.voiceLanguage = in.integer();
       t.voiceSpeaker = in.integer();
       t.voiceSpeed = in.integer();
@@ -138,14 +138,14 @@ ReadOutcome llegeix_pxw(TemplateModel& m, std::string_view bytes) {
         a.clipKind = in.integer();
         a.clipFile = in.text();
         a.text = in.text();
-        a.repeat = in.integer();
+        a.repeat = in.integer() != 0;
         if (!a.clipFile.empty()) a.text = "{|Enganxa " + a.clipFile + "}" + a.text;
         a.clipKind = 0;
         a.clipFile.clear();
       } else {
         a.text = in.text();
         a.auxPath = in.text();
-        a.repeat = in.integer();
+        a.repeat = in.integer() != 0;
       }
       m.afegeix_area(a);
     }
@@ -220,8 +220,8 @@ std::optional<std::string> plantilla_a_bytes(const Template& t, std::string* pro
   w.quoted(t.appWindowTitle, header);
   w.quoted(t.description, header);
   w.integer(t.pageCount);
-  w.integer(t.so_actiu);
-  w.integer(t.coverAuto);
+  w.integer(t.so_actiu ? -1 : 0);
+  w.integer(t.coverAuto ? 1 : 0);
   w.integer(t.voiceLanguage);
   w.integer(t.voiceSpeaker);
   w.integer(t.voiceSpeed);
@@ -234,7 +234,7 @@ std::optional<std::string> plantilla_a_bytes(const Template& t, std::string* pro
     w.integer(a.page);
     w.quoted(a.text, k);
     w.quoted(a.auxPath, k);
-    w.integer(a.repeat);
+    w.integer(a.repeat ? 1 : 0);
     if (!w.ok()) break;
   }
   if (!w.ok()) return std::nullopt;

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/file_names.h"
 #include "common/text.h"
 #include "files/looks_file.h"
 #include "i18n/messages.h"
-#include "platform/posix/file_io.h"
-#include "platform/posix/paths.h"
+#include "platform/file_io.h"
 
 namespace padix {
 
@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string copy_path(const std::string& folder) { return platform::join_name(folder, kRecoveryCopy); }
-std::string names_path(const std::string& folder) { return platform::join_name(folder, kRecoveryNames); }
+std::string copy_path(const std::string& folder) { return join_name(folder, kRecoveryCopy); }
+std::string names_path(const std::string& folder) { return join_name(folder, kRecoveryNames); }
 
 void remove_copy(const std::string& folder) {
   std::error_code ec;
@@ -66,7 +66,7 @@ bool ofereix_recuperacio(FileContext& c) {
   Template& t = c.model.t;
   t.fileName = file_name;
   t.folder = folder.empty() ? c.padix_folder : folder;
-  t.modified = -1;
+  t.modified = true;
   if (c.window) c.window->set_window_title(titol_finestra(t.fileName));
   c.model.refresca_pagina();
   remove_copy(c.padix_folder);

@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "common/failure.h"
+#include "common/file_names.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
 #include "files/file_texts.h"
 #include "files/own_saves.h"
@@ -17,8 +19,7 @@
 #include "i18n/messages.h"
 #include "i18n/save_texts.h"
 #include "i18n/sheet_texts.h"
-#include "platform/posix/file_io.h"
-#include "platform/posix/paths.h"
+#include "platform/file_io.h"
 
 namespace padix {
 
@@ -35,7 +36,7 @@ void show(FileContext& c, const std::string& text, MessageIcon icon) {
 }
 
 void read_error(FileContext& c, const std::string& path, int code) {
-  show(c, missatge(3) + path + " " + std::to_string(code) + " " + descripcio_error(code),
+  show(c, missatge(Msg::ReadError) + path + " " + std::to_string(code) + " " + descripcio_error(code),
        MessageIcon::Error);
 }
 
@@ -66,9 +67,9 @@ bool ends_with_ignore_case(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && equals_ignore_case(s.substr(s.size() - tail.size()), tail);
 }
 
-void change_current_folder(const std::string& folder) {
+void change_current_folder(const PathResolver& paths, const std::string& folder) {
   std::error_code ec;
-  if (!folder.empty()) fs::current_path(platform::path_resolver().resolve(folder), ec);
+  if (!folder.empty()) fs::current_path(paths.resolve(folder), ec);
 }
 
 // The cover picture of the loaded template into the overlay; version 1 reports a missing
@@ -77,13 +78,13 @@ void load_cover(FileContext& c, const std::string& names_folder, bool missing_is
   Template& t = c.model.t;
   std::shared_ptr<const platform::Picture> picture;
   if (!t.coverPicture.empty()) {
-    const std::string local = fitxer_local(names_folder, t.coverPicture);
+    const std::string local = fitxer_local(c.p.paths, names_folder, t.coverPicture);
     std::error_code ec;
     if (!fs::exists(local, ec)) {
       if (missing_is_read_error)
         read_error(c, t.coverPicture, fail::file_not_found);
       else
-        show(c, missatge(15) + t.coverPicture, MessageIcon::Warning);
+        show(c, missatge(Msg::FileNotFound) + t.coverPicture, MessageIcon::Warning);
     } else {
       picture = c.p.pictures.load(local);
       if (!picture) read_error(c, t.coverPicture, fail::invalid_picture);
@@ -96,7 +97,7 @@ std::string error_text(int err) { return text_errno(err); }
 
 // The looks beside the file just read; a damaged companion is said so and left out.
 void load_looks(FileContext& c, const std::string& local) {
-  if (const auto why = carrega_aspecte(c.model.t, local))
+  if (const auto why = carrega_aspecte(c.p.paths, c.model.t, local))
     show(c, text_aspecte_danyat(fitxer_aspecte(local), *why), MessageIcon::Warning);
 }
 
@@ -104,7 +105,7 @@ void load_looks(FileContext& c, const std::string& local) {
 
 std::string titol_finestra(const std::string& file_name) {
   // The untitled marker stays Catalan in the model; only its caption follows the language.
-  return "Padix - " + (file_name == kUntitled ? tradueix(kUntitled) : platform::file_part(file_name));
+  return "Padix - " + (file_name == kUntitled ? tradueix(kUntitled) : file_part(file_name));
 }
 
 std::optional<std::string> escriu_plantilla(const Template& t, const std::string& local_path) {
@@ -143,11 +144,11 @@ bool read_template(FileContext& c, const std::string& path, const std::string* n
   if (path.empty()) return false;
   Template& t = c.model.t;
   const std::string full = absolutitza(t.folder, path);
-  const std::string local = platform::path_resolver().resolve(full);
+  const std::string local = c.p.paths.resolve(full);
   // The template's folder as it is on disk; relative names inside it are found there.
-  t.folder = platform::path_resolver().resolve(platform::folder_part(full));
+  t.folder = c.p.paths.resolve(folder_part(full));
   const std::string base = names_folder ? *names_folder : t.folder;
-  change_current_folder(base);
+  change_current_folder(c.p.paths, base);
 
   c.model.nova_plantilla();
 
@@ -174,7 +175,7 @@ bool read_template(FileContext& c, const std::string& path, const std::string* n
   if (pxw) {
     const ReadOutcome r = llegeix_pxw(c.model, *bytes);
     if (r.status == ReadOutcome::Status::too_new) {
-      show(c, missatge(14), MessageIcon::Warning);
+      show(c, missatge(Msg::FileTooNew), MessageIcon::Warning);
       return false;
     }
     if (r.status == ReadOutcome::Status::not_template) {
@@ -192,7 +193,7 @@ bool read_template(FileContext& c, const std::string& path, const std::string* n
       load_looks(c, local);
       load_cover(c, base, true);
       c.model.refresca_pagina();
-      if (c.window) c.window->set_sound_check(t.so_actiu != 0);
+      if (c.window) c.window->set_sound_check(t.so_actiu);
       t.fileName = path;
       set_title(c);
       return true;
@@ -213,10 +214,10 @@ bool read_template(FileContext& c, const std::string& path, const std::string* n
   load_looks(c, local);
   load_cover(c, base, false);
   c.model.redibuixa();
-  if (c.window) c.window->set_sound_check(t.so_actiu != 0);
+  if (c.window) c.window->set_sound_check(t.so_actiu);
   t.fileName = path;
   set_title(c);
-  t.modified = 0;
+  t.modified = false;
   if (c.window) {
     c.window->set_clip_controls_visible(t.formatVersion != 2);
     c.window->start_program_read(nom_de_fitxer(t.startProgram));
@@ -237,7 +238,7 @@ void obre_plantilla(FileContext& c) {
   // The name as the file has it on disk: a later save in place writes that very file.
   const std::string name = *chosen;
   if (utf8_length(name) < 5) return;
-  c.model.t.folder = platform::folder_part(*chosen);
+  c.model.t.folder = folder_part(*chosen);
   FitxerLlegeix(c, name);
   // The first area of page 1 selected, with counters that count that page.
   c.model.refresca_pagina();
@@ -245,15 +246,15 @@ void obre_plantilla(FileContext& c) {
 
 std::string carpeta_dialeg(const FileContext& c) {
   const Template& t = c.model.t;
-  if (c.disk) return platform::folder_part(c.disk->path);
+  if (c.disk) return folder_part(c.disk->path);
   if (!equals_ignore_case(t.fileName, kUntitled) && !t.fileName.empty()) {
-    const std::string own = platform::path_resolver().resolve(platform::folder_part(t.fileName));
+    const std::string own = c.p.paths.resolve(folder_part(t.fileName));
     std::error_code ec;
     if (!own.empty() && fs::is_directory(own, ec)) return own;
   }
   const std::string mine = carpeta_plantilles_usuari();
   if (!mine.empty()) return mine;
-  return platform::path_resolver().resolve(t.folder);
+  return c.p.paths.resolve(t.folder);
 }
 
 bool escriu_desat(FileContext& c, Template n, const std::string& target) {
@@ -271,11 +272,11 @@ bool escriu_desat(FileContext& c, Template n, const std::string& target) {
   plantilla_desada(target, *bytes);
   if (const int looks_err = escriu_aspecte(n, target); looks_err != 0)
     show(c, text_no_desat(fitxer_aspecte(target), error_text(looks_err)), MessageIcon::Error);
-  n.modified = 0;
+  n.modified = false;
   t = std::move(n);
   c.disk = stamp_of(target, *bytes);
   if (c.history) c.history->saved(t);
-  change_current_folder(t.folder);
+  change_current_folder(c.p.paths, t.folder);
   set_title(c);
   return true;
 }
@@ -288,30 +289,30 @@ bool desa_com(FileContext& c) {
   req.filter = tradueix_filtre("Teclat pantalla Windows (*.pxw)|*.pxw");
   req.initial_folder = carpeta_dialeg(c);
   if (!equals_ignore_case(t.fileName, kUntitled))
-    req.initial_name = platform::file_part(platform::path_resolver().resolve(t.fileName));
+    req.initial_name = file_part(c.p.paths.resolve(t.fileName));
   const auto chosen = c.p.dialogs.save_file(req);
   if (!chosen) return false;
   // The name as typed, case and dots kept; the extension added when it is not there.
   // Templates always carry the extension in lower case.
   std::string new_name = *chosen;
-  if (platform::file_part(new_name).empty()) return false;
+  if (file_part(new_name).empty()) return false;
   if (ends_with_ignore_case(new_name, ".PXW")) new_name.resize(new_name.size() - 4);
   new_name += ".pxw";
 
   try {
     Template n = t;
     const std::string old_folder = t.folder;
-    n.folder = platform::folder_part(new_name);
-    if (!mateixa_carpeta(old_folder, n.folder)) rebasa_plantilla(n, old_folder);
+    n.folder = folder_part(new_name);
+    if (!mateixa_carpeta(c.p.paths, old_folder, n.folder)) rebasa_plantilla(c.p.paths, n, old_folder);
 
     if (!equals_ignore_case(new_name, t.fileName) && !n.coverPicture.empty()) {
       const std::string old_cover = n.coverPicture;
       const std::string tail = old_cover.size() >= 3 ? old_cover.substr(old_cover.size() - 3)
                                                      : old_cover;
       const std::string new_cover = new_name.substr(0, new_name.size() - 3) + tail;
-      const std::string from = fitxer_local(n.folder, old_cover);
-      const std::string to = platform::path_resolver().resolve(new_cover);
-      if (!mateixa_carpeta(absolutitza(n.folder, old_cover), new_cover)) {
+      const std::string from = fitxer_local(c.p.paths, n.folder, old_cover);
+      const std::string to = c.p.paths.resolve(new_cover);
+      if (!mateixa_carpeta(c.p.paths, absolutitza(n.folder, old_cover), new_cover)) {
         std::error_code ec;
         const bool same_file = fs::exists(to, ec) && fs::equivalent(from, to, ec);
         if (!same_file) fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
@@ -323,7 +324,7 @@ bool desa_com(FileContext& c) {
     }
 
     n.fileName = new_name;
-    const std::string target = platform::path_resolver().resolve(new_name);
+    const std::string target = c.p.paths.resolve(new_name);
     if (read_only_file(target)) {
       show(c, text_nomes_lectura(target), MessageIcon::Error);
       return false;
@@ -363,14 +364,14 @@ bool desa(FileContext& c) {
 
 bool pregunta_desar(FileContext& c) {
   const auto answer =
-      c.p.dialogs.message_box(missatge(109), kTitle, MessageButtons::YesNo, MessageIcon::Question);
+      c.p.dialogs.message_box(missatge(Msg::AskSaveChanges), kTitle, MessageButtons::YesNo, MessageIcon::Question);
   if (answer != platform::MessageResult::Yes) return false;
   return desa(c);
 }
 
 bool pregunta_desar_en_sortir(FileContext& c) {
-  if (c.model.t.modified == 0) return true;
-  const auto answer = c.p.dialogs.message_box(missatge(109), kTitle, MessageButtons::YesNoCancel,
+  if (!c.model.t.modified) return true;
+  const auto answer = c.p.dialogs.message_box(missatge(Msg::AskSaveChanges), kTitle, MessageButtons::YesNoCancel,
                                               MessageIcon::Question);
   if (answer == platform::MessageResult::No) return true;
   if (answer != platform::MessageResult::Yes) return false;
@@ -417,11 +418,11 @@ void write_copy(FileContext& c, const std::string& copy) {
 }  // namespace
 
 void escriu_copia_desfer(FileContext& c) {
-  write_copy(c, platform::join_name(c.padix_folder, kUndoCopy));
+  write_copy(c, join_name(c.padix_folder, kUndoCopy));
 }
 
 void copia_seguretat(FileContext& c, int mode) {
-  const std::string copy = platform::join_name(c.padix_folder, kUndoCopy);
+  const std::string copy = join_name(c.padix_folder, kUndoCopy);
   if (mode == 0 || mode == 1) {
     if (c.history)
       c.history->mark(c.model.t);
@@ -434,17 +435,17 @@ void copia_seguretat(FileContext& c, int mode) {
   // Without a copy there is nothing to restore, and the template stays as it is.
   if (!fs::is_regular_file(copy, ec)) return;
   const auto on_disk = platform::read_file(copy, nullptr, kMaxTemplateBytes);
-  const std::string reload = platform::join_name(c.padix_folder, kUndoReload);
+  const std::string reload = join_name(c.padix_folder, kUndoReload);
   fs::copy_file(copy, reload, fs::copy_options::overwrite_existing, ec);
   if (ec) return;
   Template& t = c.model.t;
   const std::string folder = t.folder;
   const std::string file_name = t.fileName;
-  FitxerLlegeix(c, platform::join_name(c.padix_folder, "TMP.PXW"), &folder);
+  FitxerLlegeix(c, join_name(c.padix_folder, "TMP.PXW"), &folder);
   t.folder = folder;
   t.fileName = file_name;
   // The restored state is not what the file on disk holds.
-  t.modified = -1;
+  t.modified = true;
   t.selectedArea = 0;
   const auto extras = copy_extras().find(copy);
   if (on_disk && extras != copy_extras().end() && extras->second.bytes == *on_disk &&
@@ -472,7 +473,7 @@ void show_restored(FileContext& c, const std::string& cover_before) {
   Template& t = c.model.t;
   if (t.coverPicture != cover_before) load_cover(c, t.folder, false);
   if (c.window) {
-    c.window->set_sound_check(t.so_actiu != 0);
+    c.window->set_sound_check(t.so_actiu);
     c.window->set_clip_controls_visible(t.formatVersion != 2);
   }
   set_title(c);

@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/file_names.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
-#include "platform/posix/paths.h"
 
 namespace padix {
 
@@ -52,9 +53,9 @@ bool file_exists(const std::string& local) {
   return std::filesystem::exists(local, ec);
 }
 
-std::string rebase_argument(const std::string& arg, const std::string& old_folder,
+std::string rebase_argument(const PathResolver& paths, const std::string& arg, const std::string& old_folder,
                             const std::string& new_folder) {
-  return rebasa(arg, old_folder, new_folder);
+  return rebasa(paths, arg, old_folder, new_folder);
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ std::string relativitza(const std::string& folder, const std::string& path) {
 }
 
 std::string absolutitza(const std::string& folder, const std::string& path) {
-  if (platform::is_absolute_name(path)) return path;
+  if (is_absolute_name(path)) return path;
   if (folder.empty()) return path;
   const std::string f = without_final_separator(folder);
   if (!path.empty() && is_sep(path[0])) return f + path;
@@ -73,25 +74,25 @@ std::string absolutitza(const std::string& folder, const std::string& path) {
   return f + separator_of(f) + path;
 }
 
-std::string fitxer_local(const std::string& folder, const std::string& path) {
-  return platform::path_resolver().resolve(absolutitza(folder, path));
+std::string fitxer_local(const PathResolver& paths, const std::string& folder, const std::string& path) {
+  return paths.resolve(absolutitza(folder, path));
 }
 
-std::string rebasa(const std::string& path, const std::string& old_folder,
+std::string rebasa(const PathResolver& paths, const std::string& path, const std::string& old_folder,
                    const std::string& new_folder) {
   if (path.empty()) return path;
   const std::string full = absolutitza(old_folder, path);
-  const std::string local = platform::path_resolver().resolve(full);
+  const std::string local = paths.resolve(full);
   if (!file_exists(local)) return path;
   const std::string rel = relativitza(new_folder, full);
   if (rel != full) return rel;
   // The folders may be written differently (a drive letter, the name as on disk).
-  const std::string local_rel = relativitza(platform::path_resolver().resolve(new_folder), local);
+  const std::string local_rel = relativitza(paths.resolve(new_folder), local);
   return local_rel != local ? local_rel : full;
 }
 
 std::string nom_de_fitxer(const std::string& path) {
-  return upper(platform::file_part(path));
+  return upper(file_part(path));
 }
 
 namespace {
@@ -107,13 +108,12 @@ bool same_text_folder(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-bool mateixa_carpeta(const std::string& a, const std::string& b) {
+bool mateixa_carpeta(const PathResolver& paths, const std::string& a, const std::string& b) {
   if (same_text_folder(a, b)) return true;
-  const auto& r = platform::path_resolver();
-  return !a.empty() && !b.empty() && same_text_folder(r.resolve(a), r.resolve(b));
+  return !a.empty() && !b.empty() && same_text_folder(paths.resolve(a), paths.resolve(b));
 }
 
-std::string rebasa_text(const std::string& text, const std::string& old_folder,
+std::string rebasa_text(const PathResolver& paths, const std::string& text, const std::string& old_folder,
                         const std::string& new_folder) {
   std::string out = text;
   std::size_t pos = 0;
@@ -131,13 +131,13 @@ std::string rebasa_text(const std::string& text, const std::string& old_folder,
     std::string replaced;
     if (name == "CARREGA" || name == "SONA" || name == "EXECUTA" || name == "ENGANXA" ||
         name == "CARGA" || name == "SUENA" || name == "ENGANCHA") {
-      const std::string moved = rebase_argument(arg, old_folder, new_folder);
+      const std::string moved = rebase_argument(paths, arg, old_folder, new_folder);
       if (moved != arg) replaced = "|" + name + " " + upper(moved);
     } else if (name == "LLEGEIX" || name == "LEE") {
       const std::size_t f = command.find("/F:");
       if (f != std::string::npos) {
         const std::string file = trim(command.substr(f + 3));
-        const std::string moved = rebase_argument(file, old_folder, new_folder);
+        const std::string moved = rebase_argument(paths, file, old_folder, new_folder);
         if (moved != file) replaced = "|" + command.substr(0, f + 3) + upper(moved);
       }
     }
@@ -151,19 +151,19 @@ std::string rebasa_text(const std::string& text, const std::string& old_folder,
   return out;
 }
 
-void rebasa_plantilla(Template& t, const std::string& old_folder) {
+void rebasa_plantilla(const PathResolver& paths, Template& t, const std::string& old_folder) {
   const std::string& nf = t.folder;
-  t.coverPicture = rebasa(t.coverPicture, old_folder, nf);
-  t.startProgram = rebasa(t.startProgram, old_folder, nf);
-  t.startFile = rebasa(t.startFile, old_folder, nf);
-  t.docFile = rebasa(t.docFile, old_folder, nf);
+  t.coverPicture = rebasa(paths, t.coverPicture, old_folder, nf);
+  t.startProgram = rebasa(paths, t.startProgram, old_folder, nf);
+  t.startFile = rebasa(paths, t.startFile, old_folder, nf);
+  t.docFile = rebasa(paths, t.docFile, old_folder, nf);
   for (AreaRecord& a : t.areas) {
-    a.clipFile = rebasa(a.clipFile, old_folder, nf);
-    a.auxPath = rebasa(a.auxPath, old_folder, nf);
-    a.text = rebasa_text(a.text, old_folder, nf);
-    a.look.picture = rebasa(a.look.picture, old_folder, nf);
+    a.clipFile = rebasa(paths, a.clipFile, old_folder, nf);
+    a.auxPath = rebasa(paths, a.auxPath, old_folder, nf);
+    a.text = rebasa_text(paths, a.text, old_folder, nf);
+    a.look.picture = rebasa(paths, a.look.picture, old_folder, nf);
   }
-  for (std::string& p : t.pagePictures) p = rebasa(p, old_folder, nf);
+  for (std::string& p : t.pagePictures) p = rebasa(paths, p, old_folder, nf);
 }
 
 }  // namespace padix

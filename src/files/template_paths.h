@@ -3,6 +3,7 @@
 // absolute otherwise (a drive letter, or a leading "/"). Folder parts split at "\" and "/".
 #include <string>
 
+#include "common/path_resolver.h"
 #include "model/template.h"
 
 namespace padix {
@@ -16,7 +17,7 @@ std::string absolutitza(const std::string& folder, const std::string& path);
 
 // A path of a template moved from old_folder to new_folder: when the file it names exists, it
 // is made relative to new_folder where possible (else kept absolute); otherwise unchanged.
-std::string rebasa(const std::string& path, const std::string& old_folder,
+std::string rebasa(const PathResolver& paths, const std::string& path, const std::string& old_folder,
                    const std::string& new_folder);
 
 // The part after the last separator, in upper case.
@@ -25,17 +26,17 @@ std::string nom_de_fitxer(const std::string& path);
 // The file arguments of the commands of an area text re-based ("CARREGA", "SONA", "EXECUTA",
 // "ENGANXA", "LLEGEIX" after "/F:", and their Spanish names). A command whose argument does not
 // change is left exactly as written.
-std::string rebasa_text(const std::string& text, const std::string& old_folder,
+std::string rebasa_text(const PathResolver& paths, const std::string& text, const std::string& old_folder,
                         const std::string& new_folder);
 
 // Every path of the template re-based from old_folder to t.folder.
-void rebasa_plantilla(Template& t, const std::string& old_folder);
+void rebasa_plantilla(const PathResolver& paths, Template& t, const std::string& old_folder);
 
 // Same folder, case and separator kind ignored, as written or as the resolver finds it on disk.
-bool mateixa_carpeta(const std::string& a, const std::string& b);
+bool mateixa_carpeta(const PathResolver& paths, const std::string& a, const std::string& b);
 
 // The local file a name of the template stands for: made absolute against `folder`, then
 // mapped through the path resolver.
-std::string fitxer_local(const std::string& folder, const std::string& path);
+std::string fitxer_local(const PathResolver& paths, const std::string& folder, const std::string& path);
 
 }  // namespace padix

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/posix/file_io.h"
+#include "platform/file_io.h"
 
 namespace padix {
 

@@ -15,27 +15,15 @@ struct Message {
   std::string_view spanish;
 };
 
-// Spacing is exact: several end with a blank, 72 and 106 hold two blanks in a row.
-constexpr std::array<Message, 45> kMessages = {{
+// Spacing is exact: several end with a blank. Each number has a name in message_names.h.
+constexpr std::array<Message, 27> kMessages = {{
     {0, "Enganxar Dibuix", "Pegar Dibujo"},
-    {1, "No es pot activar el fitxer de l'imatge", "No se puede activar el archico de la imagen"},
-    {2, "Format incorrecte", "Formato incorrecto"},
     {3, "Error en llegir el fitxer ", "Error en leer el archivo "},
-    {4, "Vekto ja s'està executant!", "Vekto ja se está ejecutando!"},
-    {5, "El fitxer ha estat modificat. Voleu enregistrar-lo?", "Se ha modificado archivo. Queire guardarlo?"},
-    {8, "Merda ", "Merda "},
-    {9, "Espera ", "Espera "},
-    {10, "Nivell ", "Nivel "},
     {11, ">>> tria un programa", ">>> Seleccione un programa"},
     {12, ">>> ALTRES", ">>> OTROS"},
     {13, ">>> Tria una macro", ">>> Seleccione una macro"},
     {14, "Teniu instal·lada una versió de Padix anterior que no reconeix aquets format de fitxer", "Tiene instalada una versión no actualizada de Padix que no reconoce est formato de archivo"},
     {15, "Padix no troba el fitxer ", "Padix no encuentra el archivo "},
-    {16, "AVANÇAR", "AVANZAR"},
-    {17, "RECULAR", "RECULAR"},
-    {18, "DRETA", "DERECHA"},
-    {19, "ESQUERRA", "IZQUIERDA"},
-    {20, "ACCEPTAR", "ACCEPTAR"},
     {21, "Aquesta opció no està disponible", "Esta opción no está disponible"},
     {39, "Fitxers de gràfics", "Ficheros de gráficos"},
     {40, "Fitxers de so", "Ficheros de sonido"},
@@ -46,12 +34,7 @@ constexpr std::array<Message, 45> kMessages = {{
     {72, "No s'ha pogut iniciar el Marcam", "No se pudo iniciar el Marcam"},
     {73, "No s'ha calibrat el Marcam", "El Marcam no está calibrado."},
     {74, "Calibrat acabat?", "¿Calibrado finalizado?"},
-    {101, "ACCEPTAR", "ACEPTAR"},
     {102, "Format incorrecte", "Formato incorrecto"},
-    {103, "Error en llegir el fitxer ", "Error en leer el fichero "},
-    {104, "Error", "Error"},
-    {105, "Calibrat acabat?", "Calibrado correcto?"},
-    {106, "Marcam  ja s'està executant!", "Marcam  ya se está ejecutando!"},
     {107, "Segur que vol eliminar aquesta pàgina", "Seguro que quiere eliminar esta página"},
     {108, "Padix ja s'està executant!", "Padix ya se está ejecutando!"},
     {109, "El fitxer ha estat modificat. Voleu enregistrar-lo?", "El fichero ha sido modificado. Quieres guardarlo?"},
@@ -61,7 +44,6 @@ constexpr std::array<Message, 45> kMessages = {{
     {113, "No es localitza la tauleta", "No se localiza la tableta"},
     {114, "Tinc problemes per calibrar la tauleta", "Tengo problemas para calibrar la tableta"},
     {115, "Prem contínuament la cantonada superior esquerra", "Pulse continuamente la esquina superior izquierda"},
-    {116, "Aquesta opció encara no està disponible però es modificarà el fitxer PADIX.INI", "Esta opción aún no está disponible pero se modificará el fichero PADIX.INI"},
 }};
 
 std::string& current_language() {

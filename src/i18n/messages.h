@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/message_names.h"
+
 namespace padix {
 
 inline constexpr std::string_view kLanguageCatalan = "CATALA";
@@ -20,6 +22,8 @@ bool language_is_spanish();
 std::string missatge(int n);
 // Message n in a given language, whatever the current one is.
 std::string missatge(int n, bool spanish);
+inline std::string missatge(Msg m) { return missatge(number_of(m)); }
+inline std::string missatge(Msg m, bool spanish) { return missatge(number_of(m), spanish); }
 
 // The Spanish caption of a Catalan one when the language is Spanish; otherwise, or when the
 // caption has no entry, the caption itself. Keys match exactly.

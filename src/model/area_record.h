@@ -17,7 +17,7 @@ struct AreaRecord {
   i16 clipKind = 0;  // 0 text file, 1 picture
   std::string clipFile;
   std::string text;
-  i16 repeat = 0;
+  bool repeat = false;  // runs again while held (1 in the files)
   std::string auxPath;
   // Not a template file item: the companion file beside it holds it.
   AreaLook look;

@@ -114,7 +114,7 @@ bool Editor::desplaca(int dx, int dy) {
   a.x0 = static_cast<i16>(a.x0 + dx), a.x1 = static_cast<i16>(a.x1 + dx);
   a.y0 = static_cast<i16>(a.y0 + dy), a.y1 = static_cast<i16>(a.y1 + dy);
   t.area(t.selectedArea) = a;
-  t.modified = -1;
+  t.modified = true;
   selecciona(t.selectedArea);
   return true;
 }
@@ -135,7 +135,7 @@ bool Editor::enganxa(const std::vector<AreaRecord>& areas) {
     a.clamp_corners();
     m_.afegeix_area(a);
   }
-  m_.t.modified = -1;
+  m_.t.modified = true;
   selecciona(m_.t.areaCount());
   return true;
 }
@@ -191,7 +191,7 @@ void Editor::mou(double x, double y) {
     a.x0 = static_cast<i16>(l), a.x1 = static_cast<i16>(r);
     a.y0 = static_cast<i16>(top), a.y1 = static_cast<i16>(bottom);
     if (!(a == before)) {
-      t.modified = -1;
+      t.modified = true;
       selecciona(t.selectedArea);
     }
     return;
@@ -242,7 +242,7 @@ bool Editor::desa_area(const ControlsArea& c, bool refresh) {
   a.text = c.text;
   a.repeat = c.repeat;
   t.area(t.selectedArea) = a;
-  t.modified = -1;
+  t.modified = true;
   if (refresh) {
     selecciona(t.selectedArea);
   } else if (moved) {
@@ -339,7 +339,7 @@ bool Editor::afegeix_pagina(int mode, bool ball) {
     return false;
   }
   // The page count is part of the file.
-  m_.t.modified = -1;
+  m_.t.modified = true;
   if (ball) m_.NOU_TRUST();
   return true;
 }
@@ -357,7 +357,7 @@ void Editor::afegeix_model(const std::vector<AreaRecord>& areas) {
     a.clamp_corners();
     m_.afegeix_area(a);
   }
-  m_.t.modified = -1;
+  m_.t.modified = true;
   selecciona_primera();
 }
 
@@ -394,7 +394,7 @@ void Editor::elimina_pagina() {
   // The only page is emptied, never removed: a template always has a page to show.
   t.pageCount = std::max<i16>(1, static_cast<i16>(t.pageCount - 1));
   t.currentPage = t.pageCount;
-  t.modified = -1;
+  t.modified = true;
   selecciona_primera();
 }
 

@@ -30,7 +30,7 @@ struct ControlsArea {
   i16 clipKind = 0;
   std::string clipFile;
   std::string text;
-  i16 repeat = 0;
+  bool repeat = false;
 };
 
 enum class ResultatSubdivisio { fet, sense_area, massa_petita, massa_arees };

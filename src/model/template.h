@@ -15,7 +15,7 @@ struct Template {
   std::string fileName = kUntitled;
   std::string folder;
   std::string coverPicture;
-  i16 coverAuto = 0;
+  bool coverAuto = false;
   std::string startProgram;
   i16 startFileKind = 0;
   std::string startFile;
@@ -24,7 +24,7 @@ struct Template {
   std::string description;
   std::string appWindowTitle;
   i16 pageCount = 1;
-  i16 so_actiu = 0;
+  bool so_actiu = false;
   i16 voiceLanguage = 0;
   i16 voiceSpeaker = 0;
   i16 voiceSpeed = 0;
@@ -33,7 +33,7 @@ struct Template {
   // the companion file, like the areas' looks.
   std::vector<std::string> pagePictures;
   i16 formatVersion = 1;
-  i16 modified = 0;
+  bool modified = false;
 
   // Editor and run state.
   i16 currentPage = 1;

@@ -46,7 +46,7 @@ void TemplateModel::afegeix_area(const AreaRecord& area) {
   t.areas.push_back(area);
   ++t.areasOnPage;
   ++t.pageAreaOrdinal;
-  t.modified = -1;
+  t.modified = true;
 }
 
 void TemplateModel::elimina_area(int k) {
@@ -55,7 +55,7 @@ void TemplateModel::elimina_area(int k) {
   t.areas.erase(t.areas.begin() + (k - 1));
   --t.areasOnPage;
   --t.pageAreaOrdinal;
-  t.modified = -1;
+  t.modified = true;
 }
 
 i16 TemplateModel::area_at(i16 x, i16 y) {

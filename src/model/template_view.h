@@ -13,7 +13,7 @@ struct AreaEditorFields {
   i16 clipKind = 0;  // ignored when !has_area: the option keeps its choice
   std::string clipFile;
   std::string text;
-  i16 repeat = 0;
+  bool repeat = false;
   std::string areaCounter;  // "3/5 àrees" or "----- àrees"
   std::string pageCounter;  // "1/2 pàgines", also for a page without areas
 };

@@ -52,7 +52,7 @@ void UndoHistory::reset(const Template& t) {
   redo_.clear();
   state_id_ = 0;
   saved_id_ = 0;
-  saved_known_ = t.modified == 0;
+  saved_known_ = !t.modified;
   ++version_;
 }
 
@@ -130,7 +130,7 @@ void UndoHistory::apply(Template& t, const Template& header, std::size_t at, std
 }
 
 void UndoHistory::set_modified(Template& t) const {
-  t.modified = saved_known_ && state_id_ == saved_id_ ? 0 : -1;
+  t.modified = !(saved_known_ && state_id_ == saved_id_);
 }
 
 bool UndoHistory::undo(Template& t) {

@@ -1,5 +1,6 @@
 #pragma once
 // Every outside service the program uses, handed to the core as one bundle of references.
+#include "common/path_resolver.h"
 #include "platform/beep.h"
 #include "platform/capture.h"
 #include "platform/clipboard.h"
@@ -34,6 +35,8 @@ struct Platform {
   Dialogs& dialogs;
   Clock& clock;
   Beep& beep;
+  // Where a template's Windows names are on this machine (the drives of PADIX.INI).
+  PathResolver& paths;
 };
 
 }  // namespace padix::platform

@@ -1,6 +1,6 @@
 #include "run/command_line.h"
 
-#include "platform/posix/paths.h"
+#include "common/file_names.h"
 
 namespace padix::run {
 
@@ -15,8 +15,8 @@ std::optional<OrdreInicial> llegeix_linia_ordres(const std::vector<std::string>&
   // "padix plantilles/joc.pxw" in a terminal means the file below the terminal's folder, not
   // below the Padix folder the template folder starts at.
   const char first = o.cami.front();
-  if (!current_dir.empty() && !platform::is_absolute_name(o.cami) && first != '\\' && first != '"')
-    o.cami = platform::join_name(current_dir, o.cami);
+  if (!current_dir.empty() && !is_absolute_name(o.cami) && first != '\\' && first != '"')
+    o.cami = join_name(current_dir, o.cami);
   // Templates name folders with "\"; paths typed on this system use "/".
   const std::size_t cut = o.cami.find_last_of("\\/");
   if (cut != std::string::npos) o.carpeta = cut == 0 ? o.cami.substr(0, 1) : o.cami.substr(0, cut);

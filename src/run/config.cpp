@@ -5,6 +5,7 @@
 
 #include "common/text.h"
 #include "i18n/messages.h"
+#include "run/driver_table.h"
 
 namespace padix::run {
 
@@ -12,7 +13,6 @@ namespace {
 
 // Text values go through a 40-character buffer.
 constexpr std::size_t kTextBuffer = 40;
-constexpr int kZetaMinInterval = 50;
 constexpr int kDefaultInterval = 100;
 
 std::string text_value(platform::ProfileFiles& pf, const std::string& ini, const char* key,
@@ -81,7 +81,8 @@ Configuracio llegeix_configuracio(platform::ProfileFiles& pf, const std::string&
   c.retard_port = static_cast<std::int32_t>(retard < lo ? lo : retard > hi ? hi : retard);
 
   long long interval = number_value(pf, ini, "Interval", kDefaultInterval);
-  if (c.model == "ZETA" && interval < kZetaMinInterval) interval = kZetaMinInterval;
+  if (const DriverModel* d = driver_integrat(c.model); d && interval < d->interval_minim())
+    interval = d->interval_minim();
   // A timer cannot tick at 0 ms or less, and the value is 16-bit: such a value would stop
   // the poller or spin it, so the default stands in.
   if (interval < 1 || interval > std::numeric_limits<i16>::max()) interval = kDefaultInterval;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "run/device_driver.h"
 
 namespace padix::run {
 
@@ -17,5 +18,8 @@ struct AvisAbsencia {
 // the device layer found (no right to read a plugged-in tablet), or empty.
 AvisAbsencia avis_dispositiu_absent(const std::string& model, i16 port, const std::string& port_path,
                                     const std::string& motiu);
+// The same for a driver that may not be a built-in one (null: an unknown model).
+AvisAbsencia avis_dispositiu_absent(const DriverModel* driver, const std::string& model, i16 port,
+                                    const std::string& port_path, const std::string& motiu);
 
 }  // namespace padix::run

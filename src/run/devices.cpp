@@ -1,24 +1,44 @@
 #include "run/devices.h"
 
 #include "common/swallowed.h"
+#include "run/driver_table.h"
 
 namespace padix::run {
+
+Dispositius::Dispositius() {
+  for (DriverModel* d : drivers_integrats()) models_[d->model()] = d;
+}
+
+void Dispositius::afegeix_model(DriverModel& model) { models_[model.model()] = &model; }
+
+DriverModel* Dispositius::model(const std::string& model) const {
+  auto it = models_.find(model);
+  return it == models_.end() ? nullptr : it->second;
+}
 
 void Dispositius::registra(const std::string& model, std::unique_ptr<Dispositiu> driver) {
   drivers_[model] = std::move(driver);
 }
 
+void Dispositius::registra(Entrada kind, std::unique_ptr<Dispositiu> driver) {
+  per_kind_[kind] = std::move(driver);
+}
+
 Dispositiu* Dispositius::driver(const std::string& model) const {
-  auto it = drivers_.find(model);
-  return it == drivers_.end() ? nullptr : it->second.get();
+  if (auto it = drivers_.find(model); it != drivers_.end()) return it->second.get();
+  const DriverModel* m = this->model(model);
+  if (!m) return nullptr;
+  auto it = per_kind_.find(m->entrada());
+  return it == per_kind_.end() ? nullptr : it->second.get();
 }
 
 bool inicia_dispositiu(Dispositius& d, const std::string& model, i16 port,
                        std::int32_t retard_port) {
   Dispositiu* drv = d.driver(model);
-  if (!drv) return false;
+  DriverModel* m = d.model(model);
+  if (!drv || !m) return false;
   try {
-    return drv->inicia(port, retard_port);
+    return m->obre(*drv, port, retard_port);
   } catch (...) {
     // A library that cannot be used behaves as a missing device.
     report_swallowed(model);
@@ -27,29 +47,31 @@ bool inicia_dispositiu(Dispositius& d, const std::string& model, i16 port,
 }
 
 void tanca_dispositiu(Dispositius& d, const std::string& model) {
-  if (Dispositiu* drv = d.driver(model)) {
+  Dispositiu* drv = d.driver(model);
+  DriverModel* m = d.model(model);
+  if (drv && m) {
     try {
-      drv->finalitza();
+      m->tanca(*drv);
     } catch (...) {
       report_swallowed(model);
     }
   }
 }
 
+bool es_entrada(const Dispositius& d, const std::string& model, Entrada kind) {
+  const DriverModel* m = d.model(model);
+  return m && m->entrada() == kind;
+}
+
+bool plantilla_ball(const Dispositius& d, const std::string& model) {
+  const DriverModel* m = d.model(model);
+  return m && m->plantilla_ball();
+}
+
 std::optional<i16> consulta_port(Dispositius& d, const std::string& model, i16 configured_port) {
-  if (model == "ZETA") {
-    Dispositiu* drv = d.driver(model);
-    return drv ? static_cast<i16>(drv->port_tauleta()) : i16{0};
-  }
-  if (model == "NOVA") {
-    // Searched for: the port where it answered.
-    Dispositiu* drv = d.driver(model);
-    const std::int32_t found = drv ? drv->port_tauleta() : 0;
-    return found >= 3 && found <= 6 ? static_cast<i16>(found) : configured_port;
-  }
-  if (model == "GENIUS") return configured_port;
-  if (model == "TRUSTMASTER" || model == "DANCEPAD" || model == "MARCAM") return i16{7};
-  return std::nullopt;
+  DriverModel* m = d.model(model);
+  if (!m) return std::nullopt;
+  return m->port(d.driver(model), configured_port);
 }
 
 }  // namespace padix::run

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/posix/paths.h"
+#include "platform/installation.h"
 
 namespace padix::run {
 

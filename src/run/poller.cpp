@@ -4,59 +4,22 @@
 #include <cmath>
 #include <limits>
 
-#include "i18n/device_texts.h"
 #include "i18n/messages.h"
+#include "run/drivers/readings.h"
 
 namespace padix::run {
 
+using drivers::clamp_i16;
+
 namespace {
 
-// Stands in for a model without a driver: every reading is "not pressed".
+// Stands in for a model whose hardware access is not registered: every reading is "not pressed".
 class NoDevice final : public Dispositiu {
  public:
   bool inicia(i16, std::int32_t) override { return false; }
 };
 
-i16 clamp_i16(long long v) {
-  return static_cast<i16>(std::clamp<long long>(v, std::numeric_limits<i16>::min(),
-                                                std::numeric_limits<i16>::max()));
-}
-
-// A reading the mapping leaves undefined (NaN) is no press.
-i16 clamp_template(double v) {
-  return std::isnan(v) ? i16{0} : static_cast<i16>(std::clamp(v, 0.0, 120.0));
-}
-
 i16 bump(i16 v) { return v == std::numeric_limits<i16>::max() ? v : static_cast<i16>(v + 1); }
-
-Posicio pad_square(const std::string& text) {
-  if (text.size() != 1) return {};
-  switch (text[0]) {
-    case 'A': return {60, 20};
-    case 'R': return {60, 100};
-    case 'E': return {20, 60};
-    case 'D': return {100, 60};
-    case '4': return {20, 20};
-    case '3': return {100, 20};
-    case '1': return {20, 100};
-    case '2': return {100, 100};
-    default: return {};
-  }
-}
-
-// A new sample: a press replaces what is held; no press clears it only once it was read.
-void latch(Posicio& held, bool& pending, Posicio sample) {
-  if (sample.x * sample.y != 0) {
-    held = sample;
-    pending = true;
-  } else if (!pending) {
-    held = sample;
-  }
-}
-
-Lectura pressed_if_product(Posicio p) {
-  return {static_cast<i16>(p.x * p.y != 0 ? -1 : 0), p};
-}
 
 }  // namespace
 
@@ -85,66 +48,13 @@ void Poller::set_timer3(bool enabled, int interval_ms) {
 void Poller::publish_timers() { w_.temporitzadors(timer1, timer3); }
 
 Lectura Poller::llegeix_posicio() {
-  if (model == "ZETA") {
-    std::int32_t x = 0, y = 0;
-    const std::int32_t r = driver().llegeix_tauleta(x, y);
-    return {clamp_i16(r), {clamp_i16(x), clamp_i16(y)}};
-  }
-  if (model == "NOVA") return pressed_if_product(posicio_nova);
-  if (model == "GENIUS") {
-    genius_pendent = false;
-    return pressed_if_product(posicio_genius);
-  }
-  if (model == "TRUSTMASTER" || model == "DANCEPAD") {
-    ball_pendent = false;
-    return pressed_if_product(posicio_ball);
-  }
-  if (model == "MARCAM") {
-    const Posicio p = posicio_marcam;
-    return {static_cast<i16>(p.x != 0 && p.y != 0 ? 1 : 0), p};
-  }
-  return {};
+  DriverModel* m = devices_.model(model);
+  return m ? m->llegeix(driver(), *this) : Lectura{};
 }
 
 void Poller::tick_timer3() {
-  if (model == "TRUSTMASTER" || model == "DANCEPAD") {
-    latch(posicio_ball, ball_pendent, pad_square(driver().direccions_ball()));
-  } else if (model == "GENIUS") {
-    std::int32_t x = 0, y = 0;
-    if (driver().lee_tabla(x, y) > 0) {
-      // 64-bit products: a wild reading must not overflow before it is clamped.
-      const double gx = round_half_even(static_cast<double>(std::int64_t{x} * 120) / 3050.0);
-      const double gy = 120.0 - round_half_even(static_cast<double>(std::int64_t{y} * 120) / 3050.0);
-      latch(posicio_genius, genius_pendent, {clamp_template(gx), clamp_template(gy)});
-    } else {
-      latch(posicio_genius, genius_pendent, {});
-    }
-  } else if (model == "MARCAM") {
-    i16 cy = 0, cx = 0;
-    if (driver().obtenir_posicio(cy, cx) == 1) {
-      // A mirrored camera's pictures are mirrored back at the source: readings need nothing.
-      const double y = cy, x = cx;
-      Dispositiu& d = driver();
-      const double tx = std::floor(d.transforma_x(x, y) * 120.0 / 640.0);
-      const double ty = std::floor(d.transforma_y(x, y) * 120.0 / 480.0);
-      posicio_marcam = {clamp_template(tx), clamp_template(ty)};
-      if (marcam_absent >= kTicsMarcadorPerdut && tauleta_activa != 0)
-        w_.estat_tauleta(true, tradueix("Tauleta activa al port ") + nom_port);
-      marcam_absent = 0;
-    } else {
-      posicio_marcam = {};
-      if (marcam_absent < kTicsMarcadorPerdut && ++marcam_absent == kTicsMarcadorPerdut &&
-          tauleta_activa != 0)
-        w_.estat_tauleta(true, text_marcador_no_trobat());
-    }
-  } else if (model == "NOVA") {
-    // Cleared only after a whole sampler period without packets: with both timers at the same
-    // interval a clear just before every poller tick would hide a tablet that keeps streaming.
-    if (!nova_fresca) posicio_nova = {};
-    nova_fresca = false;
-  } else {
-    set_timer3(false, timer3.interval_ms);
-  }
+  DriverModel* m = devices_.model(model);
+  if (!m || !m->mostreja(driver(), *this)) set_timer3(false, timer3.interval_ms);
 }
 
 void Poller::tick_timer1() {
@@ -236,7 +146,7 @@ void Poller::branch_presses() {
     }
     return;
   }
-  if (e_.tpl().so_actiu != 0) e_.p.beep.beep();
+  if (e_.tpl().so_actiu) e_.p.beep.beep();
   comptador_repos = 0;
   s.punt_pendent_x = l.punt.x;
   s.punt_pendent_y = l.punt.y;
@@ -250,7 +160,7 @@ void Poller::dwell_on_device(const Lectura& l) {
     return;
   }
   const i16 k = e_.model.area_at(l.punt.x, l.punt.y);
-  const bool repeats = k != 0 && e_.tpl().area(k).repeat != 0;
+  const bool repeats = k != 0 && e_.tpl().area(k).repeat;
   if (const auto p = permanencia->feed(l.punt.x, l.punt.y, k, repeats, e_.p.clock.now_ms()))
     dwell_press(*p, false);
 }
@@ -264,7 +174,7 @@ void Poller::apunta_tauleta(std::optional<std::pair<double, double>> punt) {
   const i16 x = clamp_i16(static_cast<long long>(round_half_even(punt->first)));
   const i16 y = clamp_i16(static_cast<long long>(round_half_even(punt->second)));
   const i16 k = e_.model.area_at(x, y);
-  const bool repeats = k != 0 && e_.tpl().area(k).repeat != 0;
+  const bool repeats = k != 0 && e_.tpl().area(k).repeat;
   if (const auto p = permanencia->feed(punt->first, punt->second, k, repeats, e_.p.clock.now_ms()))
     dwell_press(*p, true);
 }
@@ -282,7 +192,7 @@ void Poller::dwell_press(const access::DwellPress& p, bool onscreen) {
     return;
   }
   RunState& s = e_.state;
-  if (e_.tpl().so_actiu != 0) e_.p.beep.beep();
+  if (e_.tpl().so_actiu) e_.p.beep.beep();
   s.darrera_area = 0;
   s.punt_pendent_x = clamp_i16(static_cast<long long>(round_half_even(p.x)));
   s.punt_pendent_y = clamp_i16(static_cast<long long>(round_half_even(p.y)));
@@ -290,28 +200,28 @@ void Poller::dwell_press(const access::DwellPress& p, bool onscreen) {
   if (activa) activa();
 }
 
-void Poller::activa_tauleta(i16 on) {
-  const bool device = e_.state.dispositiu_present == -1;
-  if (on == -1 && device) {
+void Poller::activa_tauleta(bool on) {
+  const bool device = e_.state.dispositiu_present;
+  if (on && device) {
     timer1.enabled = true;
     timer3.enabled = true;
     publish_timers();
     w_.estat_tauleta(true, tradueix("Tauleta activa al port ") + nom_port);
-    tauleta_activa = -1;
+    tauleta_activa = true;
     return;
   }
   timer1.enabled = false;
   publish_timers();
   w_.estat_tauleta(false, device ? std::optional<std::string>(tradueix("Tauleta Inactiva a ") + nom_port)
                                  : std::nullopt);
-  tauleta_activa = 0;
+  tauleta_activa = false;
 }
 
 void Poller::boto_tauleta() {
-  if (tauleta_activa != 0)
-    activa_tauleta(0);
-  else if (e_.state.dispositiu_present == -1)
-    activa_tauleta(-1);
+  if (tauleta_activa)
+    activa_tauleta(false);
+  else if (e_.state.dispositiu_present)
+    activa_tauleta(true);
   else
     e_.p.beep.beep();
 }

@@ -9,20 +9,11 @@
 
 #include "access/dwell.h"
 #include "actions/engine.h"
+#include "run/device_driver.h"
 #include "run/devices.h"
 #include "run/window.h"
 
 namespace padix::run {
-
-struct Posicio {
-  i16 x = 0, y = 0;
-  friend bool operator==(const Posicio&, const Posicio&) = default;
-};
-
-struct Lectura {
-  i16 resultat = 0;  // 0 = not pressed
-  Posicio punt{-1, -1};
-};
 
 class Poller {
  public:
@@ -35,7 +26,7 @@ class Poller {
   std::string nom_port;
 
   i16 comptador_repos = 0;
-  i16 tauleta_activa = 0;
+  bool tauleta_activa = false;  // the device's readings are taken
   Posicio posicio_nova, posicio_genius, posicio_ball, posicio_marcam;
   // A serial packet arrived since the last sampler tick: its position stays for this tick.
   bool nova_fresca = false;
@@ -47,7 +38,7 @@ class Poller {
   // A sampled press not yet read by the poller: kept over samples without a press, so a tap
   // seen by one sample is pressed once even when the sampler ticks twice between two polls.
   bool genius_pendent = false, ball_pendent = false;
-  i16 web_inv_h = 0, web_inv_v = 0;
+  bool web_inv_h = false, web_inv_v = false;
   // Sampler ticks since the tracker last saw the marker; the status line says so after a while.
   int marcam_absent = 0;
   static constexpr int kTicsMarcadorPerdut = 30;
@@ -85,11 +76,12 @@ class Poller {
   // Time passing for a pointer at rest on the on-screen tablet.
   void tick_permanencia();
 
+  // The model driver's reading, or none for a model without a driver.
   Lectura llegeix_posicio();
   void tick_timer1();
   void tick_timer3();
 
-  void activa_tauleta(i16 on);
+  void activa_tauleta(bool on);
   // The tablet button.
   void boto_tauleta();
   // A mouse press on the on-screen tablet, in template units: queued, and the window woken.
@@ -99,6 +91,9 @@ class Poller {
 
   void set_timer1(bool enabled, int interval_ms);
   void set_timer3(bool enabled, int interval_ms);
+
+  // The window, for a driver's status line.
+  Finestra& finestra() { return w_; }
 
  private:
   Dispositiu& driver();

@@ -51,7 +51,7 @@ bool PermisProgrames::mostra(const std::string& name, std::vector<ProgramaPlanti
       continue;
     }
     const std::string program =
-        programa_a_iniciar(p.linia, path_env ? path_env : "/usr/local/bin:/usr/bin:/bin").program;
+        programa_a_iniciar(e_.p.paths, p.linia, path_env ? path_env : "/usr/local/bin:/usr/bin:/bin").program;
     if (program.find('/') != std::string::npos && program != parteix_linia_ordres(p.linia).program)
       p.cami = program;
   }

@@ -8,8 +8,8 @@
 #include "actions/programs.h"
 #include "actions/target_window.h"
 #include "common/failure.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
-#include "platform/posix/paths.h"
 
 namespace padix::run {
 
@@ -28,17 +28,17 @@ void RunMode::activar_aplicacio() {
   Template& t = e_.tpl();
   if (!t.folder.empty()) {
     std::error_code ec;
-    std::filesystem::current_path(platform::path_resolver().resolve(t.folder), ec);
+    std::filesystem::current_path(e_.p.paths.resolve(t.folder), ec);
   }
-  if (t.modified != 0 && demana_desar) demana_desar();
+  if (t.modified && demana_desar) demana_desar();
   if (w_.eina() == 1) w_.selecciona_fletxa();
-  activacio_demanada = -1;
+  activacio_demanada = true;
   actiu = true;
   if (en_canvi) en_canvi(true);
   t.currentPage = 1;
   // Hits now go to page 1: show its outlines too.
   e_.model.refresca_pagina();
-  if (e_.state.veu_activa != 0) {
+  if (e_.state.veu_activa) {
     const i16 lang = t.voiceLanguage;
     e_.p.speech.set_speaker(t.voiceSpeaker + 1);
     e_.p.speech.set_language(lang == 0 ? 99 : lang == 1 ? 101 : 0);
@@ -50,10 +50,10 @@ void RunMode::activar_aplicacio() {
 
 void RunMode::activacio_finestra() {
   e_.state.memoria.clear();
-  if (activacio_demanada != -1) return;
-  activacio_demanada = 0;
+  if (!activacio_demanada) return;
+  activacio_demanada = false;
 
-  const bool onscreen = e_.state.dispositiu_present == 0 || tauleta_sempre;
+  const bool onscreen = !e_.state.dispositiu_present || tauleta_sempre;
   // Clicks on the tablet meanwhile wait for the start programs and the start keys.
   struct Hold {
     Poller& p;
@@ -80,7 +80,7 @@ void RunMode::activacio_finestra() {
 }
 
 void RunMode::finestra_trobada(platform::WindowId w, bool at_start) {
-  if (!at_start || !actiu || e_.state.dispositiu_present != 0) return;
+  if (!at_start || !actiu || e_.state.dispositiu_present) return;
   w_.programes_llancats(w);
   // "% r" restored the target through its window menu; the window system does it directly.
   if (valid(w)) e_.p.keys.restore_window(w);
@@ -127,7 +127,7 @@ void RunMode::finalitzar_aplicacio() {
   // A text waiting for a window or for the focus gives up.
   if (was) ++e_.run_generation;
   if (was && en_canvi) en_canvi(false);
-  if (e_.state.dispositiu_present == 0 || w_.panell_execucio_visible()) {
+  if (!e_.state.dispositiu_present || w_.panell_execucio_visible()) {
     w_.surt_mode_pantalla();
     poller_.set_timer1(poller_.timer1.enabled, poller_.interval_lectura);
   }

@@ -13,8 +13,8 @@ class RunMode {
  public:
   RunMode(Engine& engine, Poller& poller, Finestra& window);
 
-  // -1 between "Activar aplicació" and the next window activation.
-  i16 activacio_demanada = 0;
+  // Set between "Activar aplicació" and the next window activation.
+  bool activacio_demanada = false;
   bool actiu = false;  // run mode entered and not left
   // The on-screen tablet shows even with a device: switch scanning draws its highlight there
   // over the picture of the printed sheet.

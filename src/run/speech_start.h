@@ -4,8 +4,8 @@
 
 namespace padix::run {
 
-// veu_activa becomes -1 only when the installation registers exactly the engine's key under
-// HKEY_LOCAL_MACHINE\SOFTWARE\UPC and the library loads; every failure leaves it at 0.
+// veu_activa becomes true only when the installation registers exactly the engine's key under
+// HKEY_LOCAL_MACHINE\SOFTWARE\UPC and the library loads; every failure leaves it false.
 void prepara_veu(Engine& e);
 
 }  // namespace padix::run

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "common/text.h"
-#include "platform/posix/paths.h"
+#include "platform/installation.h"
 #include "tracker/calibratge.h"
 
 namespace padix::tracker {

@@ -9,9 +9,10 @@
 #include <system_error>
 #include <utility>
 
+#include "common/file_names.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
 #include "i18n/messages.h"
-#include "platform/posix/paths.h"
 #include "tracker/punt_foto.h"
 
 namespace padix::tracker {
@@ -36,7 +37,8 @@ bool executable(const std::string& path) {
 
 }  // namespace
 
-std::string cami_programa_marcam(platform::Registry& registre, const std::string& carpeta_programa) {
+std::string cami_programa_marcam(const PathResolver& paths, platform::Registry& registre,
+                                 const std::string& carpeta_programa) {
   std::string carpeta = "..";
   if (const auto v = registre.read_value("HKEY_LOCAL_MACHINE", kClauPrograma, kValorPrograma)) {
     if (v->type != platform::RegistryValue::Type::String) return {};
@@ -46,23 +48,23 @@ std::string cami_programa_marcam(platform::Registry& registre, const std::string
     if (ch == '\\') ch = '/';
   // The installation's registry is written once for every place it may be copied to: a
   // relative folder counts from the running program's.
-  if (!platform::is_absolute_name(carpeta)) carpeta = carpeta_programa + "/" + carpeta;
+  if (!is_absolute_name(carpeta)) carpeta = carpeta_programa + "/" + carpeta;
   carpeta = fs::path(carpeta).lexically_normal().string();
   while (carpeta.size() > 1 && carpeta.back() == '/') carpeta.pop_back();
   const std::string windows_name = carpeta + kSufixPrograma;
-  const std::string local = platform::path_resolver().resolve(windows_name);
+  const std::string local = paths.resolve(windows_name);
   if (executable(local)) return local;
   // "Marcam.exe" is "marcam" here, as every Windows program name.
   std::string stem = local;
   if (stem.size() > 4 && equals_ignore_case(stem.substr(stem.size() - 4), ".exe"))
     stem.resize(stem.size() - 4);
-  const std::string folder = platform::folder_part(stem);
-  const std::string low = folder + "/" + lower(platform::file_part(stem));
-  const std::string found = platform::path_resolver().resolve(low);
+  const std::string folder = folder_part(stem);
+  const std::string low = folder + "/" + lower(file_part(stem));
+  const std::string found = paths.resolve(low);
   if (executable(found)) return found;
   // Installed under the package's own name, so the system's program folder holds no bare
   // "marcam".
-  const std::string installed = folder + "/padix-" + lower(platform::file_part(stem));
+  const std::string installed = folder + "/padix-" + lower(file_part(stem));
   return executable(installed) ? installed : found;
 }
 
@@ -130,7 +132,7 @@ void Calibracio::clic_calibrar() {
   s_.rastrejador.finalitza();
   if (!s_.captura.is_open()) obre_captura();
   if (!s_.captura.is_open()) {
-    s_.dialogs.message_box(missatge(72), "Padix", platform::MessageButtons::Ok,
+    s_.dialogs.message_box(missatge(Msg::MarcamNotStarted), "Padix", platform::MessageButtons::Ok,
                            platform::MessageIcon::None);
     posa(Control::calibrar, false);
     vista_.cursor_espera(false);
@@ -164,12 +166,12 @@ void Calibracio::comenca_calibracio() {
 }
 
 void Calibracio::confirma_i_desa() {
-  const auto r = s_.dialogs.message_box(missatge(74), "Padix", platform::MessageButtons::YesNo,
+  const auto r = s_.dialogs.message_box(missatge(Msg::AskCalibrationDone), "Padix", platform::MessageButtons::YesNo,
                                         platform::MessageIcon::Question);
   if (r != platform::MessageResult::Yes) return;
   // Only four marked corners that make a mapping replace the calibration in use.
   if (!(tocat_[0] && tocat_[1] && tocat_[2] && tocat_[3])) {
-    s_.dialogs.message_box(missatge(73), "Padix", platform::MessageButtons::Ok,
+    s_.dialogs.message_box(missatge(Msg::MarcamNotCalibrated), "Padix", platform::MessageButtons::Ok,
                            platform::MessageIcon::None);
     return;
   }
@@ -298,7 +300,7 @@ void Calibracio::clic_test() {
     desa_fotograma();
     tanca_captura();
     if (s_.rastrejador.inicialitza(0) == 0) {
-      s_.dialogs.message_box(missatge(72), "Padix", platform::MessageButtons::Ok,
+      s_.dialogs.message_box(missatge(Msg::MarcamNotStarted), "Padix", platform::MessageButtons::Ok,
                              platform::MessageIcon::None);
       posa(Control::chkToggleAlarm, false);
       vista_.cursor_espera(false);
@@ -376,15 +378,15 @@ void Calibracio::clic_marcam() {
 
 void Calibracio::arrenca_programa() {
   // The tracker program takes the camera; the library has let it go while this window is open.
-  const std::string program = cami_programa_marcam(s_.registre, carpeta_programa_);
+  const std::string program = cami_programa_marcam(s_.paths, s_.registre, carpeta_programa_);
   if (program.empty() || !s_.processos.start(program, {}, platform::ShowState::Normal)) {
-    s_.dialogs.message_box(missatge(72), "Padix", platform::MessageButtons::Ok,
+    s_.dialogs.message_box(missatge(Msg::MarcamNotStarted), "Padix", platform::MessageButtons::Ok,
                            platform::MessageIcon::None);
     posa(Control::marcam_engega, false);
   }
 }
 
-void Calibracio::inversio_h(bool checked) { s_.calibratge.web_inv_h = checked ? 1 : 0; }
-void Calibracio::inversio_v(bool checked) { s_.calibratge.web_inv_v = checked ? 1 : 0; }
+void Calibracio::inversio_h(bool checked) { s_.calibratge.web_inv_h = checked; }
+void Calibracio::inversio_v(bool checked) { s_.calibratge.web_inv_v = checked; }
 
 }  // namespace padix::tracker

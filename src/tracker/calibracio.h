@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "common/path_resolver.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -65,6 +66,7 @@ struct ServeisCalibracio {
   platform::KeysAndWindows& finestres;
   platform::Registry& registre;
   platform::Processes& processos;
+  const PathResolver& paths;
 };
 
 // The tracker program's folder in the registry, and the program inside it.
@@ -77,7 +79,8 @@ inline constexpr const char* kTitolPrograma = " Marcam";
 // The tracker program to start: the registry's folder (a relative one is taken from the running
 // program's folder; absent or empty means "..") followed by "\bin\Marcam.exe", as a name of this
 // machine. Empty when the registry holds something that is not text.
-std::string cami_programa_marcam(platform::Registry& registre, const std::string& carpeta_programa);
+std::string cami_programa_marcam(const PathResolver& paths, platform::Registry& registre,
+                                 const std::string& carpeta_programa);
 
 class Calibracio {
  public:

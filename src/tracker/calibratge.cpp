@@ -84,14 +84,14 @@ bool Calibratge::desa_punts(const Punts& p) {
 
 void Calibratge::llegeix_inversio() {
   const std::string v = llegeix("web_inv_v");
-  if (!v.empty()) web_inv_v = a_i16(v);
+  if (!v.empty()) web_inv_v = a_i16(v) == 1;  // the file holds 1 or 0
   const std::string h = llegeix("web_inv_h");
-  if (!h.empty()) web_inv_h = a_i16(h);
+  if (!h.empty()) web_inv_h = a_i16(h) == 1;
 }
 
 bool Calibratge::desa_inversio() {
-  const bool v = profiles_.write_string(ini_, kSeccio, "web_inv_v", format_integer(web_inv_v));
-  const bool h = profiles_.write_string(ini_, kSeccio, "web_inv_h", format_integer(web_inv_h));
+  const bool v = profiles_.write_string(ini_, kSeccio, "web_inv_v", format_integer(web_inv_v ? 1 : 0));
+  const bool h = profiles_.write_string(ini_, kSeccio, "web_inv_h", format_integer(web_inv_h ? 1 : 0));
   return v && h;
 }
 
@@ -203,7 +203,7 @@ bool Calibratge::resol_amb_reserva(const Punts& p) {
 
 bool Calibratge::calcula_calibratge() {
   const auto anteriors = coeficients;
-  const i16 inv_h = web_inv_h, inv_v = web_inv_v;
+  const bool inv_h = web_inv_h, inv_v = web_inv_v;
   if (!munta_sistema()) return false;
   const bool ok = quadrilater_valid(punts) && resol_amb_reserva(punts);
   if (!ok) {

@@ -69,7 +69,7 @@ class Calibratge {
   double matriu_sistema[9][9] = {};
   double matriu_ampliada[9][17] = {};
   double inversa[9][9] = {};
-  i16 web_inv_h = 0, web_inv_v = 0;
+  bool web_inv_h = false, web_inv_v = false;  // a mirrored camera
   // The corners the last munta_sistema read.
   Punts punts;
   // The row exchanges of the last inversion, in order (pivot row, row brought in).

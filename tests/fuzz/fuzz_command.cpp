@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QuietApp app;
   e.app = &app;
   e.tpl().folder = empty_folder();
-  e.state.veu_activa = -1;
+  e.state.veu_activa = true;
   e.state.memoria = memory;
   if (has_clip) fp.clipboard.set_text(clip);
   padix::registra_finestra_llancada(e, fp.keys.add_window("Target", true, false, {10, 20, 300, 200}));

@@ -1,11 +1,11 @@
 // Wave headers from any bytes: reading never crashes or reads outside the file, and whatever it
 // accepts is within what the player hands to SDL: rate, channels, sizes, samples inside the file.
-// fuzz-deps: padix_files
+// fuzz-deps: padix_common
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "files/wave_format.h"
+#include "common/wave_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace padix;

@@ -80,7 +80,7 @@ int do_ioctl(const char* path, unsigned int cmd, void*, fuse_file_info*, unsigne
   std::lock_guard<std::mutex> lock(self()->mutex);
   auto it = self()->nodes.find(node_of(path));
   if (it == self()->nodes.end() || it->second.gone) return -ENODEV;
-  const EvdevSpec& s = it->second.spec;
+  const DeviceShape& s = it->second.shape;
   const std::size_t size = _IOC_SIZE(cmd);
   const unsigned type = _IOC_TYPE(cmd), nr = _IOC_NR(cmd);
   if (type != 'E') return -EINVAL;
@@ -188,9 +188,9 @@ EvdevNodes::~EvdevNodes() {
   if (!folder_.empty()) ::rmdir(folder_.c_str());
 }
 
-void EvdevNodes::add(int n, const EvdevSpec& spec) {
+void EvdevNodes::add(int n, const DeviceShape& shape) {
   std::lock_guard<std::mutex> lock(mutex);
-  nodes[n] = Node{spec, {}, false};
+  nodes[n] = Node{shape, {}, false};
 }
 
 void EvdevNodes::remove(int n) {

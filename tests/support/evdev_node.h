@@ -17,7 +17,7 @@ struct fuse;
 
 namespace padix::testsupport {
 
-struct EvdevSpec {
+struct DeviceShape {
   std::string name = "Padix Test Device";
   std::set<int> keys;                 // EV_KEY codes
   std::map<int, input_absinfo> axes;  // EV_ABS codes
@@ -36,7 +36,7 @@ class EvdevNodes {
   const std::string& folder() const { return folder_; }
 
   // A node "eventN" appears; remove() makes it vanish and its readers get ENODEV.
-  void add(int n, const EvdevSpec& spec);
+  void add(int n, const DeviceShape& shape);
   void remove(int n);
   // Queues events (a SYN_REPORT is not added).
   void push(int n, std::vector<input_event> events);
@@ -45,7 +45,7 @@ class EvdevNodes {
 
   // FUSE callbacks reach these.
   struct Node {
-    EvdevSpec spec;
+    DeviceShape shape;
     std::vector<input_event> queue;
     bool gone = false;
   };

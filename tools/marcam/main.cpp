@@ -152,7 +152,7 @@ class Finestra : public QWidget {
       }
     });
     if (!ok) {
-      estat_->setText(u(missatge(72)));
+      estat_->setText(u(missatge(Msg::MarcamNotStarted)));
       // The camera may still be with another program: try again shortly.
       QTimer::singleShot(1000, this, [this] { connecta(); });
     }
@@ -164,7 +164,7 @@ class Finestra : public QWidget {
     {
       std::lock_guard lock(mutex_);
       if (!nova_) {
-        if (fil_.en_marxa() && fil_.sense_imatge()) estat_->setText(u(missatge(72)));
+        if (fil_.en_marxa() && fil_.sense_imatge()) estat_->setText(u(missatge(Msg::MarcamNotStarted)));
         return;
       }
       nova_ = false;

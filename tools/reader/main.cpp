@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/paths.h"
+#include "common/path_resolver.h"
 #include "reader_options.h"
 #include "upctv.h"
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The name may come as a template wrote it on Windows.
-  const std::string path = padix::platform::path_resolver().resolve(options.file);
+  const std::string path = padix::PathResolver().resolve(options.file);
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     complain("no es pot llegir el fitxer", "no se puede leer el fichero", options.file);

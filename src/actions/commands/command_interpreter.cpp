@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -14,8 +13,10 @@
 
 #include "actions/commands/memory.h"
 #include "actions/commands/mouse.h"
+#include "common/file_names.h"
 #include "common/number_locale.h"
 #include "actions/commands/reading.h"
+#include "common/path_resolver.h"
 #include "i18n/delivery_texts.h"
 #include "actions/commands/registry_command.h"
 #include "actions/execute_text.h"
@@ -24,7 +25,6 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "files/template_paths.h"
-#include "platform/posix/paths.h"
 
 namespace padix {
 
@@ -97,10 +97,10 @@ bool is_file(const std::string& path) {
 void carrega(Engine& e, const std::string& argument) {
   // A relative name is found in the template's folder; a full one (save-as into another folder
   // writes them) is taken as it stands.
-  const std::string full = fitxer_local(e.tpl().folder, argument);
+  const std::string full = fitxer_local(e.p.paths, e.tpl().folder, argument);
   if (argument.empty() || !is_file(full))
     throw Failure(fail::file_not_found, fail::What::file_missing, argument.empty() ? "" : full);
-  const std::string folder = platform::folder_part(full);
+  const std::string folder = folder_part(full);
   e.tpl().folder = folder;
   std::error_code ec;
   if (!folder.empty()) fs::current_path(folder, ec);
@@ -113,7 +113,7 @@ void sona(Engine& e, const std::string& argument) {
   if (ending == ".WAV") {
     e.state.midi_actual.clear();
     // A sound that cannot play says so (without a box in run mode); the keys after it still run.
-    const std::string path = platform::path_resolver().resolve(name);
+    const std::string path = e.p.paths.resolve(name);
     std::error_code ec;
     std::optional<SoundProblem> problem;
     if (!fs::exists(path, ec))
@@ -158,13 +158,13 @@ void enganxa(Engine& e, const std::string& argument) {
   e.p.clipboard.clear();
   const std::string kind = upper(last_chars(name, 3));
   if (kind == "WMF" || kind == "BMP" || kind == "GIF" || kind == "JPG") {
-    const std::string path = platform::path_resolver().resolve(name);
+    const std::string path = e.p.paths.resolve(name);
     if (!is_file(path)) throw Failure(fail::file_not_found, fail::What::file_missing, path);
     auto picture = e.p.pictures.load(path);
     if (!picture) throw Failure(fail::invalid_picture, fail::What::picture_unreadable, path);
     e.p.clipboard.set_picture(std::move(picture));
   } else if (kind == "TXT") {
-    e.p.clipboard.set_text(from_cp1252(llegeix_fitxer(platform::path_resolver().resolve(name))));
+    e.p.clipboard.set_text(from_cp1252(llegeix_fitxer(e.p.paths.resolve(name))));
   }
   // The paste request to the target has no X11 counterpart: the template's own "^v" pastes.
 }
@@ -180,8 +180,8 @@ std::vector<std::string> paraules_ordre() {
 }
 
 std::string nom_absolut(const Engine& e, const std::string& name) {
-  if (platform::is_absolute_name(name)) return name;
-  return platform::join_name(e.model.t.folder, name);
+  if (is_absolute_name(name)) return name;
+  return join_name(e.model.t.folder, name);
 }
 
 std::string valor_f(Engine& e, const std::string& x) {

@@ -4,8 +4,9 @@
 
 #include "actions/commands/command_interpreter.h"
 #include "common/failure.h"
+#include "common/path_resolver.h"
 #include "common/text.h"
-#include "platform/posix/paths.h"
+#include "platform/installation.h"
 
 namespace padix {
 
@@ -19,7 +20,7 @@ void append_words(std::vector<std::string>& out, const std::string& text) {
 }  // namespace
 
 void ordre_llegir(Engine& e, const std::string& text) {
-  if (e.state.veu_activa == 0) return;
+  if (!e.state.veu_activa) return;
   const bool started = e.p.speech.resume() >= 0;
   e.p.speech.set_speaker(e.tpl().voiceSpeaker + 1);
   std::string spoken = text;
@@ -34,7 +35,7 @@ void ordre_llegir(Engine& e, const std::string& text) {
 std::vector<std::string> arguments_lector(const Engine& e, const std::string& options) {
   std::vector<std::string> args;
   auto local = [&](const std::string& name) {
-    return name.empty() ? std::string() : platform::path_resolver().resolve(nom_absolut(e, name));
+    return name.empty() ? std::string() : e.p.paths.resolve(nom_absolut(e, name));
   };
   const std::size_t f = options.find("/F:");
   if (f == std::string::npos) {
@@ -58,7 +59,7 @@ std::string programa_lector() {
 }
 
 void ordre_llegeix(Engine& e, const std::string& options) {
-  if (e.state.veu_activa == 0) return;
+  if (!e.state.veu_activa) return;
   if (!e.p.processes.start(programa_lector(), arguments_lector(e, options),
                            platform::ShowState::Minimized))
     throw Failure(fail::file_not_found, fail::What::program_missing, programa_lector());

@@ -112,17 +112,17 @@ std::optional<RegistryValue> reg_data(std::string_view data, bool default_value)
   return v;
 }
 
-i16 escriu_registre(platform::Registry& reg, const std::string& root, const std::string& key,
+bool escriu_registre(platform::Registry& reg, const std::string& root, const std::string& key,
                     const std::string& name, const std::string& data) {
   try {
     const std::string r = platform::canonical_root(root);
-    if (r.empty()) return 0;
+    if (r.empty()) return false;
     const auto value = reg_data(data, name.empty());
-    if (!value) return 0;
-    if (!name.empty() && !reg.key_exists(r, key)) return 0;
-    return reg.write_value(r, key, name, *value) ? -1 : 0;
+    if (!value) return false;
+    if (!name.empty() && !reg.key_exists(r, key)) return false;
+    return reg.write_value(r, key, name, *value);
   } catch (const std::exception&) {
-    return 0;
+    return false;
   }
 }
 
@@ -170,7 +170,7 @@ void ordre_reg(Engine& e, const std::string& line) {
   };
   if (control(l->key) || control(l->name))
     throw Failure(fail::invalid_argument, fail::What::none, l->root + "\\" + l->key);
-  (void)escriu_registre(e.p.registry, l->root, l->key, l->name, l->data);
+  escriu_registre(e.p.registry, l->root, l->key, l->name, l->data);  // a refused write stays silent
 }
 
 }  // namespace padix

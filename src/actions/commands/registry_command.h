@@ -22,10 +22,10 @@ std::optional<RegLine> parse_reg_line(std::string_view line);
 // is always a string holding the bytes.
 std::optional<platform::RegistryValue> reg_data(std::string_view data, bool default_value);
 
-// -1 when written, else 0. A named value is only written into a key that exists; the default
+// True when written. A named value is only written into a key that exists; the default
 // value creates its key.
-i16 escriu_registre(platform::Registry& reg, const std::string& root, const std::string& key,
-                    const std::string& name, const std::string& data);
+bool escriu_registre(platform::Registry& reg, const std::string& root, const std::string& key,
+                     const std::string& name, const std::string& data);
 
 // A string value followed by its terminating zero character (callers drop it); empty on any
 // failure, for other value types, and for strings too long for the 2000-character buffer.

@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "actions/area_label.h"
+#include "common/file_names.h"
+#include "model/area_label.h"
 #include "common/text.h"
 #include "files/looks_file.h"
 #include "files/obf/obz_archive.h"
@@ -14,8 +15,7 @@
 #include "files/overlay_sheet.h"
 #include "files/template_paths.h"
 #include "i18n/messages.h"
-#include "platform/posix/file_io.h"
-#include "platform/posix/paths.h"
+#include "platform/file_io.h"
 
 namespace padix::obf {
 
@@ -80,11 +80,12 @@ json grid_of(const std::vector<const AreaRecord*>& areas) {
 
 class Pictures {
  public:
-  explicit Pictures(const Template& t, std::vector<std::string>& warnings) : t_(t), warnings_(warnings) {}
+  Pictures(const PathResolver& paths, const Template& t, std::vector<std::string>& warnings)
+      : paths_(paths), t_(t), warnings_(warnings) {}
 
   // The set's image id of a picture of the template; empty when it cannot be read.
   std::string id_of(const std::string& name, json& board_images) {
-    const std::string local = fitxer_local(t_.folder, name);
+    const std::string local = fitxer_local(paths_, t_.folder, name);
     auto it = ids_.find(local);
     if (it == ids_.end()) {
       const auto bytes = platform::read_file(local, nullptr, 16u << 20);
@@ -120,6 +121,7 @@ class Pictures {
     std::string id, path;
     PictureKind kind;
   };
+  const PathResolver& paths_;
   const Template& t_;
   std::vector<std::string>& warnings_;
   std::map<std::string, Entry> ids_;
@@ -127,12 +129,12 @@ class Pictures {
 
 }  // namespace
 
-std::optional<ExportedSet> exporta_obz(const Template& t) {
+std::optional<ExportedSet> exporta_obz(const PathResolver& paths, const Template& t) {
   ExportedSet out;
-  Pictures pictures(t, out.warnings);
+  Pictures pictures(paths, t, out.warnings);
   std::vector<std::pair<std::string, std::string>> boards;
   json manifest_boards = json::object();
-  const std::string stem = fs::path(platform::file_part(t.fileName)).stem().string();
+  const std::string stem = fs::path(file_part(t.fileName)).stem().string();
   for (int page = 1; page <= t.pageCount; ++page) {
     std::vector<const AreaRecord*> areas;
     for (const AreaRecord& a : t.areas)
@@ -195,13 +197,14 @@ std::optional<ExportedSet> exporta_obz(const Template& t) {
   return out;
 }
 
-std::optional<std::string> exporta_fitxer_obf(const std::string& out_obz, const std::string& template_path,
+std::optional<std::string> exporta_fitxer_obf(const PathResolver& paths, const std::string& out_obz,
+                                              const std::string& template_path,
                                               std::vector<std::string>& warnings) {
   Template t;
   std::string warning;
-  if (const auto problem = llegeix_per_imprimir(template_path, t, &warning)) return *problem;
+  if (const auto problem = llegeix_per_imprimir(paths, template_path, t, &warning)) return *problem;
   if (!warning.empty()) warnings.push_back(warning);
-  const auto set = exporta_obz(t);
+  const auto set = exporta_obz(paths, t);
   if (!set) return out_obz + ": the archive cannot be made";
   warnings.insert(warnings.end(), set->warnings.begin(), set->warnings.end());
   if (const int err = platform::replace_file_contents(out_obz, set->bytes); err != 0)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/path_resolver.h"
 #include "model/template.h"
 
 namespace padix::obf {
@@ -17,11 +18,12 @@ struct ExportedSet {
 
 // The set for a template whose pictures are found from t.folder. nullopt when the archive
 // cannot be made.
-std::optional<ExportedSet> exporta_obz(const Template& t);
+std::optional<ExportedSet> exporta_obz(const PathResolver& paths, const Template& t);
 
 // `padix --export-obf OUT.obz TEMPLATE.pxw`; nullopt on success, else the message. Warnings go
 // to `warnings`.
-std::optional<std::string> exporta_fitxer_obf(const std::string& out_obz, const std::string& template_path,
+std::optional<std::string> exporta_fitxer_obf(const PathResolver& paths, const std::string& out_obz,
+                                              const std::string& template_path,
                                               std::vector<std::string>& warnings);
 
 }  // namespace padix::obf

@@ -7,14 +7,14 @@
 #include <set>
 #include <system_error>
 
-#include "actions/area_label.h"
+#include "model/area_label.h"
 #include "common/text.h"
 #include "files/json_depth.h"
 #include "files/looks_file.h"
 #include "files/obf/obz_archive.h"
 #include "files/obf/picture_sniff.h"
 #include "files/template_file.h"
-#include "platform/posix/file_io.h"
+#include "platform/file_io.h"
 
 namespace padix::obf {
 

@@ -10,7 +10,6 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/posix/paths.h"
 #include "platform/posix/program_library.h"
 
 namespace padix::platform {

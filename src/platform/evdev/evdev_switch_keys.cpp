@@ -9,6 +9,8 @@
 #include <cstring>
 #include <map>
 
+#include "platform/evdev/key_codes.h"
+
 namespace padix::platform::evdev {
 
 namespace {
@@ -28,7 +30,7 @@ bool EvdevSwitchKeys::take(const std::vector<SwitchKey>& keys) {
   why_.clear();
   std::map<int, int> codes;
   for (const SwitchKey& k : keys) {
-    const auto code = devices::evdev_key_code(k.key);
+    const auto code = evdev_key_code(k.key);
     if (!code) {
       why_ = "a switch key no input device sends";
       return false;
@@ -55,7 +57,7 @@ bool EvdevSwitchKeys::take(const std::vector<SwitchKey>& keys) {
     return false;
   }
   fd_ = fd;
-  decoder_ = devices::SwitchDecoder(codes);
+  decoder_ = SwitchDecoder(codes);
   return true;
 }
 

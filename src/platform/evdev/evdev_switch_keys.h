@@ -4,7 +4,7 @@
 // touched.
 #include <string>
 
-#include "devices/evdev/switch_codes.h"
+#include "platform/evdev/switch_decoder.h"
 #include "platform/switch_keys.h"
 
 namespace padix::platform::evdev {
@@ -28,7 +28,7 @@ class EvdevSwitchKeys final : public SwitchKeys {
   std::string node_, why_;
   int fd_ = -1;
   bool grabbed_ = false;
-  devices::SwitchDecoder decoder_{{}};
+  SwitchDecoder decoder_{{}};
 };
 
 }  // namespace padix::platform::evdev

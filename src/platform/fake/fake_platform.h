@@ -22,10 +22,12 @@ struct FakePlatform {
   FakeDialogs dialogs;
   FakeClock clock;
   FakeBeep beep;
+  PathResolver paths;
 
   Platform platform{keys,    pointer,  clipboard, pictures, processes,
                     sound,   speech,   joystick,  serial,   capture,
-                    profiles, registry, dialogs,  clock,    beep};
+                    profiles, registry, dialogs,  clock,    beep,
+                    paths};
 };
 
 }  // namespace padix::platform::fake

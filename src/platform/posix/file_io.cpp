@@ -1,4 +1,4 @@
-#include "platform/posix/file_io.h"
+#include "platform/file_io.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -135,7 +135,8 @@ int replace_file_contents(const std::string& name, std::string_view bytes, bool 
   // disk already.
   if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
   if (err) ::unlink(temp.c_str());
-  ::close(fd);
+  // Without fsync a delayed write error (a full or network disk) only shows at close.
+  if (::close(fd) != 0 && !err) err = errno;
   return err;
 }
 

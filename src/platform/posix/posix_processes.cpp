@@ -192,13 +192,13 @@ bool PosixProcesses::spawn(const std::string& program, const std::vector<std::st
   sigset_t empty, all;
   sigemptyset(&empty);
   sigfillset(&all);
-  posix_spawnattr_setsigmask(&attr, &empty);
-  posix_spawnattr_setsigdefault(&attr, &all);
-  posix_spawnattr_setpgroup(&attr, 0);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF |
-                                      POSIX_SPAWN_SETPGROUP);
+  const bool ready = posix_spawnattr_setsigmask(&attr, &empty) == 0 &&
+                     posix_spawnattr_setsigdefault(&attr, &all) == 0 &&
+                     posix_spawnattr_setpgroup(&attr, 0) == 0 &&
+                     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF |
+                                                         POSIX_SPAWN_SETPGROUP) == 0;
   pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, program.c_str(), nullptr, &attr, argv.data(), environ);
+  const int rc = ready ? posix_spawnp(&pid, program.c_str(), nullptr, &attr, argv.data(), environ) : EINVAL;
   posix_spawnattr_destroy(&attr);
   if (rc != 0) return false;
   last_pid_ = pid;

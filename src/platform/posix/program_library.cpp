@@ -1,6 +1,6 @@
 #include "platform/posix/program_library.h"
 
-#include "platform/posix/paths.h"
+#include "platform/installation.h"
 
 namespace padix::platform {
 

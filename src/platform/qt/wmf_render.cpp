@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "platform/posix/paths.h"
+#include "platform/installation.h"
 
 extern char** environ;
 
@@ -93,25 +93,30 @@ QImage render_wmf_file(const std::string& path, std::chrono::milliseconds limit)
   Fd write_end(fds[1]);
 
   posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, write_end.get(), STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  if (posix_spawn_file_actions_init(&actions) != 0) return {};
   posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
+  if (posix_spawnattr_init(&attr) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return {};
+  }
   sigset_t none, all;
   sigemptyset(&none);
   sigfillset(&all);
-  posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setsigdefault(&attr, &all);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  // Without its redirections the helper would write into the program's own output: then it is
+  // not started at all.
+  const bool ready =
+      posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0 &&
+      posix_spawn_file_actions_adddup2(&actions, write_end.get(), STDOUT_FILENO) == 0 &&
+      posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0) == 0 &&
+      posix_spawnattr_setsigmask(&attr, &none) == 0 && posix_spawnattr_setsigdefault(&attr, &all) == 0 &&
+      posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) == 0;
 
   // The path is one argument of its own: never read as an option, never through a shell.
   std::string program = helper;
   std::string file = path;
   char* argv[] = {program.data(), file.data(), nullptr};
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, helper.c_str(), &actions, &attr, argv, environ);
+  const int spawned = ready ? posix_spawn(&pid, helper.c_str(), &actions, &attr, argv, environ) : EINVAL;
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   write_end.reset();

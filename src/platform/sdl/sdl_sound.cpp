@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "files/wave_format.h"
-#include "platform/posix/file_io.h"
+#include "common/wave_format.h"
+#include "i18n/sound_texts.h"
+#include "platform/file_io.h"
 
 namespace padix::platform {
 

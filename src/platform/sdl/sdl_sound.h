@@ -1,12 +1,12 @@
 #pragma once
 // Wave files played through SDL2 audio; play_wave returns when the sound has been heard.
-// Every header is checked first (files/wave_format.h) and the samples go to SDL in bounded
+// Every header is checked first (common/wave_format.h) and the samples go to SDL in bounded
 // chunks, so no file can drive the converter out of its bounds.
 #include <atomic>
 #include <functional>
 #include <string>
 
-#include "i18n/sound_texts.h"
+#include "common/sound_problem.h"
 #include "platform/sdl/audio_out.h"
 #include "platform/sound.h"
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -76,10 +77,12 @@ void write_token(const std::string& file, const std::string& token) {
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return;
   const std::string line = token + "\n";
-  const bool ok = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-  ::close(fd);
-  if (ok) ::rename(tmp.c_str(), file.c_str());
-  else ::unlink(tmp.c_str());
+  bool ok = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  ok = ::close(fd) == 0 && ok;
+  if (ok && ::rename(tmp.c_str(), file.c_str()) == 0) return;
+  // The portal asks again next time: said, and the partial file not left behind.
+  std::perror(("padix: the keyboard permission cannot be kept in " + file).c_str());
+  ::unlink(tmp.c_str());
 }
 
 }  // namespace

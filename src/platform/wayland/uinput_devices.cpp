@@ -11,57 +11,14 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/evdev/key_codes.h"
 #include "platform/wayland/own_keymap.h"
 
 namespace padix::platform::wayland {
 
 namespace {
 
-constexpr int kShift = KEY_LEFTSHIFT, kControl = KEY_LEFTCTRL, kAlt = KEY_LEFTALT, kAltGr = KEY_RIGHTALT;
-
-int code_of(Key k) {
-  switch (k) {
-    case Key::Enter: return KEY_ENTER;
-    case Key::Tab: return KEY_TAB;
-    case Key::Escape: return KEY_ESC;
-    case Key::Backspace: return KEY_BACKSPACE;
-    case Key::Break: return KEY_PAUSE;
-    case Key::Insert: return KEY_INSERT;
-    case Key::Delete: return KEY_DELETE;
-    case Key::Home: return KEY_HOME;
-    case Key::End: return KEY_END;
-    case Key::PageUp: return KEY_PAGEUP;
-    case Key::PageDown: return KEY_PAGEDOWN;
-    case Key::Left: return KEY_LEFT;
-    case Key::Right: return KEY_RIGHT;
-    case Key::Up: return KEY_UP;
-    case Key::Down: return KEY_DOWN;
-    case Key::NumLock: return KEY_NUMLOCK;
-    case Key::CapsLock: return KEY_CAPSLOCK;
-    case Key::ScrollLock: return KEY_SCROLLLOCK;
-    case Key::PrintScreen: return KEY_SYSRQ;
-    case Key::F1: return KEY_F1;
-    case Key::F2: return KEY_F2;
-    case Key::F3: return KEY_F3;
-    case Key::F4: return KEY_F4;
-    case Key::F5: return KEY_F5;
-    case Key::F6: return KEY_F6;
-    case Key::F7: return KEY_F7;
-    case Key::F8: return KEY_F8;
-    case Key::F9: return KEY_F9;
-    case Key::F10: return KEY_F10;
-    case Key::F11: return KEY_F11;
-    case Key::F12: return KEY_F12;
-    case Key::F13: return KEY_F13;
-    case Key::F14: return KEY_F14;
-    case Key::F15: return KEY_F15;
-    case Key::F16: return KEY_F16;
-    case Key::Shift: return kShift;
-    case Key::Control: return kControl;
-    case Key::Alt: return kAlt;
-  }
-  return 0;
-}
+constexpr int kShift = KEY_LEFTSHIFT, kAltGr = KEY_RIGHTALT;
 
 int open_uinput(const std::string& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -156,7 +113,7 @@ bool UinputKeys::send_keys(const std::vector<KeyStroke>& strokes) {
       for (const auto& p : presses) tap(p, shift_held);
       continue;
     }
-    const int code = code_of(s.key);
+    const int code = evdev::kernel_key_code(s.key);
     const bool press = s.kind == KeyStroke::Kind::Down;
     dev_->send(EV_KEY, code, press ? 1 : 0);
     dev_->sync();

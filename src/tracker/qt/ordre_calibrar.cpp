@@ -8,7 +8,7 @@ namespace padix::tracker::qt {
 void calibra_marcam(ServeisMarcam& m, platform::Platform& p, bool dispositiu_present,
                     QWidget* owner, const std::function<void(bool)>& main_timers) {
   if (!dispositiu_present) {
-    p.dialogs.message_box(missatge(21), "Padix", platform::MessageButtons::Ok,
+    p.dialogs.message_box(missatge(Msg::OptionUnavailable), "Padix", platform::MessageButtons::Ok,
                           platform::MessageIcon::None);
     return;
   }
@@ -16,7 +16,7 @@ void calibra_marcam(ServeisMarcam& m, platform::Platform& p, bool dispositiu_pre
   m.library.finalitza();
   {
     ServeisCalibracio s{m.calibratge, m.library, m.captura, p.dialogs,
-                        p.clock,      p.keys,    p.registry, p.processes};
+                        p.clock,      p.keys,    p.registry, p.processes, p.paths};
     FinestraCalibracio w(s, m.still_frame, m.carpeta_programa, true, owner);
     w.exec();
   }

@@ -12,41 +12,13 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/sdl/sdl_joystick.h"
 #include "run/poller.h"
+#include "support/virtual_pad.h"
 #include "unit/run/run_fixture.h"
 
 namespace padix {
 namespace {
 
-class VirtualPad {
- public:
-  VirtualPad() {
-    index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
-    if (index_ >= 0) js_ = SDL_JoystickOpen(index_);
-  }
-  ~VirtualPad() { unplug(); }
-  bool ok() const { return js_ != nullptr; }
-  void axes(int x, int y) {
-    SDL_JoystickSetVirtualAxis(js_, 0, static_cast<Sint16>(x));
-    SDL_JoystickSetVirtualAxis(js_, 1, static_cast<Sint16>(y));
-  }
-  void button(int b, bool down) { SDL_JoystickSetVirtualButton(js_, b, down ? 1 : 0); }
-  void hat(Uint8 v) { SDL_JoystickSetVirtualHat(js_, 0, v); }
-  void rest() {
-    axes(0, 0);
-    hat(SDL_HAT_CENTERED);
-    for (int b = 0; b < 4; ++b) button(b, false);
-  }
-  void unplug() {
-    if (!js_) return;
-    SDL_JoystickClose(js_);
-    js_ = nullptr;
-    SDL_JoystickDetachVirtual(index_);
-  }
-
- private:
-  int index_ = -1;
-  SDL_Joystick* js_ = nullptr;
-};
+using testsupport::VirtualPad;
 
 class DancePadSdl : public ::testing::Test {
  protected:

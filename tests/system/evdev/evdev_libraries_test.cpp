@@ -14,7 +14,7 @@ namespace padix {
 namespace {
 
 using testsupport::EvdevNodes;
-using testsupport::EvdevSpec;
+using testsupport::DeviceShape;
 
 // Mounted once for the program and unmounted at its exit.
 EvdevNodes& nodes() {
@@ -31,16 +31,16 @@ input_absinfo axis(int min, int max) {
   return a;
 }
 
-EvdevSpec touch_tablet(int x_max = 4095) {
-  EvdevSpec s;
+DeviceShape touch_tablet(int x_max = 4095) {
+  DeviceShape s;
   s.name = "Padix Test Touch Overlay";
   s.keys = {BTN_TOUCH};
   s.axes = {{ABS_X, axis(0, x_max)}, {ABS_Y, axis(0, 4095)}};
   return s;
 }
 
-EvdevSpec pen_tablet() {
-  EvdevSpec s;
+DeviceShape pen_tablet() {
+  DeviceShape s;
   s.name = "Padix Test Pen Tablet";
   s.keys = {BTN_TOUCH, BTN_TOOL_PEN, BTN_STYLUS};
   s.axes = {{ABS_X, axis(0, 15200)}, {ABS_Y, axis(0, 9500)}, {ABS_PRESSURE, axis(0, 4095)}};
@@ -78,7 +78,7 @@ TEST_F(EvdevLibraries, TouchTabletPressesTapsAndUnplugging) {
   using E = EvdevNodes;
   nodes().add(3, touch_tablet());
   nodes().add(4, pen_tablet());  // not a touch tablet
-  EvdevSpec touchpad = touch_tablet();
+  DeviceShape touchpad = touch_tablet();
   touchpad.name = "Padix Test Touchpad";
   touchpad.keys.insert(BTN_TOOL_FINGER);
   touchpad.props = {INPUT_PROP_POINTER};
@@ -130,13 +130,13 @@ TEST_F(EvdevLibraries, TouchTabletPressesTapsAndUnplugging) {
 
 TEST_F(EvdevLibraries, NeitherATouchpadNorATouchScreenIsTakenUnlessChosen) {
   using E = EvdevNodes;
-  EvdevSpec touchpad = touch_tablet();
+  DeviceShape touchpad = touch_tablet();
   touchpad.name = "Padix Test Touchpad";
   touchpad.keys.insert(BTN_TOOL_FINGER);
   touchpad.props = {INPUT_PROP_POINTER};
   nodes().add(1, touchpad);
   EXPECT_EQ(tauleta.test_tauleta(0, 0), 0);
-  EvdevSpec screen = touch_tablet();
+  DeviceShape screen = touch_tablet();
   screen.name = "Padix Test Touchscreen";
   screen.props = {INPUT_PROP_DIRECT};
   nodes().add(2, screen);
@@ -157,10 +157,10 @@ TEST_F(EvdevLibraries, NeitherATouchpadNorATouchScreenIsTakenUnlessChosen) {
 // device while one is open moves the library to the device chosen.
 TEST_F(EvdevLibraries, CandidatesListTheScreenAndAChoiceMovesTheLibraryToIt) {
   using E = EvdevNodes;
-  EvdevSpec overlay = touch_tablet();
+  DeviceShape overlay = touch_tablet();
   overlay.name = "Padix Test Overlay";
   nodes().add(1, overlay);
-  EvdevSpec screen = touch_tablet();
+  DeviceShape screen = touch_tablet();
   screen.name = "Padix Test Touchscreen";
   screen.props = {INPUT_PROP_DIRECT};
   nodes().add(2, screen);
@@ -190,11 +190,11 @@ TEST_F(EvdevLibraries, CandidatesListTheScreenAndAChoiceMovesTheLibraryToIt) {
 // place; plugged back, it is read again. A device chosen by its node path is followed too.
 TEST_F(EvdevLibraries, TheOverlayIsFollowedAcrossUnpluggingNeverTheScreen) {
   using E = EvdevNodes;
-  EvdevSpec screen = touch_tablet();
+  DeviceShape screen = touch_tablet();
   screen.name = "Padix Test Touchscreen";
   screen.props = {INPUT_PROP_DIRECT};
   nodes().add(1, screen);
-  EvdevSpec other = touch_tablet();
+  DeviceShape other = touch_tablet();
   other.name = "Padix Test Second Overlay";
   nodes().add(2, other);
   nodes().add(6, touch_tablet());
@@ -212,7 +212,7 @@ TEST_F(EvdevLibraries, TheOverlayIsFollowedAcrossUnpluggingNeverTheScreen) {
     ASSERT_NE(tauleta.test_tauleta(c.port, 0), 0);
     nodes().push(c.node, frame({E::ev(EV_ABS, ABS_X, 2048), E::ev(EV_ABS, ABS_Y, 2048), E::ev(EV_KEY, BTN_TOUCH, 1)}));
     EXPECT_EQ(read().r, 1);
-    const EvdevSpec spec = c.node == 2 ? other : touch_tablet();
+    const DeviceShape shape = c.node == 2 ? other : touch_tablet();
     nodes().remove(c.node);
     EXPECT_EQ(read().r, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
@@ -223,7 +223,7 @@ TEST_F(EvdevLibraries, TheOverlayIsFollowedAcrossUnpluggingNeverTheScreen) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     EXPECT_EQ(read().r, 0);
     for (int n : {1, c.node == 2 ? 6 : 2}) nodes().push(n, frame({E::ev(EV_KEY, BTN_TOUCH, 0)}));
-    nodes().add(c.node, spec);
+    nodes().add(c.node, shape);
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     EXPECT_EQ(read().r, 0);  // reopened here
     nodes().push(c.node, frame({E::ev(EV_ABS, ABS_X, 4095), E::ev(EV_ABS, ABS_Y, 4095), E::ev(EV_KEY, BTN_TOUCH, 1)}));

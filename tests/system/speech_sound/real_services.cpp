@@ -74,7 +74,7 @@ RealServices::RealServices(const Folders& folders)
     : registry(folders.user_registry(), folders.machine_registry()) {
   e.app = &app;
   // A device was found, so run mode keeps the main window as it is.
-  e.state.dispositiu_present = -1;
+  e.state.dispositiu_present = true;
   target = fp.keys.add_window("Editor");
   registra_finestra_llancada(e, target);
 }

@@ -54,7 +54,7 @@ struct RealServices {
   platform::SdlSound sound;
   platform::Platform platform{fp.keys,     fp.pointer, fp.clipboard, fp.pictures, fp.processes,
                               sound,       speech,     fp.joystick,  fp.serial,   fp.capture,
-                              fp.profiles, registry,   fp.dialogs,   fp.clock,    fp.beep};
+                              fp.profiles, registry,   fp.dialogs,   fp.clock,    fp.beep, fp.paths};
   TemplateModel model{fp.beep};
   Engine e{platform, model};
   testing_support::RecordingApp app;

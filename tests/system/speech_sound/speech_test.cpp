@@ -118,7 +118,7 @@ TEST_F(Speaking, LlegirSpeaksInTheTemplatesLanguage) {
   folders.set_machine_registry(installed_machine_registry());
   RealServices s(folders);
   run::prepara_veu(s.e);
-  ASSERT_EQ(s.e.state.veu_activa, -1) << "the installation's registry file enables speech";
+  ASSERT_TRUE(s.e.state.veu_activa) << "the installation's registry file enables speech";
   ASSERT_TRUE(s.speech.available()) << "libupctv.so was not found beside the tests";
 
   const struct {
@@ -182,7 +182,7 @@ TEST_F(Speaking, NothingIsSpokenWithoutTheEnginesRegistryKey) {
 
     RealServices s(folders);
     run::prepara_veu(s.e);
-    EXPECT_EQ(s.e.state.veu_activa, enabled ? -1 : 0);
+    EXPECT_EQ(s.e.state.veu_activa, enabled);
     s.run_mode.activar_aplicacio();
     const Samples got = spoken(s, std::string("{|Llegir ") + kCatalanText + "}a");
     if (enabled)

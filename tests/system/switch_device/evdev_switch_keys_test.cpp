@@ -6,15 +6,15 @@
 #include <chrono>
 #include <thread>
 
-#include "devices/evdev/switch_codes.h"
 #include "platform/evdev/evdev_switch_keys.h"
+#include "platform/evdev/key_codes.h"
 #include "support/evdev_node.h"
 
 namespace padix {
 namespace {
 
 using testsupport::EvdevNodes;
-using testsupport::EvdevSpec;
+using testsupport::DeviceShape;
 using platform::KeyStroke;
 using platform::SwitchEvent;
 
@@ -23,8 +23,8 @@ EvdevNodes& nodes() {
   return n;
 }
 
-EvdevSpec switch_box() {
-  EvdevSpec s;
+DeviceShape switch_box() {
+  DeviceShape s;
   s.name = "Padix Test Switch Interface";
   s.keys = {KEY_F9, KEY_F10, KEY_SPACE, KEY_ENTER};
   return s;
@@ -92,11 +92,22 @@ TEST_F(SwitchDevice, AnUnpluggedDeviceGivesItsSwitchesUp) {
 }
 
 TEST(SwitchCodes, KeysAndCharactersGiveKernelCodes) {
-  EXPECT_EQ(devices::evdev_key_code(KeyStroke::down(platform::Key::F9)), KEY_F9);
-  EXPECT_EQ(devices::evdev_key_code(KeyStroke::down(platform::Key::Enter)), KEY_ENTER);
-  EXPECT_EQ(devices::evdev_key_code(KeyStroke::character(U'Q')), KEY_Q);
-  EXPECT_EQ(devices::evdev_key_code(KeyStroke::character(U'1')), KEY_1);
-  EXPECT_FALSE(devices::evdev_key_code(KeyStroke::character(U'ñ')));
+  EXPECT_EQ(platform::evdev::evdev_key_code(KeyStroke::down(platform::Key::F9)), KEY_F9);
+  EXPECT_EQ(platform::evdev::evdev_key_code(KeyStroke::down(platform::Key::Enter)), KEY_ENTER);
+  EXPECT_EQ(platform::evdev::evdev_key_code(KeyStroke::character(U'Q')), KEY_Q);
+  EXPECT_EQ(platform::evdev::evdev_key_code(KeyStroke::character(U'1')), KEY_1);
+  EXPECT_FALSE(platform::evdev::evdev_key_code(KeyStroke::character(U'ñ')));
+}
+
+// The Wayland virtual keyboard writes these codes too: the modifiers it holds and the keys whose
+// kernel names differ from the program's.
+TEST(SwitchCodes, TheVirtualKeyboardsModifiersAndRenamedKeys) {
+  using platform::Key;
+  const std::pair<Key, int> cases[] = {{Key::Shift, KEY_LEFTSHIFT}, {Key::Control, KEY_LEFTCTRL},
+                                       {Key::Alt, KEY_LEFTALT},     {Key::Break, KEY_PAUSE},
+                                       {Key::PrintScreen, KEY_SYSRQ}, {Key::Escape, KEY_ESC},
+                                       {Key::F16, KEY_F16}};
+  for (const auto& [key, code] : cases) EXPECT_EQ(platform::evdev::kernel_key_code(key), code);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(Execution, EachRunFindsItsTargetAfresh) {
   platform::Platform p = fp.platform;
   platform::Platform bundle{keys,        p.pointer,  p.clipboard, p.pictures, p.processes,
                             p.sound,     p.speech,   p.joystick,  p.serial,   p.capture,
-                            p.profiles,  p.registry, p.dialogs,   p.clock,    p.beep};
+                            p.profiles,  p.registry, p.dialogs,   p.clock,    p.beep, p.paths};
   Engine e2(bundle, model);
   const auto a = keys.add_window("A");
   const auto b = keys.add_window("B");
@@ -232,12 +232,14 @@ class Activation : public EngineTest {
 
 TEST_F(Activation, RepeatRule) {
   struct Case {
-    i16 device, last, repeat;
+    bool device;
+    i16 last;
+    bool repeat;
     bool runs;
   } cases[] = {
-      {-1, 1, 0, false},  // held pen on the same area
-      {-1, 1, 1, true},   {-1, 0, 0, true}, {-1, 2, 0, true},
-      {0, 1, 0, true},    // mouse or on-screen tablet: every click
+      {true, 1, false, false},  // held pen on the same area
+      {true, 1, true, true},    {true, 0, false, true}, {true, 2, false, true},
+      {false, 1, false, true},  // mouse or on-screen tablet: every click
   };
   for (const Case& c : cases) {
     fp.keys.deliveries.clear();
@@ -252,7 +254,7 @@ TEST_F(Activation, RepeatRule) {
 }
 
 TEST_F(Activation, HeldPenRunsOnceOrAtEveryPoll) {
-  e.state.dispositiu_present = -1;
+  e.state.dispositiu_present = true;
   for (int poll = 0; poll < 3; ++poll) press(12, 12);
   EXPECT_EQ(fp.keys.typed_text(target), "x");
   model.t.area(1).repeat = 1;

@@ -16,7 +16,7 @@ Template full_template() {
   t.description = "Joc de colors";
   t.docFile = "JOC.TXT";
   t.coverPicture = "JOC.BMP";
-  t.coverAuto = 1;
+  t.coverAuto = true;
   t.startProgram = "XTERM.EXE";
   t.startFileKind = 1;
   t.startFile = "INICI.BMP";
@@ -39,9 +39,9 @@ TEST(TemplateProperties, OkWithoutChangesKeepsEveryFieldAndMarksTheTemplateModif
   EXPECT_EQ(d.velocitat, "120");
   ASSERT_FALSE(comprova_dades(d));
   desa_dades(d, t);
-  EXPECT_EQ(t.modified, -1);
+  EXPECT_TRUE(t.modified);
   EXPECT_EQ(t.startKeys, before.startKeys);
-  EXPECT_EQ(t.coverAuto, 1);
+  EXPECT_TRUE(t.coverAuto);
   EXPECT_EQ(t.startFileKind, 1);
   EXPECT_EQ(t.startFile, before.startFile);
   EXPECT_EQ(t.description, before.description);
@@ -159,27 +159,28 @@ TEST(TemplateProperties, VoiceGoesToTheEngineOnlyWhenItIsThere) {
   model.t.voiceSpeed = 90;
   aplica_veu(e);
   EXPECT_TRUE(fp.speech.calls.empty());
-  e.state.veu_activa = -1;
+  e.state.veu_activa = true;
   aplica_veu(e);
   EXPECT_EQ(fp.speech.calls, (std::vector<std::string>{"setSpeaker 1", "setLanguage 101", "setSpeed 90"}));
 }
 
 TEST(InsertCommands, FileCommandsTakeTheChosenNameUpperCasedAndRelative) {
+  const PathResolver paths;
   const std::string folder = "C:\\PLANT";
-  EXPECT_EQ(text_ordre(0, std::string("C:\\PLANT\\joc.exe"), folder), "{|Executa JOC.EXE}");
-  EXPECT_EQ(text_ordre(1, std::string("/home/ana/sons/pica.wav"), "/home/ana"), "{|Sona SONS/PICA.WAV}");
-  EXPECT_EQ(text_ordre(2, std::string("D:\\ALTRES\\B.PXW"), folder), "{|Carrega D:\\ALTRES\\B.PXW}");
-  EXPECT_EQ(text_ordre(3, std::string("C:\\PLANT\\T.TXT"), folder), "{|Enganxa T.TXT}^v");
-  EXPECT_EQ(text_ordre(5, std::string("C:\\PLANT\\D.BMP"), folder), "{|Enganxa D.BMP}^v{RIGHT}");
+  EXPECT_EQ(text_ordre(paths, 0, std::string("C:\\PLANT\\joc.exe"), folder), "{|Executa JOC.EXE}");
+  EXPECT_EQ(text_ordre(paths, 1, std::string("/home/ana/sons/pica.wav"), "/home/ana"), "{|Sona SONS/PICA.WAV}");
+  EXPECT_EQ(text_ordre(paths, 2, std::string("D:\\ALTRES\\B.PXW"), folder), "{|Carrega D:\\ALTRES\\B.PXW}");
+  EXPECT_EQ(text_ordre(paths, 3, std::string("C:\\PLANT\\T.TXT"), folder), "{|Enganxa T.TXT}^v");
+  EXPECT_EQ(text_ordre(paths, 5, std::string("C:\\PLANT\\D.BMP"), folder), "{|Enganxa D.BMP}^v{RIGHT}");
   // Cancelled, empty, a pattern, too short: nothing.
-  EXPECT_FALSE(text_ordre(0, std::nullopt, folder));
-  EXPECT_FALSE(text_ordre(0, std::string(""), folder));
-  EXPECT_FALSE(text_ordre(1, std::string("*.WAV"), folder));
-  EXPECT_FALSE(text_ordre(1, std::string("A.WA"), folder));
+  EXPECT_FALSE(text_ordre(paths, 0, std::nullopt, folder));
+  EXPECT_FALSE(text_ordre(paths, 0, std::string(""), folder));
+  EXPECT_FALSE(text_ordre(paths, 1, std::string("*.WAV"), folder));
+  EXPECT_FALSE(text_ordre(paths, 1, std::string("A.WA"), folder));
   // The others insert their text as it stands.
-  EXPECT_EQ(text_ordre(4, std::nullopt, folder), "{|Llegir nnnnnnnnnnnnn}");
-  EXPECT_EQ(text_ordre(11, std::nullopt, folder), "{|SIM xxx {cert} { fals }}");
-  EXPECT_FALSE(text_ordre(12, std::nullopt, folder));
+  EXPECT_EQ(text_ordre(paths, 4, std::nullopt, folder), "{|Llegir nnnnnnnnnnnnn}");
+  EXPECT_EQ(text_ordre(paths, 11, std::nullopt, folder), "{|SIM xxx {cert} { fals }}");
+  EXPECT_FALSE(text_ordre(paths, 12, std::nullopt, folder));
 }
 
 TEST(InsertCommands, DialogsAskInTheCurrentFolderExceptForTemplates) {

@@ -26,7 +26,7 @@ class AccessWindow : public MainWindowTest {
       a.text = text;
       model.afegeix_area(a);
     }
-    model.t.modified = 0;
+    model.t.modified = false;
     target = fp.keys.add_window("Target");
     engine.state.finestra_destinacio = target;
     find<QAction>("mn_activar")->trigger();

@@ -28,7 +28,7 @@ TEST_F(MainWindowTest, AreaLookDialogFindsPictogramsAsAWordIsTyped) {
 
   AreaLook start;
   start.border = 0x00ff00;
-  dialogs::AreaLookDialog d(nullptr, start, "gos", folder, &index);
+  dialogs::AreaLookDialog d(nullptr, start, "gos", folder, fp.paths, &index);
   // Without a label of its own the area's word is searched at once.
   ASSERT_EQ(d.results()->count(), 2);
   EXPECT_EQ(d.results()->item(0)->text(), "gos");

@@ -1,5 +1,6 @@
 // The main window's device commands over a scripted touch tablet: the tablet test marks the
-// pressed points and ends with another tool; without a device it does nothing.
+// pressed points and ends with another tool; without a device it does nothing. A model added as
+// its own driver is started, read and described like the built-in ones.
 #include <QLabel>
 #include <QTimer>
 #include <chrono>
@@ -34,7 +35,7 @@ class DeviceCommands : public MainWindowTest {
 
 TEST_F(DeviceCommands, TabletTestMarksEachPressedPointUntilUnchecked) {
   start_with_tablet();
-  ASSERT_EQ(engine.state.dispositiu_present, -1);
+  ASSERT_TRUE(engine.state.dispositiu_present);
   auto* test = find<QAction>("mn_test");
   auto* overlay = find<OverlayPicture>("PXArea");
   test->trigger();
@@ -67,6 +68,57 @@ TEST_F(DeviceCommands, WithoutADeviceTheTabletTestDoesNothing) {
   test->trigger();
   EXPECT_FALSE(test->isChecked());
   EXPECT_FALSE(find<QTimer>("TestTauleta")->isActive());
+}
+
+// A model the build does not list, added as one driver: the window finds it, reads it through
+// its driver's scaling and says what its driver describes when it is missing.
+class Pad1000 final : public run::DriverModel {
+ public:
+  const char* model() const override { return "PAD1000"; }
+  run::Entrada entrada() const override { return run::Entrada::Joystick; }
+  run::Lectura llegeix(run::Dispositiu& d, run::Poller&) override {
+    std::int32_t x = 0, y = 0;
+    if (d.llegeix_tauleta(x, y) == 0) return {};
+    return {-1, {static_cast<i16>(x * 120 / 1000), static_cast<i16>(y * 120 / 1000)}};
+  }
+  std::string titol_absent() const override { return "No pad"; }
+  std::string lloc(i16, const std::string&) const override { return "the pad"; }
+  std::string que_comprovar() const override { return "Plug the pad in."; }
+};
+
+TEST_F(DeviceCommands, AModelAddedAsOneDriverIsFoundReadAndDescribed) {
+  for (const bool present : {false, true}) {
+    SCOPED_TRACE(present);
+    window.reset();
+    Pad1000 pad;
+    run::Dispositius pads;
+    pads.afegeix_model(pad);
+    auto* access = new run::testing::ScriptedDevice;
+    access->present = present;
+    pads.registra(run::Entrada::Joystick, std::unique_ptr<run::Dispositiu>(access));
+    fp.profiles.write_string(ini(), "Padix", "Model", "PAD1000");
+    fp.dialogs.boxes.clear();
+    window = std::make_unique<MainWindow>(engine, pads, Carpetes{folder, folder});
+    window->show();
+    window->arrencada({});
+    if (!present) {
+      EXPECT_EQ(engine.state.dispositiu_present, 0);
+      ASSERT_FALSE(fp.dialogs.boxes.empty());
+      EXPECT_EQ(fp.dialogs.boxes.front().text.rfind("No pad\n\nModel PAD1000; s'ha buscat a the pad.\nPlug the pad in.", 0), 0u)
+          << fp.dialogs.boxes.front().text;
+      EXPECT_EQ(find<QLabel>("EstatTauleta")->text(), "No pad");
+    } else {
+      ASSERT_EQ(engine.state.dispositiu_present, -1);
+      auto* overlay = find<OverlayPicture>("PXArea");
+      find<QAction>("mn_test")->trigger();
+      access->press(500, 250);
+      ASSERT_TRUE(pump_until([&] { return !overlay->marks().empty(); }));
+      access->release();
+      EXPECT_EQ(overlay->marks().back(), QPoint(60, 30));
+      find<QAction>("mn_test")->trigger();
+    }
+    window.reset();
+  }
 }
 
 }  // namespace

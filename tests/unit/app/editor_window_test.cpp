@@ -176,7 +176,7 @@ TEST_F(EditorWindow, AreasAreCopiedAndPastedAcrossTemplates) {
   // Another template opened (empty, on disk).
   const std::string other = folder + "/Altra.pxw";
   ASSERT_FALSE(escriu_plantilla(Template{}, other));
-  model.t.modified = 0;
+  model.t.modified = false;
   window->load_template(other);
   ASSERT_EQ(model.t.areaCount(), 0);
   key(Qt::Key_V);

@@ -225,7 +225,7 @@ TEST_F(KeyboardAndLanguage, TheSpanishInterfaceLeavesNoCatalanCaptionInAnyWindow
 
   // Qt's file dialogs get their titles and filter names from the program.
   fp.dialogs.file_requests.clear();
-  model.t.modified = 0;
+  model.t.modified = false;
   find<QAction>("ObrirFitxer")->trigger();
   find<QAction>("DesarFitxer")->trigger();
   ASSERT_EQ(fp.dialogs.file_requests.size(), 2u);

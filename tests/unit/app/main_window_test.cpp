@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, StartUpWithoutADeviceShowsMessage113AndAnEmptyTemplate) {
   EXPECT_EQ(fp.dialogs.boxes.front().text.rfind("No es localitza la tauleta\n\nModel ZETA; ", 0), 0u)
       << fp.dialogs.boxes.front().text;
   EXPECT_EQ(fp.dialogs.boxes.front().title, "Padix");
-  EXPECT_EQ(engine.state.dispositiu_present, 0);
+  EXPECT_FALSE(engine.state.dispositiu_present);
   EXPECT_EQ(find<QLabel>("EstatTauleta")->text(), "No es localitza la tauleta");
   EXPECT_EQ(window->windowTitle(), "Padix - (Sense Nom)");
   EXPECT_EQ(find<QLabel>("MsgArea")->text(), "----- àrees");
@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, SpanishCaptionsStayWhenTheMenuGoesBackToCatalan) {
   EXPECT_FALSE(find<QAction>("m_idioma_1")->isChecked());
   EXPECT_EQ(fp.profiles.read_string(ini(), "Padix", "Idioma", "", 40), "CATALA");
   EXPECT_EQ(caption("mnFitxers_menu"), "&Archivos");  // until the next start
-  EXPECT_EQ(missatge(113), "No es localitza la tauleta");  // messages change at once
+  EXPECT_EQ(missatge(Msg::TabletNotFound), "No es localitza la tauleta");  // messages change at once
 
   find<QAction>("m_idioma_1")->trigger();
   EXPECT_EQ(fp.profiles.read_string(ini(), "Padix", "Idioma", "", 40), "ESPAÑOL");
@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, AreaFieldsShowTheSelectedAreaAndStoreEdits) {
 
   find<QPlainTextEdit>("TxText")->setPlainText("adéu");
   EXPECT_EQ(model.t.area(1).text, "adéu");
-  EXPECT_EQ(model.t.modified, -1);
+  EXPECT_TRUE(model.t.modified);
   find<QScrollBar>("ScrollY1")->setValue(110);
   EXPECT_EQ(model.t.area(1).y1, 110);
 }
@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, OnScreenRunModeHidesTheMenusAndRunsClickedAreas) {
   a.x1 = 119, a.y1 = 119;
   a.text = "x";
   model.afegeix_area(a);
-  model.t.modified = 0;
+  model.t.modified = false;
   const auto target = fp.keys.add_window("Target");
   engine.state.finestra_destinacio = target;
 
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, ClosingAModifiedTemplateAsksOnceAndOnlyNoOrASaveEndsThePr
   for (const Case c : {Case{MessageResult::No, false, true}, Case{MessageResult::Cancel, false, false},
                        Case{MessageResult::Yes, false, false}, Case{MessageResult::Yes, true, true}}) {
     start();
-    model.t.modified = -1;
+    model.t.modified = true;
     model.t.description = "work";
     fp.dialogs.boxes.clear();
     fp.dialogs.answers.push_back(c.answer);
@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, ClosingAModifiedTemplateAsksOnceAndOnlyNoOrASaveEndsThePr
     EXPECT_EQ(window->isVisible(), !c.ends) << static_cast<int>(c.answer);
     if (!c.ends) {
       EXPECT_EQ(model.t.description, "work");
-      EXPECT_NE(model.t.modified, 0);
+      EXPECT_TRUE(model.t.modified);
     }
     fp.dialogs.answers.clear();
     fp.dialogs.file_answers.clear();
@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, TheEndCommandLeavesRunModeAndEndsWithoutTheQuestion) {
   window->set_end([&] { ++ends; });
   find<QAction>("mn_activar")->trigger();
   ASSERT_TRUE(find<QWidget>("PanelExecucio")->isVisible());
-  model.t.modified = -1;  // as after loading an old template
+  model.t.modified = true;  // as after loading an old template
   fp.dialogs.boxes.clear();
   engine.app->close_program();
   EXPECT_FALSE(find<QWidget>("PanelExecucio")->isVisible());
@@ -299,7 +299,7 @@ TEST_F(MainWindowTest, ALanguageChoiceThatCannotBeSavedSaysSo) {
   platform::IniProfileFiles real_profiles;
   platform::Platform p{fp.keys,    fp.pointer, fp.clipboard, fp.pictures, fp.processes,
                        fp.sound,   fp.speech,  fp.joystick,  fp.serial,   fp.capture,
-                       real_profiles, fp.registry, fp.dialogs, fp.clock,   fp.beep};
+                       real_profiles, fp.registry, fp.dialogs, fp.clock,   fp.beep, fp.paths};
   Engine on_disk{p, model};
   {
     std::ofstream(ini(), std::ios::binary) << "[Padix]\r\nIdioma=CATALA\r\n";

@@ -35,7 +35,7 @@ TEST_F(OnScreenTablet, OpensAtHalfTheScreensHeightOrMoreInTheCoversShape) {
   for (const QSize cover : {QSize(0, 0), QSize(400, 300), QSize(300, 500)}) {
     SCOPED_TRACE(cover.width());
     start();
-    model.t.modified = 0;
+    model.t.modified = false;
     QImage picture(cover, QImage::Format_RGB32);
     picture.fill(Qt::white);
     tablet()->set_cover(picture);
@@ -53,7 +53,7 @@ TEST_F(OnScreenTablet, OpensAtHalfTheScreensHeightOrMoreInTheCoversShape) {
 
 TEST_F(OnScreenTablet, KeepsClearOfTheApplicationItTypesInto) {
   start();
-  model.t.modified = 0;
+  model.t.modified = false;
   engine.state.finestra_destinacio = fp.keys.add_window("Target", true, false, {0, 0, 300, 250});
   run_mode();
   EXPECT_FALSE(window->frameGeometry().intersects(QRect(0, 0, 300, 250)))
@@ -64,7 +64,7 @@ TEST_F(OnScreenTablet, SizeAndPlaceGivenByTheUserAreKeptPerTemplate) {
   const QRect mine(40, 30, 330, 370);
   start();
   model.t.fileName = "/HOME/MESTRA/CONTE.PXW";
-  model.t.modified = 0;
+  model.t.modified = false;
   run_mode();
   const QRect first = window->geometry();
   window->setGeometry(mine);
@@ -78,7 +78,7 @@ TEST_F(OnScreenTablet, SizeAndPlaceGivenByTheUserAreKeptPerTemplate) {
   for (const char* name : {"/HOME/MESTRA/CONTE.PXW", "/HOME/MESTRA/ALTRE.PXW"}) {
     start();
     model.t.fileName = name;
-    model.t.modified = 0;
+    model.t.modified = false;
     run_mode();
     if (std::string(name).find("CONTE") != std::string::npos) {
       EXPECT_EQ(window->geometry(), mine);
@@ -94,14 +94,14 @@ TEST_F(OnScreenTablet, AKeptPlaceOffTheScreenComesBackOntoIt) {
     LlocsTauleta(QString::fromStdString(places())).desa("(Sense Nom)", QRect(5000, -300, 9000, 350));
   }
   start();
-  model.t.modified = 0;
+  model.t.modified = false;
   run_mode();
   EXPECT_TRUE(available().contains(window->frameGeometry()));
 }
 
 TEST_F(OnScreenTablet, FinishNeedsAHeldPressAndStandsApartFromTheSheet) {
   start();
-  model.t.modified = 0;
+  model.t.modified = false;
   run_mode();
   auto* fin = find<FinishButton>("BotoFinalitzar");
   const QRect button(fin->mapTo(window.get(), QPoint(0, 0)), fin->size());
@@ -129,7 +129,7 @@ TEST_F(OnScreenTablet, AHoldSeenOnlyAtItsReleaseCountsByTheEventTimes) {
   for (const int held : {FinishButton::kHoldMs - 100, FinishButton::kHoldMs + 100}) {
     SCOPED_TRACE(held);
     start();
-    model.t.modified = 0;
+    model.t.modified = false;
     run_mode();
     auto* fin = find<FinishButton>("BotoFinalitzar");
     const QPointF at(fin->width() / 2.0, fin->height() / 2.0);
@@ -153,7 +153,7 @@ TEST_F(OnScreenTablet, APressLightsUpItsAreaAndTheEditorsHatchingIsNotShown) {
   a.x0 = 10, a.y0 = 10, a.x1 = 50, a.y1 = 50;
   a.text = "x";
   model.afegeix_area(a);
-  model.t.modified = 0;
+  model.t.modified = false;
   run_mode();
   OverlayPicture* pic = tablet();
   const QRectF sq = pic->drawing_square();

@@ -36,7 +36,7 @@ TEST_F(PagePicture, ChosenFromThePageMenuShownOnItsPageOnly) {
   find<QAction>("mn_imatge_pagina")->trigger();
   ASSERT_EQ(model.t.pagePictures.size(), 2u);
   EXPECT_EQ(model.t.pagePictures[1], "verd.png") << "relative to the template's folder";
-  EXPECT_NE(model.t.modified, 0);
+  EXPECT_TRUE(model.t.modified);
   EXPECT_EQ(centre(), QColor(Qt::green));
   model.pagina_anterior();
   EXPECT_EQ(centre(), before) << "page 1 keeps the template's cover";

@@ -55,7 +55,7 @@ TEST_F(EditorFits, TheScreen) {
 
 TEST_F(EditorFits, TheOnScreenTabletTakesHalfTheHeightOrMoreAndFits) {
   start();
-  model.t.modified = 0;
+  model.t.modified = false;
   find<QAction>("mn_activar")->trigger();
   QApplication::processEvents();
   auto* tablet = find<OverlayPicture>("Tauvirt");

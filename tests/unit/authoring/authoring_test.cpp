@@ -51,7 +51,7 @@ Template sample(const std::string& folder) {
   t.description = "Colors";
   t.docFile = "COLORS.TXT";
   t.coverPicture = "";
-  t.coverAuto = 1;
+  t.coverAuto = true;
   t.startProgram = "XTERM.EXE";
   t.startFileKind = 1;
   t.startFile = "INICI.BMP";
@@ -87,7 +87,7 @@ void expect_same_properties(const Template& a, const Template& b) {
 class AuthoringTest : public MainWindowTest {
  protected:
   void catalogue() {
-    const std::string ini = fitxer_macros(folder);
+    const std::string ini = fitxer_macros(fp.paths, folder);
     auto w = [&](const char* section, const char* key, const char* value) {
       fp.profiles.write_string(ini, section, key, value);
     };
@@ -151,7 +151,7 @@ TEST_F(AuthoringTest, PropertiesDialogShowsEveryFieldAndOkKeepsThemAll) {
   });
   EXPECT_TRUE(ok);
   expect_same_properties(model.t, before);
-  EXPECT_EQ(model.t.modified, -1);
+  EXPECT_TRUE(model.t.modified);
   // The undo copy on disk follows the change once the window is back in its loop.
   QElapsedTimer waited;
   waited.start();
@@ -163,7 +163,7 @@ TEST_F(AuthoringTest, PropertiesDialogShowsEveryFieldAndOkKeepsThemAll) {
 TEST_F(AuthoringTest, CancelLeavesTheTemplateExactlyAsItWas) {
   start();
   model.t = sample(folder);
-  model.t.modified = 0;
+  model.t.modified = false;
   const Template before = model.t;
   fp.dialogs.file_answers.push_back(folder + "/DOC.TXT");
   const bool ok = with_dialog([&](QWidget* d) {
@@ -177,7 +177,7 @@ TEST_F(AuthoringTest, CancelLeavesTheTemplateExactlyAsItWas) {
   });
   EXPECT_FALSE(ok);
   expect_same_properties(model.t, before);
-  EXPECT_EQ(model.t.modified, 0);
+  EXPECT_FALSE(model.t.modified);
 }
 
 TEST_F(AuthoringTest, OutOfRangeValuesAndAnOverflowingSpeedDoNotBreakTheDialog) {
@@ -249,7 +249,7 @@ TEST_F(AuthoringTest, CatalogueProgramGivesItsCommandLineAndMacrosToTheDialogAnd
 
 TEST_F(AuthoringTest, ACatalogueProgramNotInstalledIsGreyedWithTheReason) {
   catalogue();
-  fp.profiles.write_string(fitxer_macros(folder), "Inici", "cami2", "/nonexistent/gedit");
+  fp.profiles.write_string(fitxer_macros(fp.paths, folder), "Inici", "cami2", "/nonexistent/gedit");
   start();
   QAction* here = find<QAction>(window.get(), "mnPrograma_0");
   QAction* missing = find<QAction>(window.get(), "mnPrograma_1");
@@ -392,11 +392,12 @@ class PickerTest : public ::testing::Test {
     set_language(kLanguageCatalan);
   }
   std::string folder;
+  PathResolver paths;
   platform::QtPictures pictures;
 };
 
 TEST_F(PickerTest, GoingToASoundSelectsItsKindFolderAndFileAndAcceptReturnsIt) {
-  dialogs::MediaPicker picker(nullptr, {folder, folder, folder, ""}, pictures, nullptr);
+  dialogs::MediaPicker picker(nullptr, {folder, folder, folder, ""}, paths, pictures, nullptr);
   EXPECT_EQ(picker.windowTitle(), "Fitxers");
   ASSERT_TRUE(picker.ves_a(folder + "/SONS/PICA.WAV"));
   auto* kind = picker.findChild<QComboBox*>("Tipus_fitxer");
@@ -416,7 +417,7 @@ TEST_F(PickerTest, GoingToASoundSelectsItsKindFolderAndFileAndAcceptReturnsIt) {
 }
 
 TEST_F(PickerTest, PicturesArePreviewedAndABrokenOneIsSaidSoAndCancelReturnsNothing) {
-  dialogs::MediaPicker picker(nullptr, {folder + "/sons", folder, folder, ""}, pictures, nullptr);
+  dialogs::MediaPicker picker(nullptr, {folder + "/sons", folder, folder, ""}, paths, pictures, nullptr);
   auto* kind = picker.findChild<QComboBox*>("Tipus_fitxer");
   EXPECT_EQ(kind->currentText(), "Fitxers de gràfics");
   auto* files = picker.findChild<QListWidget*>("File1");
@@ -442,7 +443,7 @@ TEST_F(PickerTest, PicturesArePreviewedAndABrokenOneIsSaidSoAndCancelReturnsNoth
 
 TEST_F(PickerTest, SpeaksSpanish) {
   set_language(kLanguageSpanish);
-  dialogs::MediaPicker picker(nullptr, {folder, folder, folder, ""}, pictures, nullptr);
+  dialogs::MediaPicker picker(nullptr, {folder, folder, folder, ""}, paths, pictures, nullptr);
   EXPECT_EQ(picker.windowTitle(), "Archivos");
   EXPECT_EQ(picker.findChild<QPushButton*>("Command1_1")->text(), "Cancelar");
   EXPECT_EQ(picker.findChild<QComboBox*>("Tipus_fitxer")->itemText(0), "Ficheros de gráficos");
@@ -486,7 +487,8 @@ TEST_F(AuthoringTest, DialogsFitASmallScreenInBothLanguages) {
       find<QPushButton>(d, "BotoCancel")->click();
     });
     platform::QtPictures pictures;
-    dialogs::MediaPicker picker(nullptr, {folder + "/imatges/gat.bmp", folder, folder, ""}, pictures, nullptr);
+    dialogs::MediaPicker picker(nullptr, {folder + "/imatges/gat.bmp", folder, folder, ""}, fp.paths, pictures,
+                                nullptr);
     picker.show();
     EXPECT_LE(picker.width(), 1366);
     EXPECT_LE(picker.height(), 768);
@@ -521,7 +523,7 @@ TEST_F(AuthoringTest, OkShowsTheChosenCoverAndSaysSoWhenItCannotBeShown) {
     find<QPushButton>(d, "BotoOk")->click();
   });
   ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
-  EXPECT_EQ(fp.dialogs.boxes[0].text, missatge(15) + "cap.bmp");
+  EXPECT_EQ(fp.dialogs.boxes[0].text, missatge(Msg::FileNotFound) + "cap.bmp");
   write(folder + "/nota.txt", "x");
   with_dialog([&](QWidget* d) {
     find<QLineEdit>(d, "FitxGraf")->setText("nota.txt");
@@ -540,14 +542,14 @@ TEST_F(AuthoringTest, NewTemplateOpensTheDialogAndAReadTemplateLoadsItsMacros) {
     opened = true;
     static_cast<QDialog*>(d)->reject();
   };
-  model.t.modified = 0;
+  model.t.modified = false;
   find<QAction>("NouFitxer")->trigger();
   EXPECT_TRUE(opened);
 
   Template t = sample(folder);
   t.startProgram = "/usr/bin/xterm -e sh";
   ASSERT_FALSE(escriu_plantilla(t, folder + "/t.pxw"));
-  model.t.modified = 0;
+  model.t.modified = false;
   window->load_template(folder + "/T.PXW");
   EXPECT_EQ(find<QMenu>("mnSeleccionar")->title(), "Terminal");
   ASSERT_NE(window->findChild<QAction*>("mnMacro_1"), nullptr);

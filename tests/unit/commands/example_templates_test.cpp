@@ -6,7 +6,7 @@
 #include "files/example_templates.h"
 #include "files/pxw_format.h"
 #include "files/template_file.h"
-#include "platform/posix/file_io.h"
+#include "platform/file_io.h"
 #include "unit/commands/commands_fixture.h"
 
 namespace padix::testing_support {

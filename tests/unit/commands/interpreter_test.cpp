@@ -369,7 +369,7 @@ TEST_F(CommandTest, LlegirSpeaksWithDotsAsSemicolons) {
   run("{|Llegir Hola. Adéu.}");
   EXPECT_TRUE(fp.speech.calls.empty());  // no engine found at start-up
 
-  e.state.veu_activa = -1;
+  e.state.veu_activa = true;
   run("{|Llegir Hola. Adéu.}{|Leer x}");
   EXPECT_EQ(fp.speech.calls, (std::vector<std::string>{"resume", "setSpeaker 3", "read Hola; Adéu;",
                                                         "resume", "setSpeaker 3", "read x"}));
@@ -379,7 +379,7 @@ TEST_F(Files, LlegeixStartsTheReaderMinimised) {
   run("{|Llegeix /F:a.txt}");
   EXPECT_TRUE(fp.processes.starts.empty());
 
-  e.state.veu_activa = -1;
+  e.state.veu_activa = true;
   const std::string file = dir.write("Conte.txt", "x");
   run("{|Llegeix /I:c /L:1 /V:100 /F:CONTE.TXT}");
   ASSERT_EQ(fp.processes.starts.size(), 1u);

@@ -65,7 +65,7 @@ class CalibrationTest : public ::testing::Test {
   FakePlatform fp;
   FakeTablet tablet;
   TauletaNova nova{fp.serial, fp.clock, fp.dialogs, fp.beep};
-  std::vector<int> messages;
+  std::vector<Msg> messages;
   std::vector<std::pair<i16, std::int32_t>> saved;
   std::string saved_model;
   std::vector<bool> sampler;
@@ -80,7 +80,7 @@ class CalibrationTest : public ::testing::Test {
         saved.emplace_back(port, retard);
         saved_model = m;
       },
-                       [this](int n) { messages.push_back(n); },
+                       [this](Msg n) { messages.push_back(n); },
                        0,
                        [this] { ++restored; }};
   int restored = 0;
@@ -105,11 +105,11 @@ TEST_F(CalibrationTest, ZetaSavesTheDelayThatAnswered) {
   tablet.answers_from = 0;  // the library needs no timing: any delay answers
   tablet.px = tablet.py = 2;  // the corner is held
   calib.comenca(0, 3, " 200");
-  EXPECT_EQ(messages, std::vector<int>{111});
+  EXPECT_EQ(messages, std::vector<Msg>{Msg::HoldCornerZeta});
   EXPECT_TRUE(view.running);
   run(100);
   EXPECT_FALSE(calib.en_marxa());
-  EXPECT_EQ(messages, (std::vector<int>{111, 112}));
+  EXPECT_EQ(messages, (std::vector<Msg>{Msg::HoldCornerZeta, Msg::TabletCalibrated}));
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0], (std::pair<i16, std::int32_t>{3, 200}));
   EXPECT_EQ(saved_model, "ZETA");
@@ -127,7 +127,7 @@ TEST_F(CalibrationTest, ZetaWithNoTabletEndsAtTheFirstDelay) {
   run(1000);
   EXPECT_FALSE(calib.en_marxa());
   EXPECT_EQ(tablet.probes, std::vector<std::int32_t>{200});
-  EXPECT_EQ(messages.back(), 114);
+  EXPECT_EQ(messages.back(), Msg::TabletCalibrationTrouble);
   EXPECT_TRUE(saved.empty());
 }
 
@@ -141,7 +141,7 @@ TEST_F(CalibrationTest, ZetaStartDelaysThatOnceBrokeTheSearch) {
     const int steps = run(5000);
     EXPECT_FALSE(calib.en_marxa()) << start;
     EXPECT_LT(steps, 5000) << start;
-    EXPECT_EQ(messages.back(), 114) << start;
+    EXPECT_EQ(messages.back(), Msg::TabletCalibrationTrouble) << start;
     for (const auto& [bar, width] : view.bars) {
       EXPECT_GE(width, 0) << start;
       EXPECT_LE(width, Calibracio::kAmplada) << start;
@@ -204,7 +204,7 @@ TEST_F(CalibrationTest, NovaCountsOnlyNewCornerPacketsAndSavesItsReplyLimit) {
   EXPECT_TRUE(calib.en_marxa());
   run(20, [&](int) { line.packet(2, 2); });
   EXPECT_FALSE(calib.en_marxa());
-  EXPECT_EQ(messages.back(), 112);
+  EXPECT_EQ(messages.back(), Msg::TabletCalibrated);
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0], (std::pair<i16, std::int32_t>{4, 2}));
   EXPECT_EQ(saved_model, "NOVA");
@@ -216,7 +216,7 @@ TEST_F(CalibrationTest, NovaTimeOutWithoutTheCornerFails) {
   calib.comenca(1, 3, "");
   const int steps = run(10000);
   EXPECT_EQ(steps, Calibracio::kPassosNova);
-  EXPECT_EQ(messages.back(), 114);
+  EXPECT_EQ(messages.back(), Msg::TabletCalibrationTrouble);
   EXPECT_TRUE(saved.empty());
   EXPECT_FALSE(view.running);
 }
@@ -238,7 +238,7 @@ TEST_F(CalibrationTest, NovaWithoutResetReplyEndsWithAMessageAndTheTabletBack) {
   calib.comenca(1, 3, "");
   EXPECT_FALSE(calib.en_marxa());
   EXPECT_EQ(sampler.back(), true);
-  EXPECT_TRUE(messages == (std::vector<int>{115, 114}));
+  EXPECT_TRUE(messages == (std::vector<Msg>{Msg::HoldCornerNova, Msg::TabletCalibrationTrouble}));
   EXPECT_EQ(restored, 1);
 }
 

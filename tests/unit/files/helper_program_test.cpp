@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/posix/paths.h"
+#include "platform/installation.h"
 
 namespace padix {
 namespace {

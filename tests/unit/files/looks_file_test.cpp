@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
+#include "common/path_resolver.h"
 #include "files/looks_file.h"
 #include "files/pxw_format.h"
 #include "files/recovery.h"
 #include "files/template_paths.h"
 #include "i18n/messages.h"
-#include "platform/posix/paths.h"
 #include "unit/files/file_fixture.h"
 
 namespace padix {
@@ -28,7 +28,6 @@ AreaRecord area(i16 x0, i16 y0, i16 x1, i16 y1, i16 page, const std::string& tex
 class LooksFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::path_resolver() = platform::PathResolver();
     set_language(kLanguageCatalan);
     fs::create_directories(school.path() / "picto");
     Template& t = f.model.t;
@@ -123,8 +122,8 @@ TEST_F(LooksFile, SaveAsIntoAnotherFolderKeepsThePicturesFound) {
   f.fp.dialogs.file_answers.push_back(school / "altres/NOU.PXW");
   ASSERT_TRUE(desa_com(f.ctx));
   const Template t = read_back(school / "altres/NOU.pxw");
-  EXPECT_EQ(fs::path(fitxer_local(t.folder, t.areas[0].look.picture)), school.path() / "picto/gos.png");
-  EXPECT_EQ(fs::path(fitxer_local(t.folder, t.page_picture(2))), school.path() / "picto/casa.jpg");
+  EXPECT_EQ(fs::path(fitxer_local(f.fp.paths, t.folder, t.areas[0].look.picture)), school.path() / "picto/gos.png");
+  EXPECT_EQ(fs::path(fitxer_local(f.fp.paths, t.folder, t.page_picture(2))), school.path() / "picto/casa.jpg");
 }
 
 TEST_F(LooksFile, TheUndoAndRecoveryCopiesKeepTheLooks) {

@@ -54,41 +54,43 @@ TEST(MediaFiles, ListingsMatchWithoutRegardToCaseAndSortSo) {
 }
 
 TEST(MediaFiles, GoingToANameSelectsItsFolderKindAndFile) {
+  const PathResolver paths;
   TempDir d;
   write_all(d / "sons/pica.wav", "x");
   write_all(d / "sons/altre.wav", "x");
   // Upper case, as templates write names: the folder and the file are found as on disk.
   const std::string upper_name = (d / "SONS/PICA.WAV");
-  auto to = ves_a(d.str() + "/SONS/PICA.WAV", "/");
+  auto to = ves_a(paths, d.str() + "/SONS/PICA.WAV", "/");
   ASSERT_TRUE(to) << upper_name;
   EXPECT_EQ(to->carpeta, d / "sons");
   EXPECT_EQ(to->tipus, kSoundKind);
   EXPECT_EQ(to->fitxer, "pica.wav");
   // A relative name is taken from the base folder; a missing file leaves only its folder.
-  to = ves_a("sons\\CAP.WAV", d.str());
+  to = ves_a(paths, "sons\\CAP.WAV", d.str());
   ASSERT_TRUE(to);
   EXPECT_EQ(to->carpeta, d / "sons");
   EXPECT_EQ(to->fitxer, "");
   // A folder keeps the kind shown.
-  to = ves_a(d / "sons", "/");
+  to = ves_a(paths, d / "sons", "/");
   ASSERT_TRUE(to);
   EXPECT_EQ(to->tipus, -1);
-  EXPECT_FALSE(ves_a(d / "cap/pica.wav", "/"));
-  EXPECT_FALSE(ves_a("", "/"));
+  EXPECT_FALSE(ves_a(paths, d / "cap/pica.wav", "/"));
+  EXPECT_FALSE(ves_a(paths, "", "/"));
 }
 
 TEST(MediaFiles, PlacesAndRelativeNames) {
+  const PathResolver paths;
   TempDir d;
   fs::create_directories(d / "plant");
-  const auto places = llocs(d / "plant", d / "plant");
+  const auto places = llocs(paths, d / "plant", d / "plant");
   ASSERT_GE(places.size(), 2u);
   EXPECT_EQ(places.front().cami, "/");
   int template_folder = 0;
   for (const Lloc& l : places) template_folder += l.cami == fs::weakly_canonical(d / "plant").string();
   EXPECT_EQ(template_folder, 1);  // once, though given twice
-  EXPECT_EQ(relatiu_a_plantilla("C:\\PLANT", "C:\\PLANT\\JOC.EXE"), "JOC.EXE");
-  EXPECT_EQ(relatiu_a_plantilla(d / "plant", d / "plant/a.gif"), "a.gif");
-  EXPECT_EQ(relatiu_a_plantilla(d / "plant", "/usr/bin/xterm"), "/usr/bin/xterm");
+  EXPECT_EQ(relatiu_a_plantilla(paths, "C:\\PLANT", "C:\\PLANT\\JOC.EXE"), "JOC.EXE");
+  EXPECT_EQ(relatiu_a_plantilla(paths, d / "plant", d / "plant/a.gif"), "a.gif");
+  EXPECT_EQ(relatiu_a_plantilla(paths, d / "plant", "/usr/bin/xterm"), "/usr/bin/xterm");
 }
 
 }  // namespace

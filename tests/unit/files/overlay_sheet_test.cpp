@@ -125,7 +125,7 @@ TEST(OverlaySheet, SaveReplacesTheFileAsItIsWrittenOnDiskAndAsksInTheTemplateFol
   EXPECT_EQ(f.fp.dialogs.file_requests[0].initial_folder, f.padix.str());
   EXPECT_EQ(w.depth, 0);
   EXPECT_TRUE(f.box_texts().empty());
-  EXPECT_EQ(f.model.t.modified, 0);
+  EXPECT_FALSE(f.model.t.modified);
 
   // A new name is written as chosen, in upper case.
   f.fp.dialogs.file_answers.push_back(f.padix / "Full2.bmp");
@@ -190,6 +190,7 @@ TEST(OverlaySheet, PrintPagesAndPaper) {
 }
 
 TEST(OverlaySheet, TemplateReadForPrintingKeepsItsFolderAndReportsAMissingFile) {
+  const PathResolver paths;
   FileFixture f;
   Template t;
   t.pageCount = 2;
@@ -198,14 +199,14 @@ TEST(OverlaySheet, TemplateReadForPrintingKeepsItsFolderAndReportsAMissingFile) 
   fs::create_directories(f.padix / "sub");
   ASSERT_FALSE(escriu_plantilla(t, f.padix / "sub/Joc.pxw"));
   Template read;
-  ASSERT_FALSE(llegeix_per_imprimir(f.padix / "sub/JOC.PXW", read));
+  ASSERT_FALSE(llegeix_per_imprimir(paths, f.padix / "sub/JOC.PXW", read));
   EXPECT_EQ(read.pageCount, 2);
   EXPECT_EQ(read.areas.size(), 1u);
-  EXPECT_EQ(fitxer_caratula(read), f.padix / "sub/cover.bmp");
-  const auto missing = llegeix_per_imprimir(f.padix / "none.pxw", read);
+  EXPECT_EQ(fitxer_caratula(paths, read), f.padix / "sub/cover.bmp");
+  const auto missing = llegeix_per_imprimir(paths, f.padix / "none.pxw", read);
   ASSERT_TRUE(missing);
   EXPECT_NE(missing->find("53"), std::string::npos);
-  EXPECT_TRUE(llegeix_per_imprimir(f.padix / "sub/cover.bmp", read));
+  EXPECT_TRUE(llegeix_per_imprimir(paths, f.padix / "sub/cover.bmp", read));
 }
 
 }  // namespace

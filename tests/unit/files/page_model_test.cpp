@@ -100,10 +100,10 @@ struct PageModels : ::testing::Test {
 
 TEST_F(PageModels, SavedPagePastedIntoAnotherPage) {
   f.model.t.currentPage = 2;
-  f.model.t.modified = 0;
+  f.model.t.modified = false;
   accept(UsModel::desar, "tres");
   EXPECT_TRUE(fs::exists(f.padix / "tres.PXP"));
-  EXPECT_EQ(f.model.t.modified, 0) << "saving a model does not change the template";
+  EXPECT_FALSE(f.model.t.modified) << "saving a model does not change the template";
   EXPECT_EQ(copies, 0);
 
   f.model.t.currentPage = 1;
@@ -113,7 +113,7 @@ TEST_F(PageModels, SavedPagePastedIntoAnotherPage) {
   EXPECT_EQ(f.model.t.area(5).clipFile, "A.TXT");
   EXPECT_EQ(f.model.t.area(5).x0, 20);
   EXPECT_TRUE(f.model.t.area(5).auxPath.empty());
-  EXPECT_EQ(f.model.t.modified, -1);
+  EXPECT_TRUE(f.model.t.modified);
   EXPECT_EQ(copies, 1);
   EXPECT_EQ(f.model.t.selectedArea, 1) << "the first area of the page shown";
   EXPECT_TRUE(f.fp.dialogs.boxes.empty());

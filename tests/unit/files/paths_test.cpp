@@ -4,9 +4,10 @@
 
 #include <filesystem>
 
+#include "common/path_resolver.h"
+#include "files/drives.h"
 #include "files/template_paths.h"
 #include "platform/fake/fake_services.h"
-#include "platform/posix/paths.h"
 #include "unit/files/temp_dir.h"
 
 namespace padix {
@@ -43,20 +44,21 @@ TEST(TemplatePaths, RelativitzaAbsolutitzaNomDeFitxer) {
 }
 
 TEST(TemplatePaths, RebasaNeedsTheFileToExist) {
+  const PathResolver paths;
   TempDir d;
   write_all(d / "A/SO.WAV", "x");
   const std::string a = d / "A", b = d / "B";
-  EXPECT_EQ(rebasa("SO.WAV", a, b), a + "/SO.WAV");
-  EXPECT_EQ(rebasa("so.wav", a, b), a + "/so.wav") << "found without regard to case";
-  EXPECT_EQ(rebasa("FALTA.WAV", a, b), "FALTA.WAV");
-  EXPECT_EQ(rebasa("", a, b), "");
-  EXPECT_EQ(rebasa(a + "/SO.WAV", b, a), "SO.WAV");
+  EXPECT_EQ(rebasa(paths, "SO.WAV", a, b), a + "/SO.WAV");
+  EXPECT_EQ(rebasa(paths, "so.wav", a, b), a + "/so.wav") << "found without regard to case";
+  EXPECT_EQ(rebasa(paths, "FALTA.WAV", a, b), "FALTA.WAV");
+  EXPECT_EQ(rebasa(paths, "", a, b), "");
+  EXPECT_EQ(rebasa(paths, a + "/SO.WAV", b, a), "SO.WAV");
 }
 
 TEST(PathResolver, DrivesSeparatorsAndCase) {
   TempDir d;
   write_all(d / "Docs/Sub Folder/File.TXT", "x");
-  platform::PathResolver r;
+  PathResolver r;
   r.set_drive('c', d.str());
   EXPECT_EQ(r.resolve("C:\\DOCS\\SUB FOLDER\\FILE.TXT"), d / "Docs/Sub Folder/File.TXT");
   EXPECT_EQ(r.resolve("c:/docs/sub folder/file.txt"), d / "Docs/Sub Folder/File.TXT");
@@ -68,7 +70,7 @@ TEST(PathResolver, ExactMatchWinsOverCaseInsensitive) {
   TempDir d;
   write_all(d / "joc.bmp", "lower");
   write_all(d / "JOC.BMP", "upper");
-  platform::PathResolver r;
+  PathResolver r;
   EXPECT_EQ(r.resolve(d / "JOC.BMP"), d / "JOC.BMP");
   EXPECT_EQ(r.resolve(d / "joc.bmp"), d / "joc.bmp");
 }
@@ -79,8 +81,8 @@ TEST(PathResolver, DrivesComeFromTheDrivesSection) {
   profiles.write_string("PADIX.INI", "Drives", "C", d.str());
   profiles.write_string("PADIX.INI", "Drives", "d:", "/media/usb");
   profiles.write_string("PADIX.INI", "Drives", "nonsense", "/x");
-  platform::PathResolver r;
-  EXPECT_EQ(platform::load_drives(r, profiles, "PADIX.INI"), 2);
+  PathResolver r;
+  EXPECT_EQ(load_drives(r, profiles, "PADIX.INI"), 2);
   EXPECT_EQ(r.resolve("C:\\X.TXT"), d / "X.TXT");
   EXPECT_EQ(r.resolve("D:\\X.TXT"), "/media/usb/X.TXT");
 }

@@ -65,7 +65,7 @@ TEST(PxdImport, TwoPagesShareThe144Positions) {
   EXPECT_EQ(t.area(143).page, 2);
   EXPECT_EQ(t.area(1).text, "{|Pagina 2}");
   EXPECT_EQ(t.area(2).text, "{ENTER}{BS}{TAB}{ESC}{F1}A^A");
-  EXPECT_EQ(t.modified, 0);
+  EXPECT_FALSE(t.modified);
   EXPECT_TRUE(f.window.clip_controls) << "an MS-DOS import shows the clip-file controls";
 }
 
@@ -87,7 +87,7 @@ TEST(PxdImport, RecordCutShortStopsWithMessage3) {
   const std::string path = fixture("pxd/cut_short.pxd");
   FitxerLlegeix(f.ctx, path);
   ASSERT_EQ(f.box_texts().size(), 1u);
-  EXPECT_EQ(f.box_texts()[0].rfind(missatge(3) + path + " 62 ", 0), 0u);
+  EXPECT_EQ(f.box_texts()[0].rfind(missatge(Msg::ReadError) + path + " 62 ", 0), 0u);
   ASSERT_EQ(f.model.t.areaCount(), 2);
   EXPECT_EQ(f.model.t.area(2).text, "B");
 }

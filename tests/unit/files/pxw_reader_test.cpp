@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "common/failure.h"
+#include "common/path_resolver.h"
 #include "files/pxw_format.h"
 #include "files/template_paths.h"
 #include "i18n/messages.h"
-#include "platform/posix/paths.h"
 #include "unit/files/file_fixture.h"
 
 namespace padix {
@@ -60,7 +60,7 @@ TEST(ItemReader, IntegersAndTheirFailures) {
 
 TEST(PxwReader, VersionOneClipFileBecomesAPasteCommand) {
   FileFixture f;
-  f.model.t.coverAuto = 1;
+  f.model.t.coverAuto = true;
   f.model.t.voiceSpeed = 77;
   FitxerLlegeix(f.ctx, fixture("pxw/version1_clip.pxw"));
   const Template& t = f.model.t;
@@ -73,12 +73,12 @@ TEST(PxwReader, VersionOneClipFileBecomesAPasteCommand) {
   EXPECT_EQ(t.area(2).repeat, 1);
   EXPECT_EQ(t.appWindowTitle, "Finestra");
   EXPECT_EQ(t.description, "Prova");
-  EXPECT_EQ(t.so_actiu, -1);
+  EXPECT_TRUE(t.so_actiu);
   EXPECT_EQ(t.formatVersion, 1);
   // Version 1 has no such items: the fields keep their values.
-  EXPECT_EQ(t.coverAuto, 1);
+  EXPECT_TRUE(t.coverAuto);
   EXPECT_EQ(t.voiceSpeed, 77);
-  EXPECT_EQ(t.modified, -1) << "a version-1 load is offered for saving";
+  EXPECT_TRUE(t.modified) << "a version-1 load is offered for saving";
   EXPECT_TRUE(f.window.sound);
   EXPECT_EQ(f.window.titles.back(), "Padix - version1_clip.pxw") << "the file name, not its folder";
 }
@@ -103,7 +103,7 @@ TEST(PxwReader, NewerVersionIsRefusedWithMessage14) {
   f.model.t.areas.resize(2);
   FitxerLlegeix(f.ctx, fixture("pxw/version3.pxw"));
   ASSERT_EQ(f.box_texts().size(), 1u);
-  EXPECT_EQ(f.box_texts()[0], missatge(14));
+  EXPECT_EQ(f.box_texts()[0], missatge(Msg::FileTooNew));
   EXPECT_EQ(f.model.t.areaCount(), 0);
   EXPECT_EQ(f.model.t.fileName, kUntitled);
   EXPECT_TRUE(f.window.titles.empty()) << "the window title is not changed";
@@ -125,7 +125,7 @@ TEST(PxwReader, DamagedFilesStopAtTheDamageWithMessage3) {
     const std::string path = fixture(c.file);
     FitxerLlegeix(f.ctx, path);
     ASSERT_EQ(f.box_texts().size(), 1u) << c.file;
-    EXPECT_EQ(f.box_texts()[0].rfind(missatge(3) + path + " " + std::to_string(c.code) + " ", 0),
+    EXPECT_EQ(f.box_texts()[0].rfind(missatge(Msg::ReadError) + path + " " + std::to_string(c.code) + " ", 0),
               0u)
         << f.box_texts()[0];
     EXPECT_EQ(f.model.t.areaCount(), c.areas) << c.file;
@@ -138,12 +138,12 @@ TEST(PxwReader, EmptyFileIsAReadErrorThenAnEmptyTemplate) {
   FileFixture f;
   const std::string path = f.padix / "BUIDA.PXW";
   testing::write_all(path, "");
-  f.model.t.modified = -1;
+  f.model.t.modified = true;
   FitxerLlegeix(f.ctx, path);
   ASSERT_EQ(f.box_texts().size(), 1u);
   EXPECT_NE(f.box_texts()[0].find(" 62 "), std::string::npos);
   EXPECT_EQ(f.model.t.fileName, path);
-  EXPECT_EQ(f.model.t.modified, 0);
+  EXPECT_FALSE(f.model.t.modified);
 }
 
 TEST(PxwReader, MissingFileKeepsNoNameAndSaysSo) {
@@ -187,7 +187,7 @@ TEST(PxwReader, FileThatIsNoTemplateSaysSoAndKeepsNoName) {
     EXPECT_FALSE(FitxerLlegeix(f.ctx, path)) << contents;
     ASSERT_EQ(f.box_texts().size(), 1u) << contents;
     const std::string text = f.box_texts()[0];
-    EXPECT_EQ(text.rfind(missatge(102) + ": «" + path + "» no és una plantilla de Padix", 0), 0u)
+    EXPECT_EQ(text.rfind(missatge(Msg::WrongFormat) + ": «" + path + "» no és una plantilla de Padix", 0), 0u)
         << text;
     EXPECT_NE(text.find(".pxw i plantilles MS-DOS .pxd"), std::string::npos) << text;
     EXPECT_EQ(f.model.t.areaCount(), 0);
@@ -207,9 +207,9 @@ TEST(PxwReader, FileThatIsNoTemplateSaysSoAndKeepsNoName) {
 
 TEST(PxwReader, MessagesOfALoadNameThisProgram) {
   for (bool spanish : {false, true}) {
-    EXPECT_NE(missatge(14, spanish).find("Padix"), std::string::npos);
-    EXPECT_EQ(missatge(15, spanish).rfind("Padix ", 0), 0u);
-    EXPECT_EQ(missatge(15, spanish).find("Vekto"), std::string::npos);
+    EXPECT_NE(missatge(Msg::FileTooNew, spanish).find("Padix"), std::string::npos);
+    EXPECT_EQ(missatge(Msg::FileNotFound, spanish).rfind("Padix ", 0), 0u);
+    EXPECT_EQ(missatge(Msg::FileNotFound, spanish).find("Vekto"), std::string::npos);
   }
 }
 
@@ -222,32 +222,31 @@ TEST(PxwReader, MissingCoverIsMessage15AndTheLoadCompletes) {
   ASSERT_FALSE(escriu_plantilla(t, file));
   FitxerLlegeix(f.ctx, file);
   ASSERT_EQ(f.box_texts().size(), 1u);
-  EXPECT_EQ(f.box_texts()[0], missatge(15) + "NOHIES.BMP");
+  EXPECT_EQ(f.box_texts()[0], missatge(Msg::FileNotFound) + "NOHIES.BMP");
   EXPECT_EQ(f.window.cover, nullptr);
   EXPECT_EQ(f.window.covers, 1);
   EXPECT_EQ(f.model.t.areaCount(), 1);
-  EXPECT_EQ(f.model.t.modified, 0);
+  EXPECT_FALSE(f.model.t.modified);
   EXPECT_FALSE(f.window.clip_controls);
 }
 
 TEST(PxwReader, WindowsMadeFolderOpensWithItsFilesFound) {
   // Drive C: is the fixture folder; the file names everything in upper case with backslashes,
   // the disk has mixed case.
-  platform::path_resolver().set_drive('C', fixture("windows_folder"));
   FileFixture f;
+  f.fp.paths.set_drive('C', fixture("windows_folder"));
   FitxerLlegeix(f.ctx, "C:\\PLANTILLES\\JOC.PXW");
   EXPECT_TRUE(f.fp.dialogs.boxes.empty()) << f.box_texts()[0];
   ASSERT_NE(f.window.cover, nullptr) << "FONS.BMP is Fons.bmp on disk";
   EXPECT_EQ(f.fp.pictures.loads.back(), fixture("windows_folder/Plantilles/Fons.bmp"));
   ASSERT_EQ(f.model.t.areaCount(), 2);
   EXPECT_EQ(f.model.t.folder, fixture("windows_folder/Plantilles"));
-  EXPECT_EQ(fitxer_local(f.model.t.folder, "C:\\PLANTILLES\\SONS\\HOLA.WAV"),
+  EXPECT_EQ(fitxer_local(f.fp.paths, f.model.t.folder, "C:\\PLANTILLES\\SONS\\HOLA.WAV"),
             fixture("windows_folder/Plantilles/sons/Hola.wav"));
-  EXPECT_EQ(fitxer_local(f.model.t.folder, "sons/TEXT.TXT"),
+  EXPECT_EQ(fitxer_local(f.fp.paths, f.model.t.folder, "sons/TEXT.TXT"),
             fixture("windows_folder/Plantilles/sons/Text.txt"));
-  EXPECT_EQ(fitxer_local(f.model.t.folder, f.model.t.startFile),
+  EXPECT_EQ(fitxer_local(f.fp.paths, f.model.t.folder, f.model.t.startFile),
             fixture("windows_folder/Plantilles/sons/Text.txt"));
-  platform::path_resolver() = platform::PathResolver();
 }
 
 TEST(PxwReader, StartProgramSelectsTheMacroSet) {

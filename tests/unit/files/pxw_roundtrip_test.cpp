@@ -14,7 +14,7 @@ using testing::read_all;
 Template every_field() {
   Template t;
   t.coverPicture = "FONS.BMP";
-  t.coverAuto = 1;
+  t.coverAuto = true;
   t.startProgram = "C:\\WINDOWS\\NOTEPAD.EXE|XTERM.EXE -T \"x\"";
   t.startFileKind = 1;
   t.startFile = "inici, amb coma.txt";
@@ -23,7 +23,7 @@ Template every_field() {
   t.appWindowTitle = "Bloc de notes \"nou\"";
   t.description = "línia 1\r\nlínia 2\r\nlínia 3, amb «cometes»";
   t.pageCount = 20;
-  t.so_actiu = -1;
+  t.so_actiu = true;
   t.voiceLanguage = 1;
   t.voiceSpeaker = -3;
   t.voiceSpeed = 150;
@@ -70,7 +70,7 @@ TEST(PxwRoundTrip, EveryFieldReadsBackEqual) {
   EXPECT_EQ(r.voiceSpeed, t.voiceSpeed);
   ASSERT_EQ(r.areas.size(), t.areas.size());
   for (std::size_t k = 0; k < t.areas.size(); ++k) ASSERT_EQ(r.areas[k], t.areas[k]) << k;
-  EXPECT_EQ(r.modified, 0);
+  EXPECT_FALSE(r.modified);
   EXPECT_EQ(r.fileName, file);
 }
 
@@ -161,8 +161,8 @@ TEST(PxwLayout, BytesFollowTheVersionTwoLayoutItemByItem) {
   t.appWindowTitle = "Títol";
   t.description = "Diu \"hola\"";
   t.pageCount = 2;
-  t.so_actiu = -1;
-  t.coverAuto = 1;
+  t.so_actiu = true;
+  t.coverAuto = true;
   t.voiceLanguage = 0;
   t.voiceSpeaker = 1;
   t.voiceSpeed = -100;

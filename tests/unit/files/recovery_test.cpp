@@ -5,7 +5,6 @@
 
 #include "files/recovery.h"
 #include "i18n/messages.h"
-#include "platform/posix/paths.h"
 #include "unit/files/file_fixture.h"
 
 namespace padix {
@@ -17,7 +16,6 @@ using platform::MessageResult;
 class Recovery : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::path_resolver() = platform::PathResolver();
     set_language(kLanguageCatalan);
     fs::create_directories(school.path() / "fotos");
     Template& t = f.model.t;
@@ -27,7 +25,7 @@ class Recovery : public ::testing::Test {
     AreaRecord a;
     a.x0 = 1, a.y0 = 2, a.x1 = 30, a.y1 = 40, a.page = 1, a.text = "hola{|Sona fotos/BIP.WAV}";
     t.areas = {a};
-    t.modified = -1;
+    t.modified = true;
     ASSERT_TRUE(desa_recuperacio(f.ctx));
     f.model.nova_plantilla();
   }
@@ -50,7 +48,7 @@ TEST_F(Recovery, YesBringsTheWorkBackUnderItsOwnNameStillToBeSaved) {
   EXPECT_EQ(t.coverPicture, "fotos/GAT.BMP");
   ASSERT_EQ(t.areas.size(), 1u);
   EXPECT_EQ(t.areas[0].text, "hola{|Sona fotos/BIP.WAV}");
-  EXPECT_NE(t.modified, 0);
+  EXPECT_TRUE(t.modified);
   EXPECT_EQ(t.selectedArea, 1);
   EXPECT_EQ(f.window.titles.back(), "Padix - JOC.pxw");
   EXPECT_FALSE(hi_ha_recuperacio(f.padix.str()));

@@ -11,12 +11,12 @@
 #include <csignal>
 #include <filesystem>
 
+#include "common/path_resolver.h"
 #include "common/text.h"
 #include "files/pxw_format.h"
 #include "i18n/messages.h"
-#include "platform/posix/file_io.h"
+#include "platform/file_io.h"
 #include "platform/fake/fake_services.h"
-#include "platform/posix/paths.h"
 #include "unit/files/file_fixture.h"
 
 namespace padix {
@@ -31,11 +31,9 @@ class SaveAs : public ::testing::Test {
   void SetUp() override {
     docs_ = drive.path() / "Documents";
     ::setenv("XDG_DOCUMENTS_DIR", docs_.c_str(), 1);
-    platform::path_resolver() = platform::PathResolver();
-    platform::path_resolver().set_drive('C', drive.str());
+    f.fp.paths.set_drive('C', drive.str());
     set_language("CATALA");
   }
-  void TearDown() override { platform::path_resolver() = platform::PathResolver(); }
 
   bool save_as(const std::string& name) {
     f.fp.dialogs.file_answers.push_back(name);
@@ -57,12 +55,12 @@ class SaveAs : public ::testing::Test {
 TEST_F(SaveAs, KeepsTheTypedNameWithTheExtensionInLowerCase) {
   fs::create_directories(on_c("Plantilles"));
   f.model.t.areas.resize(1);
-  f.model.t.modified = -1;
+  f.model.t.modified = true;
   ASSERT_TRUE(save_as("C:\\plantilles\\Joc.PXW"));
   EXPECT_TRUE(fs::exists(on_c("Plantilles/Joc.pxw")));
   EXPECT_EQ(f.model.t.fileName, "C:\\plantilles\\Joc.pxw");
   EXPECT_EQ(f.model.t.folder, "C:\\plantilles");
-  EXPECT_EQ(f.model.t.modified, 0);
+  EXPECT_FALSE(f.model.t.modified);
   EXPECT_EQ(f.window.titles.back(), "Padix - Joc.pxw");
   EXPECT_EQ(f.window.aux_hidden, 1);
   const auto& req = f.fp.dialogs.file_requests.back();
@@ -155,14 +153,14 @@ TEST_F(SaveAs, WindowsTemplateSavedBesideItselfKeepsRelativeNames) {
 
 TEST_F(SaveAs, CancelAndNoNameSaveNothing) {
   f.model.t.folder = "C:\\A";
-  f.model.t.modified = -1;
+  f.model.t.modified = true;
   f.fp.dialogs.file_answers.push_back(std::nullopt);
   EXPECT_FALSE(desa_com(f.ctx));
   EXPECT_FALSE(save_as(""));
   EXPECT_FALSE(save_as("C:\\A\\"));
   EXPECT_TRUE(f.fp.dialogs.boxes.empty());
   EXPECT_EQ(f.model.t.folder, "C:\\A") << "a refused name leaves the folder as it was";
-  EXPECT_EQ(f.model.t.modified, -1);
+  EXPECT_TRUE(f.model.t.modified);
   for (const auto& e : fs::recursive_directory_iterator(drive.path()))
     EXPECT_TRUE(e.is_directory()) << e.path() << " was written";
 }
@@ -179,21 +177,21 @@ TEST_F(SaveAs, FailedWriteKeepsTheOldFileAndTheModel) {
   ::chmod(on_c("RO").c_str(), 0555);
   f.model.t.fileName = "C:\\ALTRE\\X.PXW";
   f.model.t.folder = "C:\\ALTRE";
-  f.model.t.modified = -1;
+  f.model.t.modified = true;
   EXPECT_FALSE(save_as("C:\\RO\\JOC.PXW"));
   ::chmod(on_c("RO").c_str(), 0755);
   EXPECT_EQ(read_all(on_c("RO/JOC.pxw")), "old template");
   ASSERT_EQ(f.box_texts().size(), 1u);
   EXPECT_NE(f.box_texts()[0].find("permís"), std::string::npos) << f.box_texts()[0];
   EXPECT_EQ(f.model.t.fileName, "C:\\ALTRE\\X.PXW");
-  EXPECT_EQ(f.model.t.modified, -1);
+  EXPECT_TRUE(f.model.t.modified);
 }
 
 TEST_F(SaveAs, WriteFailingHalfwayKeepsTheOldFile) {
   // A file-size limit makes the write fail part way, as a full disk would.
   write_all(on_c("A/JOC.pxw"), "old template");
   for (int k = 0; k < 200; ++k) f.model.t.areas.push_back(AreaRecord{});
-  f.model.t.modified = -1;
+  f.model.t.modified = true;
   struct rlimit old_limit {};
   ::getrlimit(RLIMIT_FSIZE, &old_limit);
   const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
@@ -208,7 +206,7 @@ TEST_F(SaveAs, WriteFailingHalfwayKeepsTheOldFile) {
   ASSERT_EQ(f.box_texts().size(), 1u);
   EXPECT_NE(f.box_texts()[0].find("El fitxer anterior no s'ha modificat"), std::string::npos);
   EXPECT_EQ(f.model.t.fileName, kUntitled);
-  EXPECT_EQ(f.model.t.modified, -1);
+  EXPECT_TRUE(f.model.t.modified);
   std::size_t leftovers = 0;
   for (const auto& e : fs::directory_iterator(on_c("A"))) leftovers += e.path().filename() != "JOC.pxw";
   EXPECT_EQ(leftovers, 0u) << "the temporary file is removed";
@@ -267,13 +265,13 @@ TEST_F(SaveAs, UnsavableCharacterIsNamedAndNothingChanges) {
   AreaRecord a;
   a.text = "\xE2\x86\x92";  // U+2192
   f.model.t.areas.push_back(a);
-  f.model.t.modified = -1;
+  f.model.t.modified = true;
   EXPECT_FALSE(save_as("C:\\A\\JOC.PXW"));
   EXPECT_EQ(read_all(on_c("A/JOC.pxw")), "old template");
   ASSERT_EQ(f.box_texts().size(), 1u);
   EXPECT_NE(f.box_texts()[0].find("U+2192"), std::string::npos);
   EXPECT_EQ(f.model.t.fileName, kUntitled);
-  EXPECT_EQ(f.model.t.modified, -1);
+  EXPECT_TRUE(f.model.t.modified);
 }
 
 TEST_F(SaveAs, SaveChangesPromptRunsSaveAsOnYes) {
@@ -282,7 +280,7 @@ TEST_F(SaveAs, SaveChangesPromptRunsSaveAsOnYes) {
   EXPECT_FALSE(pregunta_desar(f.ctx));
   EXPECT_TRUE(f.fp.dialogs.file_requests.empty());
   ASSERT_EQ(f.fp.dialogs.boxes.size(), 1u);
-  EXPECT_EQ(f.fp.dialogs.boxes[0].text, missatge(109));
+  EXPECT_EQ(f.fp.dialogs.boxes[0].text, missatge(Msg::AskSaveChanges));
   EXPECT_EQ(f.fp.dialogs.boxes[0].title, "Padix");
   EXPECT_EQ(f.fp.dialogs.boxes[0].buttons, platform::MessageButtons::YesNo);
 
@@ -304,7 +302,7 @@ TEST_F(SaveAs, SaveWritesTheOpenedFileInPlace) {
   f.fp.dialogs.file_answers.push_back(on_c("Escola/Tema 1.2.pxw"));
   obre_plantilla(f.ctx);
   f.model.t.area(1).x1 = 30;
-  f.model.t.modified = -1;
+  f.model.t.modified = true;
   const std::size_t dialogs = f.fp.dialogs.file_requests.size();
   ASSERT_TRUE(desa(f.ctx));
   EXPECT_EQ(f.fp.dialogs.file_requests.size(), dialogs) << "no dialog";
@@ -314,7 +312,7 @@ TEST_F(SaveAs, SaveWritesTheOpenedFileInPlace) {
   ASSERT_EQ(llegeix_pxw(m, read_all(on_c("Escola/Tema 1.2.pxw"))).version, 2);
   EXPECT_EQ(m.t.area(1).x1, 30);
   EXPECT_EQ(m.t.area(1).text, "{|Sona so.wav}hola") << "relative names stay relative";
-  EXPECT_EQ(f.model.t.modified, 0);
+  EXPECT_FALSE(f.model.t.modified);
   // After a save-as, the next save goes to the new file.
   ASSERT_TRUE(save_as(on_c("Escola/Còpia")));
   f.model.t.area(1).x1 = 40;

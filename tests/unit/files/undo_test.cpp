@@ -50,7 +50,7 @@ TEST_F(Undo, RestoresTheStateBeforeTheLastEdit) {
   EXPECT_TRUE(f.fp.dialogs.boxes.empty());
   ASSERT_NE(f.window.cover, nullptr);
   EXPECT_EQ(f.fp.pictures.loads.back(), plant / "FONS.BMP");
-  EXPECT_EQ(t.modified, -1) << "what was restored is not what the file holds";
+  EXPECT_TRUE(t.modified) << "what was restored is not what the file holds";
 
   desfer(f.ctx);
   EXPECT_EQ(f.model.t.area(1).text, "primera") << "undoing twice restores the same copy";
@@ -114,9 +114,9 @@ TEST_F(Undo, ACopyChangedOnDiskIsRestoredAsItStands) {
 }
 
 TEST_F(Undo, CopyDoesNotTouchTheModifiedFlag) {
-  f.model.t.modified = -1;
+  f.model.t.modified = true;
   copia_seguretat(f.ctx, 1);
-  EXPECT_EQ(f.model.t.modified, -1);
+  EXPECT_TRUE(f.model.t.modified);
 }
 
 }  // namespace

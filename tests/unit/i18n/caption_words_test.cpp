@@ -28,11 +28,11 @@ TEST(CaptionWords, SpanishAndCatalanAsWritten) {
   };
   set_language(kLanguageSpanish);
   for (const auto& c : cases) EXPECT_EQ(tradueix(c.catalan), c.spanish) << c.catalan;
-  EXPECT_EQ(missatge(113), "No se localiza la tableta");
-  EXPECT_EQ(missatge(72), "No se pudo iniciar el Marcam");
+  EXPECT_EQ(missatge(Msg::TabletNotFound), "No se localiza la tableta");
+  EXPECT_EQ(missatge(Msg::MarcamNotStarted), "No se pudo iniciar el Marcam");
   set_language(kLanguageCatalan);
   for (const auto& c : cases) EXPECT_EQ(tradueix(c.catalan), c.catalan);
-  EXPECT_EQ(missatge(113), "No es localitza la tauleta");
+  EXPECT_EQ(missatge(Msg::TabletNotFound), "No es localitza la tauleta");
 }
 
 }  // namespace

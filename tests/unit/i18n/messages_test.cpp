@@ -32,17 +32,15 @@ TEST_F(Messages, BothLanguages) {
   } cases[] = {
       {0, "Enganxar Dibuix", "Pegar Dibujo"},
       {3, "Error en llegir el fitxer ", "Error en leer el archivo "},
-      {8, "Merda ", "Merda "},
-      {20, "ACCEPTAR", "ACCEPTAR"},
+      {15, "Padix no troba el fitxer ", "Padix no encuentra el archivo "},
+      {44, "Tots els fitxers", "Todos los ficheros"},
       {72, "No s'ha pogut iniciar el Marcam", "No se pudo iniciar el Marcam"},
+      {73, "No s'ha calibrat el Marcam", "El Marcam no está calibrado."},
       {74, "Calibrat acabat?", "¿Calibrado finalizado?"},
-      {101, "ACCEPTAR", "ACEPTAR"},
-      {105, "Calibrat acabat?", "Calibrado correcto?"},
-      {106, "Marcam  ja s'està executant!", "Marcam  ya se está ejecutando!"},
       {109, "El fitxer ha estat modificat. Voleu enregistrar-lo?",
        "El fichero ha sido modificado. Quieres guardarlo?"},
-      {116, "Aquesta opció encara no està disponible però es modificarà el fitxer PADIX.INI",
-       "Esta opción aún no está disponible pero se modificará el fichero PADIX.INI"},
+      {115, "Prem contínuament la cantonada superior esquerra",
+       "Pulse continuamente la esquina superior izquierda"},
   };
   for (const Case& c : cases) {
     set_language("CATALA");
@@ -54,12 +52,13 @@ TEST_F(Messages, BothLanguages) {
 
 TEST_F(Messages, NumbersWithoutEntryAreEmpty) {
   for (bool spanish : {false, true}) {
-    for (int n : {-1, -32768, 6, 7, 22, 34, 38, 45, 47, 71, 75, 100, 117, 32767})
+    for (int n : {-1, -32768, 1, 6, 7, 8, 20, 22, 34, 38, 45, 47, 71, 75, 100, 101, 104, 106, 116,
+                  117, 32767})
       EXPECT_EQ(missatge(n, spanish), "") << n;
   }
   int present = 0;
   for (int n = 0; n <= 116; ++n) present += !missatge(n, false).empty();
-  EXPECT_EQ(present, 45);
+  EXPECT_EQ(present, 27);
 }
 
 TEST_F(Messages, CaptionTableShape) {
@@ -111,7 +110,7 @@ TEST_F(Messages, Captions) {
   // Back to Catalan: messages follow at once, translation stops.
   set_language("CATALA");
   EXPECT_EQ(tradueix("&Desar"), "&Desar");
-  EXPECT_EQ(missatge(104), "Error");
+  EXPECT_EQ(missatge(Msg::AlreadyRunning), "Padix ja s'està executant!");
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST_F(EditorTest, StoringTheControlsMovesTheAreaHereAndEmptiesTheClipOnAKindCha
   m.t.area(1).clipFile = "A.TXT";
   m.t.currentPage = 2;
   m.mostra_area(1);
-  m.t.modified = 0;
+  m.t.modified = false;
   ControlsArea c{5, 6, 7, 8, 0, "B.TXT", "hola", 1};
   EXPECT_FALSE(e.desa_area(c, false));
   const AreaRecord& a = m.t.area(1);
@@ -150,7 +150,7 @@ TEST_F(EditorTest, StoringTheControlsMovesTheAreaHereAndEmptiesTheClipOnAKindCha
   EXPECT_EQ(a.page, 2);
   EXPECT_EQ(a.clipFile, "B.TXT");
   EXPECT_EQ(a.text, "hola");
-  EXPECT_EQ(m.t.modified, -1);
+  EXPECT_TRUE(m.t.modified);
   c.clipKind = 1;
   EXPECT_TRUE(e.desa_area(c, true));
   EXPECT_EQ(m.t.area(1).clipFile, "");
@@ -213,7 +213,7 @@ TEST_F(EditorTest, DeletingPageTwoOfThree) {
   EXPECT_EQ(m.t.pageCount, 2);
   EXPECT_EQ(m.t.currentPage, 2);
   EXPECT_EQ(m.t.selectedArea, 2) << "the first area of the page shown";
-  EXPECT_EQ(m.t.modified, -1);
+  EXPECT_TRUE(m.t.modified);
 }
 
 TEST_F(EditorTest, DeletingTheOnlyPageLeavesOneEmptyPage) {
@@ -231,11 +231,11 @@ TEST_F(EditorTest, AddingAPageBeforeTheCurrentOneTakesItsPlace) {
   add(0, 0, 9, 9, 1);
   add(0, 0, 9, 9, 2);
   m.t.currentPage = 2;
-  m.t.modified = 0;
+  m.t.modified = false;
   e.afegeix_pagina(1, false);
   EXPECT_EQ(pages(), (std::vector<i16>{1, 3}));
   EXPECT_EQ(m.t.currentPage, 2);
-  EXPECT_EQ(m.t.modified, -1);
+  EXPECT_TRUE(m.t.modified);
   e.afegeix_pagina(2, true);  // a dance pad fills the new page
   EXPECT_EQ(m.t.currentPage, 3);
   EXPECT_EQ(m.t.areaCount(), 10);

@@ -51,8 +51,8 @@ class Model : public testing::Test {
 
 TEST_F(Model, NewTemplateResetsOnlyWhatItShould) {
   m.t.folder = "/home/x";
-  m.t.so_actiu = -1;
-  m.t.modified = -1;
+  m.t.so_actiu = true;
+  m.t.modified = true;
   m.t.startKeys = "abc";
   m.t.pageCount = 4;
   m.t.currentPage = 3;
@@ -60,8 +60,8 @@ TEST_F(Model, NewTemplateResetsOnlyWhatItShould) {
   m.nova_plantilla();
   EXPECT_EQ(m.t.fileName, "(Sense Nom)");
   EXPECT_EQ(m.t.folder, "/home/x");
-  EXPECT_EQ(m.t.so_actiu, -1);
-  EXPECT_EQ(m.t.modified, -1);
+  EXPECT_TRUE(m.t.so_actiu);
+  EXPECT_TRUE(m.t.modified);
   EXPECT_EQ(m.t.startKeys, "");
   EXPECT_EQ(m.t.pageCount, 1);
   EXPECT_EQ(m.t.currentPage, 1);
@@ -107,33 +107,33 @@ TEST_F(Model, EmptyTableNeverHits) {
 
 TEST_F(Model, DeleteRenumbersInOrder) {
   for (const char* t : {"a", "b", "c", "d", "e"}) m.afegeix_area(area(0, 0, 1, 1, 1, t));
-  m.t.modified = 0;
+  m.t.modified = false;
   m.t.selectedArea = 4;
   m.elimina_area(2);
   EXPECT_EQ(texts(), (std::vector<std::string>{"a", "c", "d", "e"}));
   EXPECT_EQ(m.t.selectedArea, 4);  // only the deleted index clears the selection
-  EXPECT_EQ(m.t.modified, -1);
+  EXPECT_TRUE(m.t.modified);
   m.elimina_area(4);
   EXPECT_EQ(m.t.selectedArea, 0);
   EXPECT_EQ(texts(), (std::vector<std::string>{"a", "c", "d"}));
-  m.t.modified = 0;
+  m.t.modified = false;
   m.elimina_area(0);
   m.elimina_area(4);
   EXPECT_EQ(m.t.areaCount(), 3);
-  EXPECT_EQ(m.t.modified, 0);
+  EXPECT_FALSE(m.t.modified);
 }
 
 TEST_F(Model, InsertAfterMovesLaterPagesAndShowsTheEmptyPage) {
   m.t.pageCount = 4;
   for (i16 p = 1; p <= 4; ++p) m.afegeix_area(area(0, 0, 1, 1, p));
-  m.t.modified = 0;
+  m.t.modified = false;
   m.t.currentPage = 2;
   m.insereix_pagina(2);
   EXPECT_EQ(pages(), (std::vector<i16>{1, 2, 4, 5}));
   EXPECT_EQ(m.t.pageCount, 5);
   EXPECT_EQ(m.t.currentPage, 3);
   EXPECT_EQ(m.t.selectedArea, 0);
-  EXPECT_EQ(m.t.modified, 0);
+  EXPECT_FALSE(m.t.modified);
   ASSERT_FALSE(view.fields.empty());
   EXPECT_EQ(view.fields.back().areaCounter, "----- àrees");
   EXPECT_EQ(view.fields.back().pageCounter, "3/5 pàgines") << "an empty page shows its number";
@@ -226,7 +226,7 @@ TEST_F(Model, DancePadTemplate) {
   const AreaRecord& fifth = m.t.area(5);
   EXPECT_EQ((std::vector<i16>{fifth.x0, fifth.x1, fifth.y0, fifth.y1}),
             (std::vector<i16>{80, 119, 40, 79}));
-  EXPECT_EQ(m.t.modified, -1);
+  EXPECT_TRUE(m.t.modified);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(UndoHistory, UndoGoesBackToThePageAndAreaShownBeforeTheChange) {
   ASSERT_TRUE(h.undo(t));
   EXPECT_EQ(t.currentPage, 2);
   EXPECT_EQ(t.selectedArea, 3);
-  EXPECT_EQ(t.modified, 0) << "back at the state it was opened in";
+  EXPECT_FALSE(t.modified) << "back at the state it was opened in";
 }
 
 // Changes made after the last undo point (typing in the area text) are a step of their own;
@@ -108,9 +108,9 @@ TEST(UndoHistory, KeepsItsLevelsAndKnowsTheSavedState) {
   EXPECT_EQ(h.undo_levels(), 100u);
   h.saved(t);
   ASSERT_TRUE(h.undo(t));
-  EXPECT_EQ(t.modified, -1);
+  EXPECT_TRUE(t.modified);
   ASSERT_TRUE(h.redo(t));
-  EXPECT_EQ(t.modified, 0) << "back at what the file holds";
+  EXPECT_FALSE(t.modified) << "back at what the file holds";
   int undone = 0;
   while (h.undo(t)) ++undone;
   EXPECT_EQ(undone, 100);

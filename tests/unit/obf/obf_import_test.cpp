@@ -2,6 +2,8 @@
 // pictures; hostile sets refused with a reason and nothing written; export and import again.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <filesystem>
 
 #include "files/looks_file.h"
@@ -11,7 +13,6 @@
 #include "files/template_file.h"
 #include "files/template_paths.h"
 #include "platform/fake/fake_platform.h"
-#include "platform/posix/paths.h"
 #include "unit/files/temp_dir.h"
 #include "unit/obf/board_fixture.h"
 
@@ -173,6 +174,7 @@ TEST(ObfImport, TextTyped) {
 }
 
 TEST(ObfExport, ExportedAndImportedAgainGivesTheSameTemplate) {
+  const PathResolver paths;
   testing::TempDir dir;
   fs::create_directories(dir.path() / "fotos");
   testing::write_all(dir / "fotos/blau.png", testing::blue_png());
@@ -192,7 +194,7 @@ TEST(ObfExport, ExportedAndImportedAgainGivesTheSameTemplate) {
   add(30, 30, 40, 40, 3, "x");
   t.pagePictures = {"", "", "fotos/blau.png"};
 
-  const auto set = obf::exporta_obz(t);
+  const auto set = obf::exporta_obz(paths, t);
   ASSERT_TRUE(set);
   EXPECT_TRUE(set->warnings.empty());
   obf::ImportedSet back;
@@ -218,6 +220,7 @@ TEST(ObfExport, ExportedAndImportedAgainGivesTheSameTemplate) {
 }
 
 TEST(ObfImport, ProgramCommandsOfAnExportAreLeftOutUnlessKept) {
+  const PathResolver paths;
   testing::TempDir dir;
   Template t;
   t.fileName = dir / "JOC.pxw";
@@ -225,7 +228,7 @@ TEST(ObfImport, ProgramCommandsOfAnExportAreLeftOutUnlessKept) {
   AreaRecord a;
   a.x1 = 50, a.y1 = 50, a.text = "obre{|Executa calc {x}}{ENTER}{|Pagina 1}";
   t.areas = {a};
-  testing::write_all(dir / "set.obz", obf::exporta_obz(t)->bytes);
+  testing::write_all(dir / "set.obz", obf::exporta_obz(paths, t)->bytes);
   int removed = -1;
   ASSERT_EQ(obf::importa_fitxer_obf(dir / "A.pxw", dir / "set.obz", false, &removed), std::nullopt);
   EXPECT_EQ(removed, 1);
@@ -261,6 +264,32 @@ TEST(ObfCommand, TheProgramImportsAndExportsWithoutAWindow) {
   EXPECT_NE(testing::read_all(dir / "err.txt").find("valid JSON"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "NEW.pxw"));
   EXPECT_NE(run("--import-obf only-one-argument"), 0);
+}
+
+// libzip is loaded at the first board set: one that cannot be used is said, nothing is written,
+// and a lone board, which is no archive, is still imported.
+TEST(ObfCommand, WithoutAUsableZipLibraryArchivesAreRefusedWithTheReason) {
+  testing::TempDir dir;
+  testing::write_all(dir / "set.obz", obz(testing::two_boards()));
+  testing::write_all(dir / "animals.obf", testing::two_boards()[2].second);
+  const std::string padix = std::string(PADIX_BIN_DIR) + "/padix";
+  auto run = [&](const std::string& args) {
+    const int status = std::system(("env -u DISPLAY -u WAYLAND_DISPLAY LD_LIBRARY_PATH=" PADIX_ZIPLESS_DIR " " +
+                                    padix + " " + args + " 2>" + (dir / "err.txt"))
+                                       .c_str());
+    EXPECT_TRUE(WIFEXITED(status)) << "the program did not end by itself: " << status << " " << args;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_NE(run("--import-obf " + (dir / "OUT.pxw") + " " + (dir / "set.obz")), 0);
+  EXPECT_NE(testing::read_all(dir / "err.txt").find("libzip"), std::string::npos) << testing::read_all(dir / "err.txt");
+  EXPECT_FALSE(fs::exists(dir / "OUT.pxw"));
+
+  ASSERT_EQ(run("--import-obf " + (dir / "ANIMALS.pxw") + " " + (dir / "animals.obf")), 0)
+      << testing::read_all(dir / "err.txt");
+  EXPECT_TRUE(fs::exists(dir / "ANIMALS.pxw"));
+  EXPECT_NE(run("--export-obf " + (dir / "back.obz") + " " + (dir / "ANIMALS.pxw")), 0);
+  EXPECT_NE(testing::read_all(dir / "err.txt").find("libzip"), std::string::npos) << testing::read_all(dir / "err.txt");
+  EXPECT_FALSE(fs::exists(dir / "back.obz"));
 }
 
 }  // namespace

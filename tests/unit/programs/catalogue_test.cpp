@@ -6,8 +6,8 @@
 
 #include "actions/catalogue.h"
 #include "actions/programs.h"
+#include "common/path_resolver.h"
 #include "platform/fake/fake_platform.h"
-#include "platform/posix/paths.h"
 #include "files/profile_files.h"
 #include "unit/files/temp_dir.h"
 
@@ -27,8 +27,7 @@ platform::RegistryValue text_value(const std::string& text) {
 struct CatalogueFile : ::testing::Test {
   void SetUp() override {
     old_cwd = fs::current_path();
-    platform::path_resolver() = platform::PathResolver();
-    platform::path_resolver().set_drive('C', drive.str());
+    fp.paths.set_drive('C', drive.str());
     fs::copy_file(std::string(PADIX_FIXTURES) + "/macros/MACROS.INI", padix / "macros.ini");
     // Word is registered; its file is where the registry says.
     write_all(drive / "Office/WinWord.exe", "");
@@ -40,7 +39,6 @@ struct CatalogueFile : ::testing::Test {
   }
   void TearDown() override {
     fs::current_path(old_cwd);
-    platform::path_resolver() = platform::PathResolver();
   }
 
   fs::path old_cwd;
@@ -49,7 +47,7 @@ struct CatalogueFile : ::testing::Test {
   platform::IniProfileFiles ini;
   platform::Platform p{fp.keys,  fp.pointer, fp.clipboard, fp.pictures, fp.processes,
                        fp.sound, fp.speech,  fp.joystick,  fp.serial,   fp.capture,
-                       ini,      fp.registry, fp.dialogs,  fp.clock,    fp.beep};
+                       ini,      fp.registry, fp.dialogs,  fp.clock,    fp.beep, fp.paths};
   TemplateModel model{fp.beep};
   Engine e{p, model};
 };
@@ -58,7 +56,7 @@ TEST_F(CatalogueFile, RegisteredClassAndBareNameInTheCurrentFolder) {
   TempDir here;
   write_all(here / "Notepad.exe", "");
   fs::current_path(here.path());
-  const ProgramTable table = llegeix_cataleg(e, fitxer_macros(e.program_folder));
+  const ProgramTable table = llegeix_cataleg(e, fitxer_macros(e.p.paths, e.program_folder));
   ASSERT_EQ(table.programs.size(), 3u);
   EXPECT_EQ(table.n_prog, "3");
   EXPECT_EQ(table.programs[0].caption, "Processador de textos");
@@ -83,7 +81,7 @@ TEST_F(CatalogueFile, RegisteredClassAndBareNameInTheCurrentFolder) {
 TEST_F(CatalogueFile, BareNameOutsideTheCurrentFolderIsNotCatalogued) {
   TempDir elsewhere;
   fs::current_path(elsewhere.path());
-  llegeix_cataleg(e, fitxer_macros(e.program_folder));
+  llegeix_cataleg(e, fitxer_macros(e.p.paths, e.program_folder));
   EXPECT_EQ(e.state.cataleg_programes, "|WINWORD.EXE|C:\\OFFICE\\WINWORD.EXE|");
 }
 
@@ -95,7 +93,7 @@ TEST_F(CatalogueFile, ShippedCatalogueNamesDebianDesktopProgramsAndTellsWhichAre
   fs::remove(padix / "macros.ini");
   TempDir elsewhere;
   fs::current_path(elsewhere.path());
-  const ProgramTable table = llegeix_cataleg(e, fitxer_macros(e.program_folder));
+  const ProgramTable table = llegeix_cataleg(e, fitxer_macros(e.p.paths, e.program_folder));
   const struct {
     const char* path;
     const char* section;
@@ -108,7 +106,7 @@ TEST_F(CatalogueFile, ShippedCatalogueNamesDebianDesktopProgramsAndTellsWhichAre
     SCOPED_TRACE(shipped[k].path);
     EXPECT_EQ(entry.looked_for, shipped[k].path);
     EXPECT_EQ(entry.section, shipped[k].section);
-    EXPECT_FALSE(carrega_macros(ini, fitxer_macros(e.program_folder), entry.section).macros.empty());
+    EXPECT_FALSE(carrega_macros(ini, fitxer_macros(e.p.paths, e.program_folder), entry.section).macros.empty());
     const bool here = fs::is_regular_file(shipped[k].path);
     EXPECT_EQ(entry.found.empty(), !here);
     EXPECT_EQ(e.state.cataleg_programes.find(std::string("|") + shipped[k].path + "|") != std::string::npos, here)
@@ -129,7 +127,7 @@ TEST_F(CatalogueFile, ShippedCatalogueNamesDebianDesktopProgramsAndTellsWhichAre
 }
 
 TEST_F(CatalogueFile, MacroSetsAndTheirCuts) {
-  const std::string file = fitxer_macros(e.program_folder);
+  const std::string file = fitxer_macros(e.p.paths, e.program_folder);
   const MacroTable word = carrega_macros(ini, file, "word");
   ASSERT_EQ(word.macros.size(), 2u);
   EXPECT_EQ(word.macros[0].caption, "Negreta");
@@ -140,7 +138,7 @@ TEST_F(CatalogueFile, MacroSetsAndTheirCuts) {
   EXPECT_EQ(word.macros[1].text, "^s{|Espera 1}");
   EXPECT_TRUE(carrega_macros(ini, file, "BLOC").macros.empty());
   EXPECT_TRUE(carrega_macros(ini, file, "ABSENT").macros.empty());
-  EXPECT_EQ(cami_icona(padix.str(), "negreta.bmp"), padix / "icones/negreta.bmp");
+  EXPECT_EQ(cami_icona(e.p.paths, padix.str(), "negreta.bmp"), padix / "icones/negreta.bmp");
 
   ini.write_string(file, "LLARG", "N_macro", "1");
   ini.write_string(file, "LLARG", "tecles1", std::string(700, 'x'));
@@ -148,7 +146,7 @@ TEST_F(CatalogueFile, MacroSetsAndTheirCuts) {
 }
 
 TEST_F(CatalogueFile, NothingIsUsedWithoutMac1OrPrograms) {
-  const std::string file = fitxer_macros(e.program_folder);
+  const std::string file = fitxer_macros(e.p.paths, e.program_folder);
   struct Case {
     const char *versio, *n_prog;
   };
@@ -162,7 +160,7 @@ TEST_F(CatalogueFile, NothingIsUsedWithoutMac1OrPrograms) {
     EXPECT_EQ(e.state.cataleg_programes, "");
   }
   fs::remove(file);
-  EXPECT_TRUE(llegeix_cataleg(e, fitxer_macros(e.program_folder)).programs.empty());
+  EXPECT_TRUE(llegeix_cataleg(e, fitxer_macros(e.p.paths, e.program_folder)).programs.empty());
 }
 
 TEST(ExecutableDeClasse, QuotesAndSwitchesAreCut) {

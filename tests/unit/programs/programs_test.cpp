@@ -8,9 +8,9 @@
 #include "actions/launch_wait.h"
 #include "actions/programs.h"
 #include "common/failure.h"
+#include "common/path_resolver.h"
 #include "i18n/messages.h"
 #include "platform/fake/fake_platform.h"
-#include "platform/posix/paths.h"
 #include "unit/files/temp_dir.h"
 
 namespace padix {
@@ -91,21 +91,20 @@ TEST(ProgramToStart, PathsResolveAndWindowsNamesFindTheirLinuxProgram) {
   write_all(bin / "xterm", "#!/bin/sh\n");
   ::chmod((bin / "xterm").c_str(), 0755);
   write_all(folder / "Tools/Run.sh", "#!/bin/sh\n");
-  platform::path_resolver() = platform::PathResolver();
-  platform::path_resolver().set_drive('C', folder.str());
+  PathResolver paths;
+  paths.set_drive('C', folder.str());
   const std::string path = bin.str();
 
-  EXPECT_EQ(programa_a_iniciar("XTERM.EXE -T x", path).program, "xterm");
-  EXPECT_EQ(programa_a_iniciar("XTERM -T x", path).program, "xterm");
-  EXPECT_EQ(programa_a_iniciar("xterm", path).program, "xterm");
-  EXPECT_EQ(programa_a_iniciar("NOTEPAD.EXE a", path).program, "NOTEPAD.EXE")
+  EXPECT_EQ(programa_a_iniciar(paths, "XTERM.EXE -T x", path).program, "xterm");
+  EXPECT_EQ(programa_a_iniciar(paths, "XTERM -T x", path).program, "xterm");
+  EXPECT_EQ(programa_a_iniciar(paths, "xterm", path).program, "xterm");
+  EXPECT_EQ(programa_a_iniciar(paths, "NOTEPAD.EXE a", path).program, "NOTEPAD.EXE")
       << "not found anywhere: started as written, and its failure is reported";
-  EXPECT_EQ(programa_a_iniciar("C:\\TOOLS\\RUN.SH -x", path).program, folder / "Tools/Run.sh");
-  EXPECT_EQ(programa_a_iniciar("XTERM.EXE -T x", path).args, (std::vector<std::string>{"-T", "x"}));
+  EXPECT_EQ(programa_a_iniciar(paths, "C:\\TOOLS\\RUN.SH -x", path).program, folder / "Tools/Run.sh");
+  EXPECT_EQ(programa_a_iniciar(paths, "XTERM.EXE -T x", path).args, (std::vector<std::string>{"-T", "x"}));
   write_all(folder / "Docs/Notes.txt", "x");
-  EXPECT_EQ(programa_a_iniciar("xterm C:\\DOCS\\NOTES.TXT C:\\DOCS\\NOU.TXT /n a\\b", path).args,
+  EXPECT_EQ(programa_a_iniciar(paths, "xterm C:\\DOCS\\NOTES.TXT C:\\DOCS\\NOU.TXT /n a\\b", path).args,
             (std::vector<std::string>{folder / "Docs/Notes.txt", "C:\\DOCS\\NOU.TXT", "/n", "a\\b"}));
-  platform::path_resolver() = platform::PathResolver();
 }
 
 TEST_F(Launch, FindsTheFirstNewTitledVisibleTopLevelWindowWithoutBlocking) {
@@ -316,7 +315,7 @@ TEST(Viewer, ExtensionPicksAViewerOrNone) {
   EXPECT_FALSE(veure_fitxer(fp.platform, d.str(), "FOTO.JPG"));
   EXPECT_FALSE(veure_fitxer(fp.platform, d.str(), "FALTA.TXT"));
   ASSERT_EQ(fp.dialogs.boxes.size(), 2u);
-  EXPECT_EQ(fp.dialogs.boxes[0].text, missatge(110));
+  EXPECT_EQ(fp.dialogs.boxes[0].text, missatge(Msg::PictureNotOpened));
   EXPECT_EQ(fp.dialogs.boxes[0].title, "Padix");
   EXPECT_TRUE(veure_fitxer(fp.platform, d.str(), ""));
   EXPECT_EQ(fp.dialogs.boxes.size(), 2u);

@@ -48,9 +48,9 @@ class Store : public ::testing::Test {
   }
   std::string user() { return slurp(user_file); }
   // Writes through the REG command's own path.
-  i16 reg(const std::string& line) {
+  bool reg(const std::string& line) {
     const auto l = parse_reg_line(line);
-    if (!l) return 0;
+    if (!l) return false;
     return escriu_registre(store, l->root, l->key, l->name, l->data);
   }
 };
@@ -74,7 +74,7 @@ TEST(RegLine, SplitsAtTheThreeSeparators) {
 }
 
 TEST_F(Store, DataFormsWithTheirBytesOnDisk) {
-  ASSERT_EQ(reg("[HKEY_CURRENT_USER\\Software\\Xyz]=base"), -1);  // creates the key
+  ASSERT_TRUE(reg("[HKEY_CURRENT_USER\\Software\\Xyz]=base"));  // creates the key
   struct Case {
     const char* line;
     const char* file_line;
@@ -88,7 +88,7 @@ TEST_F(Store, DataFormsWithTheirBytesOnDisk) {
       {"Empty=hex:", "\"Empty\"=hex:"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(reg(std::string("[HKEY_CURRENT_USER\\Software\\Xyz]") + c.line), -1) << c.line;
+    EXPECT_TRUE(reg(std::string("[HKEY_CURRENT_USER\\Software\\Xyz]") + c.line)) << c.line;
     EXPECT_NE(user().find(std::string(c.file_line) + "\r\n"), std::string::npos) << c.line;
   }
   const auto v = store.read_value("HKEY_CURRENT_USER", "software\\XYZ", "color");
@@ -102,17 +102,17 @@ TEST_F(Store, DataFormsWithTheirBytesOnDisk) {
 }
 
 TEST_F(Store, DefaultValueIsAlwaysAString) {
-  ASSERT_EQ(reg("[HKEY_CURRENT_USER\\Nou\\Clau]=dword:000000ff"), -1);
+  ASSERT_TRUE(reg("[HKEY_CURRENT_USER\\Nou\\Clau]=dword:000000ff"));
   EXPECT_NE(user().find("[HKEY_CURRENT_USER\\Nou\\Clau]\r\n@=hex(1):ff,00,00,00\r\n"),
             std::string::npos);
   EXPECT_EQ(llegeix_registre(store, "HKEY_CURRENT_USER", "Nou\\Clau", ""),
             std::string("\xC3\xBF\0\0\0\0", 6));
-  ASSERT_EQ(reg("[HKEY_CURRENT_USER\\Nou]=hex:41,42"), -1);
+  ASSERT_TRUE(reg("[HKEY_CURRENT_USER\\Nou]=hex:41,42"));
   EXPECT_EQ(llegeix_registre(store, "HKEY_CURRENT_USER", "Nou", ""), std::string("AB\0", 3));
 }
 
 TEST_F(Store, WritesNothingForUnknownFormsRootsAndKeys) {
-  ASSERT_EQ(reg("[HKEY_CURRENT_USER\\A]=x"), -1);
+  ASSERT_TRUE(reg("[HKEY_CURRENT_USER\\A]=x"));
   const std::string before = user();
   for (const char* line : {"[HKEY_CURRENT_USER\\A]Path=C:\\Windows",  // a ":" without a known prefix
                            "[HKEY_CURRENT_USER\\A]X=hex:100",
@@ -121,16 +121,16 @@ TEST_F(Store, WritesNothingForUnknownFormsRootsAndKeys) {
                            "[HKEY_CURRENT_USER\\B]X=1",             // named value, no such key
                            "[HKEY_CLASSES_ROOT\\A]X=1", "[\\A]X=1",
                            "[HKEY_LOCAL_MACHINE\\SOFTWARE]X=1"})    // the installation's, read only
-    EXPECT_EQ(reg(line), 0) << line;
+    EXPECT_FALSE(reg(line)) << line;
   EXPECT_EQ(user(), before);
   EXPECT_FALSE(fs::exists(machine_file));
-  EXPECT_EQ(reg("[hkey_current_user\\a]X=1"), -1);  // roots and keys without regard to case
+  EXPECT_TRUE(reg("[hkey_current_user\\a]X=1"));  // roots and keys without regard to case
   EXPECT_NE(user().find("[HKEY_CURRENT_USER\\A]\r\n@=\"x\"\r\n\"X\"=\"1\"\r\n"), std::string::npos);
 }
 
 TEST_F(Store, OtherRootsLiveBesideTheUserFile) {
-  ASSERT_EQ(reg("[HKEY_USERS\\.DEFAULT]=d"), -1);
-  ASSERT_EQ(reg("[HKEY_CURRENT_CONFIG\\Display]=c"), -1);
+  ASSERT_TRUE(reg("[HKEY_USERS\\.DEFAULT]=d"));
+  ASSERT_TRUE(reg("[HKEY_CURRENT_CONFIG\\Display]=c"));
   EXPECT_TRUE(fs::exists(dir / "registry" / "HKEY_USERS.reg"));
   EXPECT_TRUE(fs::exists(dir / "registry" / "HKEY_CURRENT_CONFIG.reg"));
   EXPECT_FALSE(fs::exists(user_file));
@@ -182,7 +182,7 @@ TEST_F(Store, ForeignFilesAreReadWithTheirSyntax) {
   EXPECT_EQ(store.read_value("HKEY_CURRENT_USER", "App", "Dw")->dword, 16u);
   EXPECT_EQ(llegeix_subclaus(store, "HKEY_CURRENT_USER", "App"), "");
   // Written back, every value keeps its type.
-  ASSERT_EQ(reg("[HKEY_CURRENT_USER\\App]N=1"), -1);
+  ASSERT_TRUE(reg("[HKEY_CURRENT_USER\\App]N=1"));
   EXPECT_NE(user().find("\"Bin\"=hex:01,02,03,04\r\n\"Multi\"=hex(7):41,00,00,00\r\n\"Dw\"=dword:00000010\r\n"),
             std::string::npos);
 }
@@ -240,7 +240,7 @@ TEST_F(Store, AFileThatCannotBeReadIsSetAsideAndANewOneStarted) {
     store.on_set_aside = [&](const std::string& file, const std::string& aside) {
       told.push_back(file + " -> " + aside);
     };
-    EXPECT_EQ(reg("[HKEY_CURRENT_USER\\A]=y"), -1);
+    EXPECT_TRUE(reg("[HKEY_CURRENT_USER\\A]=y"));
     EXPECT_EQ(user(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n@=\"y\"\r\n\r\n");
     const auto aside = set_aside(user_file.parent_path());
     ASSERT_EQ(aside.size(), 1u);
@@ -248,13 +248,13 @@ TEST_F(Store, AFileThatCannotBeReadIsSetAsideAndANewOneStarted) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find(aside[0].first), std::string::npos);
     // Later writes go on as usual.
-    EXPECT_EQ(reg("[HKEY_CURRENT_USER\\B]=z"), -1);
+    EXPECT_TRUE(reg("[HKEY_CURRENT_USER\\B]=z"));
     EXPECT_EQ(set_aside(user_file.parent_path()).size(), 1u);
   }
 }
 
 TEST_F(Store, NamesWithControlCharactersAreRefusedAndTheStoreStaysReadable) {
-  ASSERT_EQ(reg("[HKEY_CURRENT_USER\\A]=y"), -1);
+  ASSERT_TRUE(reg("[HKEY_CURRENT_USER\\A]=y"));
   const std::string good = user();
   RegistryValue v;
   v.text = "x";
@@ -265,7 +265,7 @@ TEST_F(Store, NamesWithControlCharactersAreRefusedAndTheStoreStaysReadable) {
     EXPECT_FALSE(store.write_value("HKEY_CURRENT_USER", key, name, v)) << key << "|" << name;
     EXPECT_EQ(user(), good);
   }
-  EXPECT_EQ(reg("[HKEY_CURRENT_USER\\B]=z"), -1);
+  EXPECT_TRUE(reg("[HKEY_CURRENT_USER\\B]=z"));
   EXPECT_TRUE(set_aside(user_file.parent_path()).empty());
 }
 
@@ -273,10 +273,10 @@ TEST_F(Store, TheRegCommandRefusesAControlCharacterWithAFailure) {
   platform::fake::FakePlatform fp;
   platform::Platform p{fp.keys,     fp.pointer, fp.clipboard, fp.pictures, fp.processes,
                        fp.sound,    fp.speech,  fp.joystick,  fp.serial,   fp.capture,
-                       fp.profiles, store,      fp.dialogs,   fp.clock,    fp.beep};
+                       fp.profiles, store,      fp.dialogs,   fp.clock,    fp.beep, fp.paths};
   TemplateModel model{fp.beep};
   Engine e{p, model};
-  ASSERT_EQ(reg("[HKEY_CURRENT_USER\\A]=y"), -1);
+  ASSERT_TRUE(reg("[HKEY_CURRENT_USER\\A]=y"));
   const std::string good = user();
   try {
     ordre_reg(e, "[HKEY_CURRENT_USER\\Evil\r\n[HKEY_LOCAL_MACHINE\\Boom]=x");
@@ -292,7 +292,7 @@ TEST_F(Store, TheRegCommandRefusesAControlCharacterWithAFailure) {
 TEST_F(Store, AFailedWriteLeavesTheStoreAsItWas) {
   // A value Windows-1252 cannot hold, written directly, is refused whole.
   fs::remove(user_file);
-  ASSERT_EQ(reg("[HKEY_CURRENT_USER\\A]=y"), -1);
+  ASSERT_TRUE(reg("[HKEY_CURRENT_USER\\A]=y"));
   const std::string good = user();
   RegistryValue v;
   v.text = "日本";
@@ -307,7 +307,7 @@ TEST_F(Store, UnwritableFolderRefusesTheWrite) {
   // The user's registry folder is a plain file: nothing can be created there.
   RegStore blocked((dir / "plain" / "HKEY_CURRENT_USER.reg").string(), machine_file.string());
   write(dir / "plain", "not a folder");
-  EXPECT_EQ(escriu_registre(blocked, "HKEY_CURRENT_USER", "A", "", "x"), 0);
+  EXPECT_FALSE(escriu_registre(blocked, "HKEY_CURRENT_USER", "A", "", "x"));
   EXPECT_EQ(slurp(dir / "plain"), "not a folder");
 }
 

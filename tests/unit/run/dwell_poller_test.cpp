@@ -79,7 +79,7 @@ TEST(DwellPoller, LiftingAndRestingAgainPressesAgain) {
 
 TEST(DwellPoller, OnScreenPointerRestsOnTheSheetOnly) {
   Sheet s("ZETA", true);
-  s.engine.state.dispositiu_present = 0;
+  s.engine.state.dispositiu_present = false;
   s.window.run_panel = true;
   s.poller.desperta = [&] { s.poller.clics_pendents(); };
   // Passing over, then resting on "c" (without further motion, the clock alone moves).

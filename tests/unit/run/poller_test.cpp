@@ -65,7 +65,7 @@ TEST_F(PollerTest, SoundFeedbackBeepsOnEveryPressTickOnlyWhenOn) {
   device.press(30, 30);
   ticks(3);
   EXPECT_EQ(fp.beep.count, 0);
-  model.t.so_actiu = -1;
+  model.t.so_actiu = true;
   ticks(3);
   EXPECT_EQ(fp.beep.count, 3);
 }
@@ -131,7 +131,7 @@ TEST_F(PollerTest, DrawingBranchLeavesTheMouseBandAlone) {
 }
 
 TEST_F(PollerTest, OnScreenClicksRunTheSameAreaEveryTime) {
-  engine.state.dispositiu_present = 0;
+  engine.state.dispositiu_present = false;
   window.run_panel = true;
   add_area(10, 10, 50, 50, "a");
   ticks(3);  // nothing pending yet
@@ -149,7 +149,7 @@ TEST_F(PollerTest, OnScreenClicksRunTheSameAreaEveryTime) {
 }
 
 TEST_F(PollerTest, OnScreenClicksAreQueuedInOrderAndEachRunsOnce) {
-  engine.state.dispositiu_present = 0;
+  engine.state.dispositiu_present = false;
   window.run_panel = true;
   add_area(10, 10, 50, 50, "a");
   add_area(60, 10, 110, 50, "b");
@@ -176,7 +176,7 @@ TEST_F(PollerTest, OnScreenClicksAreQueuedInOrderAndEachRunsOnce) {
 }
 
 TEST_F(PollerTest, AClickDuringARunningPressWaitsForItsEnd) {
-  engine.state.dispositiu_present = 0;
+  engine.state.dispositiu_present = false;
   window.run_panel = true;
   add_area(10, 10, 50, 50, "uno{|Nivell 0}dos");
   add_area(60, 10, 110, 50, "b");
@@ -195,7 +195,7 @@ TEST_F(PollerTest, AClickDuringARunningPressWaitsForItsEnd) {
 }
 
 TEST_F(PollerTest, LeavingOnScreenRunModeDropsTheClicksNotRun) {
-  engine.state.dispositiu_present = 0;
+  engine.state.dispositiu_present = false;
   window.run_panel = true;
   add_area(10, 10, 50, 50, "a{|Tancar}");
   add_area(60, 10, 110, 50, "b");
@@ -218,22 +218,22 @@ TEST_F(PollerTest, OnScreenClickRoundsHalvesToEven) {
 }
 
 TEST_F(PollerTest, TabletSwitchNeedsADevice) {
-  engine.state.dispositiu_present = 0;
-  poller.activa_tauleta(-1);
+  engine.state.dispositiu_present = false;
+  poller.activa_tauleta(true);
   EXPECT_FALSE(poller.timer1.enabled);
-  EXPECT_EQ(poller.tauleta_activa, 0);
+  EXPECT_FALSE(poller.tauleta_activa);
   poller.boto_tauleta();
   EXPECT_EQ(fp.beep.count, 1);
 
-  engine.state.dispositiu_present = -1;
+  engine.state.dispositiu_present = true;
   poller.nom_port = "LPT2";
-  poller.activa_tauleta(-1);
+  poller.activa_tauleta(true);
   EXPECT_TRUE(window.timer1.enabled);
   EXPECT_EQ(window.status, "Tauleta activa al port LPT2");
   poller.boto_tauleta();
   EXPECT_FALSE(window.timer1.enabled);
   EXPECT_EQ(window.status, "Tauleta Inactiva a LPT2");
-  EXPECT_EQ(poller.tauleta_activa, 0);
+  EXPECT_FALSE(poller.tauleta_activa);
 }
 
 TEST_F(PollerTest, GeniusReadingsBecomeTemplateCoordinates) {
@@ -282,12 +282,12 @@ TEST_F(PollerTest, ASampledTapIsHeldUntilThePollerReadsIt) {
 }
 
 TEST_F(PollerTest, TheStatusLineSaysWhenTheMarkerIsNotSeen) {
-  engine.state.dispositiu_present = -1;
+  engine.state.dispositiu_present = true;
   poller.model = "MARCAM";
   poller.nom_port = "USB";
   devices.registra("MARCAM", std::make_unique<ScriptedDevice>());
   auto& cam = static_cast<ScriptedDevice&>(*devices.driver("MARCAM"));
-  poller.activa_tauleta(-1);
+  poller.activa_tauleta(true);
   cam.press(320, 240);
   poller.tick_timer3();
   EXPECT_EQ(window.status, "Tauleta activa al port USB");
@@ -326,7 +326,7 @@ TEST_F(PollerTest, TrackerPositionOnAnEdgeIsNoPress) {
   poller.tick_timer3();
   EXPECT_EQ(poller.posicio_marcam, (Posicio{60, 60}));
   EXPECT_EQ(poller.llegeix_posicio().resultat, 1);
-  poller.web_inv_h = 1;  // mirrored at the picture source: readings are taken as they come
+  poller.web_inv_h = true;  // mirrored at the picture source: readings are taken as they come
   cam.px = 0;
   poller.tick_timer3();
   EXPECT_EQ(poller.posicio_marcam, (Posicio{0, 60}));

@@ -103,7 +103,7 @@ struct RunFixture {
     poller.activa = [this] { activa_area(engine); };
     target = fp.keys.add_window("Target");
     engine.state.finestra_destinacio = target;
-    engine.state.dispositiu_present = -1;
+    engine.state.dispositiu_present = true;
   }
   // Area on page 1 whose text types `text`.
   void add_area(int x0, int y0, int x1, int y1, const std::string& text, i16 repeat = 0) {

@@ -20,7 +20,7 @@ namespace {
 class RunModeTest : public ::testing::Test, public RunFixture {
  protected:
   RunModeTest() {
-    engine.state.dispositiu_present = 0;
+    engine.state.dispositiu_present = false;
     engine.state.finestra_destinacio = platform::kNoWindow;
     poller.interval_lectura = 100;
     // A start program opens a window titled after its first argument.
@@ -59,7 +59,7 @@ TEST_F(RunModeTest, OnScreenActivationRunsTheStartStepsInOrder) {
   t.startKeys = "ok";
   t.currentPage = 2;
   t.pageCount = 2;
-  t.modified = -1;
+  t.modified = true;
   engine.state.memoria = "7";
 
   mode.activar_aplicacio();
@@ -77,7 +77,7 @@ TEST_F(RunModeTest, OnScreenActivationRunsTheStartStepsInOrder) {
   EXPECT_EQ(engine.state.finestra_destinacio, launched);
   EXPECT_FALSE(fp.keys.windows[launched].minimized);
   EXPECT_EQ(fp.keys.typed_text(launched), "ok");
-  EXPECT_EQ(mode.activacio_demanada, 0);
+  EXPECT_FALSE(mode.activacio_demanada);
   std::remove(start_file.c_str());
 }
 
@@ -101,7 +101,7 @@ TEST_F(RunModeTest, MissingStartFileShowsItsCodeAndGoesOn) {
 }
 
 TEST_F(RunModeTest, WithADeviceTheWindowStaysAndNothingIsRestored) {
-  engine.state.dispositiu_present = -1;
+  engine.state.dispositiu_present = true;
   model.t.startProgram = "gedit";
   mode.activar_aplicacio();
   EXPECT_EQ(window.entered, 0);
@@ -136,9 +136,9 @@ TEST_F(RunModeTest, StartFileIsOneArgumentOfARealProgram) {
   platform::posix::PosixProcesses processes;
   platform::Platform p{fp.keys,     fp.pointer,  fp.clipboard, fp.pictures, processes,
                        fp.sound,    fp.speech,   fp.joystick,  fp.serial,   fp.capture,
-                       fp.profiles, fp.registry, fp.dialogs,   fp.clock,    fp.beep};
+                       fp.profiles, fp.registry, fp.dialogs,   fp.clock,    fp.beep, fp.paths};
   Engine real{p, model};
-  real.state.dispositiu_present = -1;
+  real.state.dispositiu_present = true;
   RunMode real_mode{real, poller, window};
   model.t.startFile = start_file;
   model.t.startFileKind = 0;

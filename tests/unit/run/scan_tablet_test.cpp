@@ -10,7 +10,7 @@ namespace {
 TEST(ScanTablet, ShowsWithADeviceOnlyWhenAsked) {
   for (const bool asked : {false, true}) {
     RunFixture f;
-    f.engine.state.dispositiu_present = -1;
+    f.engine.state.dispositiu_present = true;
     f.engine.state.finestra_destinacio = platform::kNoWindow;
     RunMode mode{f.engine, f.poller, f.window};
     mode.tauleta_sempre = asked;

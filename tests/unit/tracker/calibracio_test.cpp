@@ -102,7 +102,7 @@ class CalibracioTest : public ::testing::Test {
   Calibratge calib{fp.profiles, fp.dialogs, kIni};
   RecordingView view;
   Calibracio w{ServeisCalibracio{calib, tracker, fp.capture, fp.dialogs, fp.clock, fp.keys,
-                                 fp.registry, fp.processes},
+                                 fp.registry, fp.processes, fp.paths},
                view, "/padix/tmp.bmp", "/opt/padix/bin"};
 };
 
@@ -196,7 +196,7 @@ TEST_F(CalibracioTest, YesSavesFourMarkedCornersAndRebuildsTheMapping) {
   for (auto [x, y] : {std::pair{100, 80}, {540, 60}, {600, 420}, {60, 440}}) w.premsa(x, y);
   fp.dialogs.answers.push_back(MessageResult::Yes);
   w.clic(Control::calibrar, false);
-  EXPECT_EQ(texts(), std::vector<std::string>{missatge(74)});
+  EXPECT_EQ(texts(), std::vector<std::string>{missatge(Msg::AskCalibrationDone)});
   Punts want;
   want.x = {100, 540, 600, 60};
   want.y = {80, 60, 420, 440};
@@ -225,7 +225,7 @@ TEST_F(CalibracioTest, YesWithoutFourGoodCornersKeepsTheStoredCalibration) {
   start_calibration();
   fp.dialogs.answers = {MessageResult::Yes};
   w.clic(Control::calibrar, false);
-  EXPECT_EQ(texts(), (std::vector<std::string>{missatge(74), missatge(73)}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{missatge(Msg::AskCalibrationDone), missatge(Msg::MarcamNotCalibrated)}));
   EXPECT_EQ(stored(), good);
 
   fp.dialogs.boxes.clear();
@@ -237,7 +237,7 @@ TEST_F(CalibracioTest, YesWithoutFourGoodCornersKeepsTheStoredCalibration) {
   w.premsa(560, 100);
   fp.dialogs.answers = {MessageResult::Yes};
   w.clic(Control::calibrar, false);
-  EXPECT_EQ(texts(), (std::vector<std::string>{missatge(74), kMissatgeInestable}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{missatge(Msg::AskCalibrationDone), kMissatgeInestable}));
   EXPECT_EQ(stored(), good);
   EXPECT_EQ(calib.coeficients, coefficients);
 
@@ -252,7 +252,7 @@ TEST_F(CalibracioTest, YesWithoutFourGoodCornersKeepsTheStoredCalibration) {
 TEST_F(CalibracioTest, WithoutACameraCalibrationSaysSoTwiceAndReleasesTheToggle) {
   fp.capture.camera = false;
   w.clic(Control::calibrar, true);
-  EXPECT_EQ(texts(), (std::vector<std::string>{missatge(72), missatge(72)}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{missatge(Msg::MarcamNotStarted), missatge(Msg::MarcamNotStarted)}));
   EXPECT_FALSE(w.premut(Control::calibrar));
   EXPECT_FALSE(view.shown[Control::calibrar]);
   EXPECT_EQ(w.estat(), "");
@@ -282,7 +282,7 @@ TEST_F(CalibracioTest, TheTestFollowsTheMarkerAndMapsIt) {
   EXPECT_EQ(view.tmarks[0], (RecordingView::Mark{true, 320, 240}));
 
   // A mirrored camera is mirrored back at the source: readings are taken as they come.
-  calib.web_inv_h = 1;
+  calib.web_inv_h = true;
   tracker.v = 100;
   tracker.h = 40;
   w.tick();
@@ -298,7 +298,7 @@ TEST_F(CalibracioTest, TheTestFollowsTheMarkerAndMapsIt) {
 TEST_F(CalibracioTest, ATestThatCannotStartTheTrackerStops) {
   tracker.works = false;
   w.clic(Control::chkToggleAlarm, true);
-  EXPECT_EQ(texts(), std::vector<std::string>{missatge(72)});
+  EXPECT_EQ(texts(), std::vector<std::string>{missatge(Msg::MarcamNotStarted)});
   EXPECT_FALSE(w.premut(Control::chkToggleAlarm));
   EXPECT_FALSE(view.timer);
   EXPECT_TRUE(view.enabled[Control::calibrar]) << "the stop path ran";
@@ -331,7 +331,7 @@ TEST_F(CalibracioTest, HoldingTheMarkerStillCapturesCorners) {
   }
   EXPECT_EQ(w.estat(), "");
   EXPECT_FALSE(view.timer);
-  ASSERT_EQ(texts(), std::vector<std::string>{missatge(74)});
+  ASSERT_EQ(texts(), std::vector<std::string>{missatge(Msg::AskCalibrationDone)});
   const Punts p = stored();
   for (std::size_t k = 0; k < 4; ++k) {
     EXPECT_EQ(p.x[k], corners[k][0]);
@@ -350,7 +350,7 @@ TEST_F(CalibracioTest, ClosingReleasesTheCameraSavesTheFlagsAndRestartsTheTracke
   EXPECT_EQ(fp.profiles.read_string(kIni, "WEBCAM", "web_inv_h", "", 512), "0");
   EXPECT_EQ(tracker.inits, 1);
   Calibracio other{ServeisCalibracio{calib, tracker, fp.capture, fp.dialogs, fp.clock, fp.keys,
-                                     fp.registry, fp.processes},
+                                     fp.registry, fp.processes, fp.paths},
                    view, "/padix/tmp.bmp", "/opt/padix/bin"};
   other.tanca(false);
   EXPECT_EQ(tracker.inits, 1) << "without the device the tracker stays off";
@@ -362,12 +362,12 @@ TEST_F(CalibracioTest, TheInstalledTrackerProgramIsFoundUnderThePackagesName) {
   fs::create_directories(dir / "bin");
   std::ofstream(dir / "bin" / "padix-marcam") << "#!/bin/sh\n";
   fs::permissions(dir / "bin" / "padix-marcam", fs::perms::owner_all);
-  EXPECT_EQ(cami_programa_marcam(fp.registry, (dir / "bin").string()),
+  EXPECT_EQ(cami_programa_marcam(fp.paths, fp.registry, (dir / "bin").string()),
             (dir / "bin" / "padix-marcam").string());
   // A bare "marcam" beside it is still the first choice.
   std::ofstream(dir / "bin" / "marcam") << "#!/bin/sh\n";
   fs::permissions(dir / "bin" / "marcam", fs::perms::owner_all);
-  EXPECT_EQ(cami_programa_marcam(fp.registry, (dir / "bin").string()), (dir / "bin" / "marcam").string());
+  EXPECT_EQ(cami_programa_marcam(fp.paths, fp.registry, (dir / "bin").string()), (dir / "bin" / "marcam").string());
   fs::remove_all(dir);
 }
 
@@ -379,18 +379,18 @@ TEST_F(CalibracioTest, TheTrackerProgramIsStartedOnceAndFoundByItsTitle) {
   fs::permissions(dir / "bin" / "marcam", fs::perms::owner_all);
   const std::string bin = (dir / "bin").string();
   Calibracio here{ServeisCalibracio{calib, tracker, fp.capture, fp.dialogs, fp.clock, fp.keys,
-                                    fp.registry, fp.processes},
+                                    fp.registry, fp.processes, fp.paths},
                   view, "/padix/tmp.bmp", bin};
 
   // The installation folder: relative to the program, absent, or absolute.
-  EXPECT_EQ(cami_programa_marcam(fp.registry, bin), (dir / "bin" / "marcam").string());
+  EXPECT_EQ(cami_programa_marcam(fp.paths, fp.registry, bin), (dir / "bin" / "marcam").string());
   platform::RegistryValue v;
   v.text = "..";
   fp.registry.write_value("HKEY_LOCAL_MACHINE", kClauPrograma, kValorPrograma, v);
-  EXPECT_EQ(cami_programa_marcam(fp.registry, bin), (dir / "bin" / "marcam").string());
+  EXPECT_EQ(cami_programa_marcam(fp.paths, fp.registry, bin), (dir / "bin" / "marcam").string());
   v.text = dir.string();
   fp.registry.write_value("HKEY_LOCAL_MACHINE", kClauPrograma, kValorPrograma, v);
-  EXPECT_EQ(cami_programa_marcam(fp.registry, "/elsewhere"), (dir / "bin" / "marcam").string());
+  EXPECT_EQ(cami_programa_marcam(fp.paths, fp.registry, "/elsewhere"), (dir / "bin" / "marcam").string());
 
   here.clic(Control::marcam_engega, true);
   ASSERT_EQ(fp.processes.starts.size(), 1u);
@@ -414,7 +414,7 @@ TEST_F(CalibracioTest, TheTrackerProgramIsStartedOnceAndFoundByItsTitle) {
 TEST_F(CalibracioTest, ATrackerProgramThatCannotStartSaysSo) {
   fp.processes.fail = true;
   w.clic(Control::marcam_engega, true);
-  EXPECT_EQ(texts(), std::vector<std::string>{missatge(72)});
+  EXPECT_EQ(texts(), std::vector<std::string>{missatge(Msg::MarcamNotStarted)});
   EXPECT_FALSE(w.premut(Control::marcam_engega));
   EXPECT_TRUE(view.enabled[Control::calibrar]);
 }

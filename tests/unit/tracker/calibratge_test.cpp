@@ -148,8 +148,8 @@ TEST_F(CalibratgeTest, StoredValuesAreReadByTheLeadingNumberRule) {
 
 TEST_F(CalibratgeTest, SavedCornersAndFlagsAreWrittenInOrder) {
   store(punts({-3, 0, 638, 1, 639, 478, 2, 479}));
-  c.web_inv_h = 1;
-  c.web_inv_v = 0;
+  c.web_inv_h = true;
+  c.web_inv_v = false;
   ASSERT_TRUE(c.desa_inversio());
   const auto keys = profiles.keys(kIni, "WEBCAM");
   const std::vector<std::string> expected{"data", "x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4",
@@ -160,10 +160,10 @@ TEST_F(CalibratgeTest, SavedCornersAndFlagsAreWrittenInOrder) {
   EXPECT_FALSE(profiles.read_string(kIni, "WEBCAM", "data", "", 512).empty());
 
   Calibratge other(profiles, dialogs, kIni);
-  other.web_inv_v = 1;
+  other.web_inv_v = true;
   ASSERT_TRUE(other.munta_sistema());
-  EXPECT_EQ(other.web_inv_h, 1);
-  EXPECT_EQ(other.web_inv_v, 0);
+  EXPECT_TRUE(other.web_inv_h);
+  EXPECT_FALSE(other.web_inv_v);
 }
 
 TEST_F(CalibratgeTest, UndefinedPointsOfTheMappingAreNotNumbers) {

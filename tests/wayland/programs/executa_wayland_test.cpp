@@ -55,7 +55,7 @@ class ExecutaWayland : public ::testing::Test {
     backend_ = std::make_unique<Backend>(wt::shared_sway());
     services_ = std::make_unique<platform::Platform>(platform::Platform{
         *backend_->keys, fp.pointer, fp.clipboard, fp.pictures, processes, fp.sound, fp.speech, fp.joystick,
-        fp.serial, fp.capture, fp.profiles, fp.registry, fp.dialogs, clock, fp.beep});
+        fp.serial, fp.capture, fp.profiles, fp.registry, fp.dialogs, clock, fp.beep, fp.paths});
     e_ = std::make_unique<Engine>(*services_, model);
   }
   void TearDown() override {

@@ -57,7 +57,8 @@ std::string run_capture(const std::vector<std::string>& argv, const std::vector<
   if (::pipe(pipefd) != 0) return {};
   const pid_t pid = ::fork();
   if (pid == 0) {
-    ::dup2(pipefd[1], 1);
+    // Output that does not reach the pipe would be read as an empty answer.
+    if (::dup2(pipefd[1], 1) < 0) _exit(127);
     ::close(pipefd[0]);
     ::close(pipefd[1]);
     const int devnull = ::open("/dev/null", O_WRONLY);

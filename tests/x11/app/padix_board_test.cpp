@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 using namespace x11test;
 
 TEST_F(PadixProgram, AnImportedBoardSetTypesItsWordsAndFollowsItsLinks) {
+  const PathResolver paths;
   testing::write_all(dir_ + "/set.obz", testing::obz(testing::two_boards()));
   const std::string padix = std::string(PADIX_BIN_DIR) + "/padix";
   ASSERT_EQ(std::system(("env -u DISPLAY '" + padix + "' --import-obf '" + dir_ + "/B.pxw' '" + dir_ +
@@ -25,7 +26,7 @@ TEST_F(PadixProgram, AnImportedBoardSetTypesItsWordsAndFollowsItsLinks) {
             0);
   // The imported template with the recording xterm as its start program, looks kept.
   Template t;
-  ASSERT_FALSE(llegeix_per_imprimir(dir_ + "/B.pxw", t));
+  ASSERT_FALSE(llegeix_per_imprimir(paths, dir_ + "/B.pxw", t));
   ASSERT_EQ(t.areas.size(), 5u);
   ASSERT_EQ(t.areas[0].look.background, 0xff0000u);
   t.startProgram = target_command();

@@ -60,7 +60,7 @@ class CommandsX11 : public ::testing::Test {
   platform::QtPictures pictures;
   platform::Platform services{keys,        pointer,     clipboard,   pictures,  fp.processes,
                               fp.sound,    fp.speech,   fp.joystick, fp.serial, fp.capture,
-                              fp.profiles, fp.registry, fp.dialogs,  fp.clock,  fp.beep};
+                              fp.profiles, fp.registry, fp.dialogs,  fp.clock,  fp.beep, fp.paths};
   TemplateModel model{fp.beep};
   Engine e{services, model};
 

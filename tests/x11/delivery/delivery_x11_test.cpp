@@ -71,7 +71,7 @@ class Delivery : public ::testing::Test {
   SteadyClock clock;
   platform::Platform services{keys,        fp.pointer,  fp.clipboard, fp.pictures, processes,
                               fp.sound,    fp.speech,   fp.joystick,  fp.serial,   fp.capture,
-                              fp.profiles, fp.registry, fp.dialogs,   clock,       fp.beep};
+                              fp.profiles, fp.registry, fp.dialogs,   clock,       fp.beep, fp.paths};
   TemplateModel model{fp.beep};
   Engine e{services, model};
   std::vector<std::string> titles_;

@@ -30,7 +30,7 @@ class AutomaticConfiguration : public MainWindowTest {
 };
 
 TEST_F(AutomaticConfiguration, GeniusTabletFoundIsSavedAsTheFirstPort) {
-  testsupport::EvdevSpec pen;
+  testsupport::DeviceShape pen;
   pen.keys = {BTN_TOUCH, BTN_TOOL_PEN};
   input_absinfo a{};
   a.maximum = 3000;
@@ -40,14 +40,14 @@ TEST_F(AutomaticConfiguration, GeniusTabletFoundIsSavedAsTheFirstPort) {
   start_with_devices();
   // "AUTODETECT" never opens the Genius tablet at start-up.
   ASSERT_FALSE(fp.dialogs.boxes.empty());
-  EXPECT_EQ(fp.dialogs.boxes.front().text.rfind(missatge(113), 0), 0u);
+  EXPECT_EQ(fp.dialogs.boxes.front().text.rfind(missatge(Msg::TabletNotFound), 0), 0u);
   const std::size_t boxes = fp.dialogs.boxes.size();
   find<QAction>("mn_config_auto")->trigger();
   EXPECT_EQ(fp.profiles.read_string(ini(), "Padix", "Port", "", 40), "COM1");
   // Said, and started at once: no restart needed.
   ASSERT_EQ(fp.dialogs.boxes.size(), boxes + 1);
   EXPECT_NE(fp.dialogs.boxes.back().text.find("COM1"), std::string::npos) << fp.dialogs.boxes.back().text;
-  EXPECT_EQ(engine.state.dispositiu_present, -1);
+  EXPECT_TRUE(engine.state.dispositiu_present);
   // The library lets the node go before the test's file system is taken down.
   window.reset();
   equip_.genius().finaliza_tabla();

@@ -72,7 +72,7 @@ class ConfigDialog : public ::testing::Test {
   platform::QtSerialPort serial;
   app::QtClock clock;
   devices::TauletaNova nova{serial, clock, fp.dialogs, fp.beep};
-  std::vector<int> messages;
+  std::vector<Msg> messages;
   std::vector<std::pair<i16, std::int32_t>> saved;
   std::string saved_model;
   std::vector<bool> sampler;
@@ -87,7 +87,7 @@ class ConfigDialog : public ::testing::Test {
         saved.emplace_back(port, retard);
         saved_model = m;
       },
-      [this](int m) { messages.push_back(m); },
+      [this](Msg m) { messages.push_back(m); },
       2,
       [this] {
         ++restored;
@@ -119,7 +119,7 @@ TEST_F(ConfigDialog, NovaCalibrationOnTheSimulatedTablet) {
   ASSERT_EQ(saved.size(), 1u) << "messages: " << messages.size();
   EXPECT_EQ(saved[0], (std::pair<i16, std::int32_t>{3, 2}));
   EXPECT_EQ(saved_model, "NOVA");
-  EXPECT_EQ(messages, (std::vector<int>{115, 112}));
+  EXPECT_EQ(messages, (std::vector<Msg>{Msg::HoldCornerNova, Msg::TabletCalibrated}));
   EXPECT_EQ(button(0)->text().toStdString(), "Test connexió");
   EXPECT_TRUE(button(1)->isVisibleTo(&d));
   const std::string log = sim_->log();
@@ -181,7 +181,7 @@ TEST_F(ConfigDialog, ClosingDuringTheSearchEndsIt) {
   d.reject();
   pump_until([] { return false; }, 300);
   EXPECT_TRUE(saved.empty());
-  EXPECT_EQ(messages, std::vector<int>{111});
+  EXPECT_EQ(messages, std::vector<Msg>{Msg::HoldCornerZeta});
 }
 
 // The tablet runs as start-up left it; every way out of the dialog but success leaves it
@@ -207,13 +207,13 @@ TEST_F(ConfigDialog, EveryWayOutButSuccessLeavesTheTabletRunning) {
       {"a wrong identification", "badid 1",
        [](ConfigDialog& t) {
          ASSERT_TRUE(pump_until([&] { return t.messages.size() >= 2; }, 8000));
-         EXPECT_EQ(t.messages.back(), 114);
+         EXPECT_EQ(t.messages.back(), Msg::TabletCalibrationTrouble);
        }},
       {"a silent tablet", "mute",
        [](ConfigDialog& t) {
          // No reply within the 2 s limit: said, and the dialog is idle again.
          ASSERT_TRUE(pump_until([&] { return t.messages.size() >= 2; }, 8000));
-         EXPECT_EQ(t.messages.back(), 114);
+         EXPECT_EQ(t.messages.back(), Msg::TabletCalibrationTrouble);
          EXPECT_EQ(t.button(0)->text().toStdString(), "Test connexió");
        }},
   };

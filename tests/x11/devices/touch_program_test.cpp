@@ -12,7 +12,7 @@ namespace {
 
 using namespace x11test;
 using testsupport::EvdevNodes;
-using testsupport::EvdevSpec;
+using testsupport::DeviceShape;
 
 input_absinfo axis(int min, int max) {
   input_absinfo a{};
@@ -37,7 +37,7 @@ class TouchProgram : public DeviceProgram {
 };
 
 TEST_F(TouchProgram, TouchTabletPressesTypeIntoTheStartProgram) {
-  EvdevSpec s;
+  DeviceShape s;
   s.name = "Padix Test Touch Overlay";
   s.keys = {BTN_TOUCH};
   s.axes = {{ABS_X, axis(0, 1199)}, {ABS_Y, axis(0, 1199)}};
@@ -70,7 +70,7 @@ TEST_F(TouchProgram, TouchTabletPressesTypeIntoTheStartProgram) {
 }
 
 TEST_F(TouchProgram, GraphicsTabletPenTypesIntoTheStartProgram) {
-  EvdevSpec s;
+  DeviceShape s;
   s.name = "Padix Test Pen Tablet";
   s.keys = {BTN_TOUCH, BTN_TOOL_PEN};
   s.axes = {{ABS_X, axis(0, 3050)}, {ABS_Y, axis(0, 3050)}, {ABS_PRESSURE, axis(0, 1023)}};

@@ -24,7 +24,7 @@ class ExecuteTextX11 : public ::testing::Test {
   platform::x11::X11KeysAndWindows keys;
   platform::Platform services{keys,        fp.pointer,  fp.clipboard, fp.pictures, fp.processes,
                               fp.sound,    fp.speech,   fp.joystick,  fp.serial,   fp.capture,
-                              fp.profiles, fp.registry, fp.dialogs,   fp.clock,    fp.beep};
+                              fp.profiles, fp.registry, fp.dialogs,   fp.clock,    fp.beep, fp.paths};
   TemplateModel model{fp.beep};
   Engine e{services, model};
 };

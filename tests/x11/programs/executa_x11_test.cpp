@@ -46,7 +46,7 @@ class ExecutaX11 : public ::testing::Test {
   SteadyClock clock;
   platform::Platform services{keys,        fp.pointer,  fp.clipboard, fp.pictures, processes,
                               fp.sound,    fp.speech,   fp.joystick,  fp.serial,   fp.capture,
-                              fp.profiles, fp.registry, fp.dialogs,   clock,       fp.beep};
+                              fp.profiles, fp.registry, fp.dialogs,   clock,       fp.beep, fp.paths};
   TemplateModel model{fp.beep};
   Engine e{services, model};
 };

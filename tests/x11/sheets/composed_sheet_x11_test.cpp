@@ -178,7 +178,7 @@ TEST_F(ComposedSheet, AnImportedBoardSetTypesItsWordsAndTurnsToItsBoards) {
   EXPECT_TRUE(fp.dialogs.boxes.empty());
 
   engine.state.finestra_destinacio = fp.keys.add_window("Target", true, false, {0, 0, 300, 250});
-  model.t.modified = 0;
+  model.t.modified = false;
   window->findChild<QAction*>("mn_activar")->trigger();
   auto* tablet = window->findChild<app::OverlayPicture*>("Tauvirt");
   ASSERT_TRUE(wait_for([&] { return tablet->isVisible() && tablet->width() > 100; }));
@@ -232,7 +232,8 @@ namespace {
 TEST(SheetDisplayRepaint, EachEditShowsThePageAsComposedAnew) {
   qt();
   app::OverlayPicture editor, tablet;
-  app::SheetDisplay display;
+  const PathResolver paths;
+  app::SheetDisplay display{paths};
   display.attach(&editor, &tablet);
   Template t;
   for (int k = 0; k < 40; ++k) {
@@ -272,10 +273,47 @@ TEST(SheetDisplayRepaint, EachEditShowsThePageAsComposedAnew) {
     const QImage as_held = held.copy();
     edit();
     display.refresh(t);
-    const QImage whole = app::compose_sheet(t, t.currentPage, display.shown().size());
+    const QImage whole = app::compose_sheet(paths, t, t.currentPage, display.shown().size());
     EXPECT_EQ(display.shown().convertToFormat(QImage::Format_RGB32), whole) << name;
     EXPECT_EQ(held, as_held) << name;
   }
+}
+
+// The page is composed at the size it is shown at (a 1000 x 1000 picture is 4 MB), up to
+// 1000 pixels; a picture grown well past it is composed again at its new size.
+TEST(SheetDisplaySize, ThePageIsComposedAsLargeAsItIsShown) {
+  qt();
+  app::OverlayPicture editor, tablet;
+  const PathResolver paths;
+  app::SheetDisplay display{paths};
+  display.attach(&editor, &tablet);
+  Template t;
+  AreaRecord a;
+  a.x1 = 59;
+  a.y1 = 119;
+  a.text = "hola ";
+  t.areas.push_back(a);
+  auto longest = [&] { return std::max(display.shown().width(), display.shown().height()); };
+  editor.resize(300, 300);
+  editor.show();
+  display.refresh(t);
+  ASSERT_FALSE(display.shown().isNull());
+  const int at_300 = longest();
+  EXPECT_LE(at_300, 300 * editor.devicePixelRatioF() + 1);
+  EXPECT_GE(at_300, 300 * editor.devicePixelRatioF() - 1);
+  const struct {
+    int side;
+    bool composed_again;
+  } steps[] = {{310, false}, {600, true}, {400, false}, {2400, true}};
+  for (const auto& s : steps) {
+    const int before = longest();
+    editor.resize(s.side, s.side);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(longest() != before, s.composed_again) << s.side;
+  }
+  EXPECT_EQ(longest(), 1000) << "past 1000 pixels the page is scaled up";
+  EXPECT_EQ(display.shown().convertToFormat(QImage::Format_RGB32),
+            app::compose_sheet(paths, t, t.currentPage, display.shown().size()));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "actions/area_label.h"
+#include "model/area_label.h"
 
-#include "actions/execute_text.h"
+#include "model/text_pieces.h"
 
 namespace padix {
 

@@ -1,4 +1,4 @@
-#include "files/wave_format.h"
+#include "common/wave_format.h"
 
 namespace padix {
 

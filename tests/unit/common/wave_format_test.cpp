@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "files/wave_format.h"
+#include "common/wave_format.h"
 
 namespace padix {
 namespace {

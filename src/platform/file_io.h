@@ -2,6 +2,7 @@
 // Whole files read and replaced the one way the program does it everywhere: only ordinary files
 // are read (a device or a folder never is), with a size bound, and a file is replaced through a
 // temporary file beside it and a rename, so a failed write leaves the old file as it was.
+// The POSIX backend implements them.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "actions/area_label.h"
+#include "model/area_label.h"
 
 #include <gtest/gtest.h>
 

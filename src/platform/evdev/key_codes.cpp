@@ -1,14 +1,10 @@
-#include "devices/evdev/switch_codes.h"
+#include "platform/evdev/key_codes.h"
 
 #include <linux/input-event-codes.h>
 
-namespace padix::devices {
+namespace padix::platform::evdev {
 
-namespace {
-
-using platform::Key;
-
-std::optional<int> code_of_key(Key k) {
+int kernel_key_code(Key k) {
   switch (k) {
     case Key::Enter: return KEY_ENTER;
     case Key::Tab: return KEY_TAB;
@@ -49,13 +45,15 @@ std::optional<int> code_of_key(Key k) {
     case Key::Control: return KEY_LEFTCTRL;
     case Key::Alt: return KEY_LEFTALT;
   }
-  return std::nullopt;
+  return 0;
 }
 
-}  // namespace
-
-std::optional<int> evdev_key_code(const platform::KeyStroke& key) {
-  if (key.kind != platform::KeyStroke::Kind::Char) return code_of_key(key.key);
+std::optional<int> evdev_key_code(const KeyStroke& key) {
+  if (key.kind != KeyStroke::Kind::Char) {
+    const int code = kernel_key_code(key.key);
+    if (code == 0) return std::nullopt;
+    return code;
+  }
   // The letters and digits where a US keyboard has them: switch interfaces send these.
   static const int letters[] = {KEY_A, KEY_B, KEY_C, KEY_D, KEY_E, KEY_F, KEY_G, KEY_H, KEY_I,
                                 KEY_J, KEY_K, KEY_L, KEY_M, KEY_N, KEY_O, KEY_P, KEY_Q, KEY_R,
@@ -69,11 +67,4 @@ std::optional<int> evdev_key_code(const platform::KeyStroke& key) {
   return std::nullopt;
 }
 
-std::optional<platform::SwitchEvent> SwitchDecoder::feed(const InputEvent& e, std::int64_t time_ms) const {
-  if (e.type != EV_KEY || e.value == 2) return std::nullopt;
-  const auto it = switches_.find(e.code);
-  if (it == switches_.end()) return std::nullopt;
-  return platform::SwitchEvent{it->second, e.value != 0, time_ms};
-}
-
-}  // namespace padix::devices
+}  // namespace padix::platform::evdev

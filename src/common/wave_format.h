@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "i18n/sound_texts.h"
+#include "common/sound_problem.h"
 
 namespace padix {
 

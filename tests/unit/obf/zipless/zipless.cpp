@@ -1,0 +1,2 @@
+// Stands in for a libzip.so.4 that is not the real one: it loads, and has none of its functions.
+extern "C" int padix_not_libzip() { return 0; }
