@@ -98,13 +98,18 @@ class OverlayPicture : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // Cover and outlines, drawn again only when they change, so a rubber band step costs a copy.
-  void paint_layer();
+  // Cover and outlines, drawn again only when they change, so a rubber band step costs a copy;
+  // with `only` (device pixels) set, just that part of the layer is drawn again.
+  void paint_layer(const QRect& only = {});
+  // The device pixels an outline's drawing can reach (its hatching included).
+  QRect outline_reach(const Outline& o) const;
   void paint_access_marks(QPainter& p) const;
   // A rectangle in template units, in widget coordinates.
   QRectF units_rect(double x0, double y0, double x1, double y1) const;
   QImage layer_;
   bool layer_dirty_ = true;
+  // The part of a clean layer that changed outlines need drawn again.
+  QRect damage_;
   std::optional<QRect> band_;
   bool button_down_ = false;
   std::vector<Outline> outlines_;

@@ -279,6 +279,52 @@ TEST(SheetDisplayRepaint, EachEditShowsThePageAsComposedAnew) {
   }
 }
 
+// Changed outlines draw only their part of the editor's layer again: after each kind of edit
+// the sheet is, pixel for pixel, what a sheet drawn whole from the same outlines shows.
+TEST(OutlineLayerRepaint, EachEditShowsTheOutlinesAsDrawnWhole) {
+  qt();
+  QImage cover(64, 48, QImage::Format_RGB32);
+  for (int y = 0; y < cover.height(); ++y)
+    for (int x = 0; x < cover.width(); ++x) cover.setPixel(x, y, qRgb(x * 4, y * 5, 128));
+  std::vector<app::SheetLabel> labels;
+  for (int k = 0; k < 6; ++k)
+    labels.push_back({static_cast<i16>(k * 15), 10, static_cast<i16>(k * 15 + 14), 30,
+                      QString("rètol %1").arg(k)});
+  // An odd size, so units fall between pixels.
+  auto prepared = [&](app::OverlayPicture& w) {
+    w.resize(357, 357);
+    w.set_cover(cover);
+    w.set_labels(labels);
+  };
+  std::vector<app::Outline> outlines;
+  for (int k = 0; k < 60; ++k) {
+    const auto x = static_cast<i16>(k * 7 % 100), y = static_cast<i16>(k * 11 % 100);
+    outlines.push_back({x, y, static_cast<i16>(x + 12 + k % 5), static_cast<i16>(y + 9), k == 20});
+  }
+  app::OverlayPicture sheet;
+  prepared(sheet);
+  sheet.set_outlines(outlines);
+  (void)sheet.grab();
+  const std::vector<app::Outline> first = outlines;
+  const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+      {"move the selected", [&] { outlines[20].x0 += 1, outlines[20].x1 += 1; }},
+      {"move back by five", [&] { outlines[20].y0 -= 5, outlines[20].y1 -= 5; }},
+      {"select another", [&] { outlines[20].hatched = false, outlines[41].hatched = true; }},
+      {"delete", [&] { outlines.erase(outlines.begin() + 33); }},
+      {"insert", [&] { outlines.insert(outlines.begin() + 5, app::Outline{100, 100, 119, 119, false}); }},
+      {"append at an edge", [&] { outlines.push_back({0, 0, 120, 120, false}); }},
+      {"undo to the start", [&] { outlines = first; }},
+  };
+  for (const auto& [name, edit] : edits) {
+    edit();
+    sheet.set_outlines(outlines);
+    app::OverlayPicture whole;
+    prepared(whole);
+    whole.set_outlines(outlines);
+    EXPECT_EQ(sheet.grab().toImage(), whole.grab().toImage()) << name;
+  }
+}
+
 // The page is composed at the size it is shown at (a 1000 x 1000 picture is 4 MB), up to
 // 1000 pixels; a picture grown well past it is composed again at its new size.
 TEST(SheetDisplaySize, ThePageIsComposedAsLargeAsItIsShown) {
