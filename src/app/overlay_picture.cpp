@@ -61,8 +61,33 @@ void OverlayPicture::set_rubber_band(std::optional<QRect> band) {
 }
 
 void OverlayPicture::set_cover(const QImage& cover) {
+  dropped_ = QSize();
   cover_ = cover;
   layer_dirty_ = true;
+  update();
+}
+
+void OverlayPicture::drop_cover() {
+  dropped_ = cover_.size();
+  cover_ = QImage();
+}
+
+void OverlayPicture::set_cover(const QImage& cover, const QRect& changed) {
+  const QSize before = cover_.isNull() ? dropped_ : cover_.size();
+  dropped_ = QSize();
+  if (layer_dirty_ || layer_.isNull() || cover.isNull() || cover.size() != before) {
+    set_cover(cover);
+    return;
+  }
+  cover_ = cover;
+  if (changed.isEmpty()) return;
+  const qreal dpr = devicePixelRatioF();
+  const QRectF sq = drawing_square();
+  const double sx = sq.width() / cover.width(), sy = sq.height() / cover.height();
+  const QRectF r(sq.left() + changed.left() * sx, sq.top() + changed.top() * sy, changed.width() * sx,
+                 changed.height() * sy);
+  // Two pixels more for the scaling's rounding.
+  damage_ |= QRectF(r.topLeft() * dpr, r.size() * dpr).toAlignedRect().adjusted(-2, -2, 2, 2);
   update();
 }
 

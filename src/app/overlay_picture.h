@@ -47,6 +47,12 @@ class OverlayPicture : public QWidget {
   // The rubber band of an area being drawn, corners in template units; nullopt hides it.
   void set_rubber_band(std::optional<QRect> band);
   void set_cover(const QImage& cover);
+  // A cover that differs from the one shown only inside `changed` (its own pixels): only that
+  // part of the layer is drawn again.
+  void set_cover(const QImage& cover, const QRect& changed);
+  // Lets go of the cover while its pixels stay on the layer, so its owner may paint it in place;
+  // set_cover(cover, changed) follows.
+  void drop_cover();
   void set_background(const QColor& colour);
   // The on-screen tablet: the picture keeps the cover's shape, and the editor's selection is
   // not shown.
@@ -118,6 +124,7 @@ class OverlayPicture : public QWidget {
   QRectF flash_;
   QTimer* flash_timer_ = nullptr;
   QImage cover_;
+  QSize dropped_;
   QColor background_{Qt::white};
   std::vector<QPoint> marks_;
   AccessMarks access_;

@@ -170,15 +170,21 @@ void SheetDisplay::refresh(const Template& t) {
   for (std::size_t i = head; i < new_end; ++i) dirty |= celda(sheet, *now[i]);
   // The sheets let go of the picture first, so it is painted in place rather than copied.
   QImage picture = shown_;
-  show(QImage());
+  shown_ = QImage();
+  editor_->drop_cover();
+  tablet_->drop_cover();
+  QRect pixels;
   if (!dirty.isNull()) {
-    const QRect pixels = dirty.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang).toAlignedRect();
+    pixels = dirty.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang).toAlignedRect();
     QPainter p(&picture);
     p.setClipRect(pixels);
     pinta_lamina(paths_, p, sheet, t, t.currentPage, cover_, QRectF(pixels), &now);
     p.end();
   }
-  show(picture);
+  // The sheets draw again only the part of their layer those pixels reach.
+  shown_ = picture;
+  editor_->set_cover(shown_, pixels);
+  tablet_->set_cover(shown_, pixels);
 }
 
 }  // namespace padix::app

@@ -314,6 +314,12 @@ TEST(OutlineLayerRepaint, EachEditShowsTheOutlinesAsDrawnWhole) {
       {"insert", [&] { outlines.insert(outlines.begin() + 5, app::Outline{100, 100, 119, 119, false}); }},
       {"append at an edge", [&] { outlines.push_back({0, 0, 120, 120, false}); }},
       {"undo to the start", [&] { outlines = first; }},
+      {"cover painted in part", [&] {
+         sheet.drop_cover();
+         for (int y = 10; y < 20; ++y)
+           for (int x = 30; x < 41; ++x) cover.setPixel(x, y, qRgb(250, 10, 10));
+         sheet.set_cover(cover, QRect(30, 10, 11, 10));
+       }},
   };
   for (const auto& [name, edit] : edits) {
     edit();
