@@ -13,6 +13,9 @@
 
 #include "app/main_window.h"
 #include "app/overlay_picture.h"
+#include "app/sheet_composer.h"
+#include "app/sheet_display.h"
+#include "common/path_resolver.h"
 #include "files/template_file.h"
 #include "platform/fake/fake_platform.h"
 
@@ -172,6 +175,36 @@ void BM_UndoRedo(benchmark::State& state) {
       static_cast<double>(state.iterations() * 2), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UndoRedo)->Unit(benchmark::kMillisecond);
+
+// The composed sheet alone after that move: the cells the area left and reached painted again.
+void BM_SheetRepaint(benchmark::State& state) {
+  Editor& e = editor();
+  app::OverlayPicture editor_sheet, tablet_sheet;
+  const PathResolver paths;
+  app::SheetDisplay display(paths);
+  display.attach(&editor_sheet, &tablet_sheet);
+  Template t = e.model.t;
+  display.refresh(t);
+  AreaRecord& moved = t.areas[15000];
+  int k = 0;
+  for (auto _ : state) {
+    const i16 step = k++ % 2 ? -1 : 1;
+    moved.x0 = static_cast<i16>(moved.x0 + step), moved.x1 = static_cast<i16>(moved.x1 + step);
+    display.refresh(t);
+  }
+}
+BENCHMARK(BM_SheetRepaint)->Unit(benchmark::kMillisecond);
+
+// The whole page composed again, as after a page change or a load: every label of 30,000.
+void BM_ComposeWholePage(benchmark::State& state) {
+  Editor& e = editor();
+  const PathResolver paths;
+  for (auto _ : state) {
+    const QImage sheet = app::compose_sheet(paths, e.model.t, e.model.t.currentPage, QSize(1000, 1000));
+    benchmark::DoNotOptimize(sheet.constBits());
+  }
+}
+BENCHMARK(BM_ComposeWholePage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

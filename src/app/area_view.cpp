@@ -82,6 +82,13 @@ void AreaView::end_outlines() {
   // A page without a picture is composed with its labels already (sheet_composer): these are
   // drawn over a picture only, so no label is drawn twice.
   const bool over_picture = tpl_ && !tpl_->page_picture(tpl_->currentPage).empty();
+  if (!over_picture && !labels_over_picture_shown_ && label_sources_.empty()) {
+    // Neither sheet draws labels of its own on such a page, and none are shown: nothing to
+    // compare or make on every redraw.
+    labels_on_tablet_shown_ = tablet;
+    if (filled) filled();
+    return;
+  }
   if (labels_unchanged() && tablet == labels_on_tablet_shown_ &&
       over_picture == labels_over_picture_shown_) {
     if (filled) filled();
@@ -93,10 +100,10 @@ void AreaView::end_outlines() {
   std::vector<SheetLabel> labels;
   if (tpl_) {
     for (const AreaRecord& a : tpl_->areas) {
-      if (a.page != tpl_->currentPage) continue;
+      if (a.page != tpl_->currentPage || !over_picture) continue;
       label_sources_.push_back({a.page, a.x0, a.y0, a.x1, a.y1, a.text});
       const std::string label = area_label(a.text);
-      if (label.empty() || !over_picture) continue;
+      if (label.empty()) continue;
       labels.push_back({std::min(a.x0, a.x1), std::min(a.y0, a.y1), std::max(a.x0, a.x1),
                         std::max(a.y0, a.y1), q(label)});
     }

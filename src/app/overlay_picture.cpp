@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace padix::app {
 
@@ -18,9 +19,39 @@ OverlayPicture::OverlayPicture(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+namespace {
+bool same_outline(const Outline& a, const Outline& b) {
+  return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1 && a.hatched == b.hatched;
+}
+// More changed outlines than this and the whole layer is drawn again: cheaper than many clips.
+constexpr std::size_t kMostRedrawn = 64;
+}  // namespace
+
 void OverlayPicture::set_outlines(std::vector<Outline> outlines) {
+  if (!layer_dirty_ && !layer_.isNull()) {
+    // A move, a deletion or an insertion changes one run of outlines: only the pixels the run
+    // covered and covers now are drawn again.
+    const std::size_t least = std::min(outlines_.size(), outlines.size());
+    std::size_t head = 0, tail = 0;
+    while (head < least && same_outline(outlines_[head], outlines[head])) ++head;
+    while (tail < least - head &&
+           same_outline(outlines_[outlines_.size() - 1 - tail], outlines[outlines.size() - 1 - tail]))
+      ++tail;
+    const std::size_t gone = outlines_.size() - head - tail, came = outlines.size() - head - tail;
+    if (gone + came == 0) {
+      outlines_ = std::move(outlines);
+      return;
+    }
+    if (gone + came <= kMostRedrawn) {
+      for (std::size_t i = head; i < head + gone; ++i) damage_ |= outline_reach(outlines_[i]);
+      for (std::size_t i = head; i < head + came; ++i) damage_ |= outline_reach(outlines[i]);
+    } else {
+      layer_dirty_ = true;
+    }
+  } else {
+    layer_dirty_ = true;
+  }
   outlines_ = std::move(outlines);
-  layer_dirty_ = true;
   update();
 }
 
@@ -30,8 +61,33 @@ void OverlayPicture::set_rubber_band(std::optional<QRect> band) {
 }
 
 void OverlayPicture::set_cover(const QImage& cover) {
+  dropped_ = QSize();
   cover_ = cover;
   layer_dirty_ = true;
+  update();
+}
+
+void OverlayPicture::drop_cover() {
+  dropped_ = cover_.size();
+  cover_ = QImage();
+}
+
+void OverlayPicture::set_cover(const QImage& cover, const QRect& changed) {
+  const QSize before = cover_.isNull() ? dropped_ : cover_.size();
+  dropped_ = QSize();
+  if (layer_dirty_ || layer_.isNull() || cover.isNull() || cover.size() != before) {
+    set_cover(cover);
+    return;
+  }
+  cover_ = cover;
+  if (changed.isEmpty()) return;
+  const qreal dpr = devicePixelRatioF();
+  const QRectF sq = drawing_square();
+  const double sx = sq.width() / cover.width(), sy = sq.height() / cover.height();
+  const QRectF r(sq.left() + changed.left() * sx, sq.top() + changed.top() * sy, changed.width() * sx,
+                 changed.height() * sy);
+  // Two pixels more for the scaling's rounding.
+  damage_ |= QRectF(r.topLeft() * dpr, r.size() * dpr).toAlignedRect().adjusted(-2, -2, 2, 2);
   update();
 }
 
@@ -42,7 +98,8 @@ void OverlayPicture::set_background(const QColor& colour) {
 }
 
 void OverlayPicture::resizeEvent(QResizeEvent*) {
-  layer_dirty_ = true;
+  // A resize event of the same size (sent again to a hidden widget) keeps the layer.
+  if (layer_.size() != size() * devicePixelRatioF()) layer_dirty_ = true;
   emit resized();
 }
 
@@ -110,30 +167,49 @@ struct Pixels {
   QRgb* line(int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
 };
 
-void outline_pixels(const Pixels& px, const QRect& r, QRgb colour) {
+// Only the pixels inside `clip` are written.
+void outline_pixels(const Pixels& px, const QRect& r, QRgb colour, const QRect& clip) {
   const QRect b = r.normalized();
-  const int left = std::max(b.left(), 0), right = std::min(b.right(), px.width - 1);
-  const int top = std::max(b.top(), 0), bottom = std::min(b.bottom(), px.height - 1);
+  const int left = std::max(b.left(), clip.left()), right = std::min(b.right(), clip.right());
+  const int top = std::max(b.top(), clip.top()), bottom = std::min(b.bottom(), clip.bottom());
   if (left > right || top > bottom) return;
   for (int y : {b.top(), b.bottom()})
-    if (y >= 0 && y < px.height) std::fill(px.line(y) + left, px.line(y) + right + 1, colour);
+    if (y >= top && y <= bottom) std::fill(px.line(y) + left, px.line(y) + right + 1, colour);
   for (int x : {b.left(), b.right()}) {
-    if (x < 0 || x >= px.width) continue;
+    if (x < left || x > right) continue;
     for (int y = top; y <= bottom; ++y) px.line(y)[x] = colour;
   }
 }
 
 }  // namespace
 
-void OverlayPicture::paint_layer() {
+QRect OverlayPicture::outline_reach(const Outline& o) const {
+  const qreal dpr = devicePixelRatioF();
+  const QRectF r = units_rect(std::min(o.x0, o.x1), std::min(o.y0, o.y1), std::max(o.x0, o.x1),
+                              std::max(o.y0, o.y1));
+  // The hatching's pen of 2 reaches a pixel past the cell; one more for rounding.
+  const int m = static_cast<int>(std::ceil(2 * dpr)) + 1;
+  return QRectF(r.topLeft() * dpr, r.size() * dpr).toRect().normalized().adjusted(-m, -m, m, m);
+}
+
+void OverlayPicture::paint_layer(const QRect& only) {
   const qreal dpr = devicePixelRatioF();
   const QSize pixels = size() * dpr;
+  const bool whole = only.isNull() || layer_.size() != pixels;
   if (layer_.size() != pixels) layer_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
   layer_.setDevicePixelRatio(dpr);
-  layer_.fill(palette().color(QPalette::Window));
+  const QRect clip = whole ? QRect(QPoint(0, 0), pixels) : only.intersected(QRect(QPoint(0, 0), pixels));
+  damage_ = QRect();
+  if (clip.isEmpty()) return;
+  // The clip in the painter's own (device-independent) units.
+  const QRectF logical_clip(QPointF(clip.topLeft()) / dpr, QSizeF(clip.size()) / dpr);
   const QRectF sq = drawing_square();
   {
     QPainter p(&layer_);
+    if (!whole) p.setClipRect(logical_clip);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(logical_clip, palette().color(QPalette::Window));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.fillRect(sq, background_);
     if (!cover_.isNull()) p.drawImage(sq, cover_);
   }
@@ -147,9 +223,10 @@ void OverlayPicture::paint_layer() {
   for (const Outline& o : outlines_) {
     if (o.hatched && !run_look_) continue;
     const QRectF r = rect_of(o);
-    outline_pixels(px, QRectF(r.topLeft() * dpr, r.size() * dpr).toRect(), ink);
+    outline_pixels(px, QRectF(r.topLeft() * dpr, r.size() * dpr).toRect(), ink, clip);
   }
   QPainter p(&layer_);
+  if (!whole) p.setClipRect(logical_clip);
   p.setRenderHint(QPainter::Antialiasing, false);
   labels_.paint(
       p, pixels, dpr, [&](const SheetLabel& l) { return units_rect(l.x0, l.y0, l.x1, l.y1); },
@@ -165,11 +242,12 @@ void OverlayPicture::paint_layer() {
   p.setPen(QPen(palette().color(QPalette::Mid), 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(sq.adjusted(0, 0, -1, -1));
-  layer_dirty_ = false;
+  if (whole) layer_dirty_ = false;
 }
 
 void OverlayPicture::paintEvent(QPaintEvent*) {
   if (layer_dirty_ || layer_.isNull()) paint_layer();
+  else if (!damage_.isEmpty()) paint_layer(damage_);
   QPainter p(this);
   p.drawImage(0, 0, layer_);
   if (!marks_.empty()) {

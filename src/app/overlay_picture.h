@@ -47,6 +47,12 @@ class OverlayPicture : public QWidget {
   // The rubber band of an area being drawn, corners in template units; nullopt hides it.
   void set_rubber_band(std::optional<QRect> band);
   void set_cover(const QImage& cover);
+  // A cover that differs from the one shown only inside `changed` (its own pixels): only that
+  // part of the layer is drawn again.
+  void set_cover(const QImage& cover, const QRect& changed);
+  // Lets go of the cover while its pixels stay on the layer, so its owner may paint it in place;
+  // set_cover(cover, changed) follows.
+  void drop_cover();
   void set_background(const QColor& colour);
   // The on-screen tablet: the picture keeps the cover's shape, and the editor's selection is
   // not shown.
@@ -98,13 +104,18 @@ class OverlayPicture : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // Cover and outlines, drawn again only when they change, so a rubber band step costs a copy.
-  void paint_layer();
+  // Cover and outlines, drawn again only when they change, so a rubber band step costs a copy;
+  // with `only` (device pixels) set, just that part of the layer is drawn again.
+  void paint_layer(const QRect& only = {});
+  // The device pixels an outline's drawing can reach (its hatching included).
+  QRect outline_reach(const Outline& o) const;
   void paint_access_marks(QPainter& p) const;
   // A rectangle in template units, in widget coordinates.
   QRectF units_rect(double x0, double y0, double x1, double y1) const;
   QImage layer_;
   bool layer_dirty_ = true;
+  // The part of a clean layer that changed outlines need drawn again.
+  QRect damage_;
   std::optional<QRect> band_;
   bool button_down_ = false;
   std::vector<Outline> outlines_;
@@ -113,6 +124,7 @@ class OverlayPicture : public QWidget {
   QRectF flash_;
   QTimer* flash_timer_ = nullptr;
   QImage cover_;
+  QSize dropped_;
   QColor background_{Qt::white};
   std::vector<QPoint> marks_;
   AccessMarks access_;

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/path_resolver.h"
 #include "model/template.h"
@@ -23,9 +24,11 @@ std::string etiqueta_visible(const AreaRecord& a, bool page_has_picture);
 // Paints the page into `sheet` (the 120 x 120 template units stretched over it). `cover` is the
 // template's cover as already loaded (a null image: none, or load it from the template).
 // With `only` set, just the areas whose cell (with kOverhang around it) meets it are drawn: the
-// caller clips to `only` to paint that part of the page again.
-void pinta_lamina(const PathResolver& paths, QPainter& p, const QRectF& sheet, const Template& t, int page, const QImage& cover,
-                  const QRectF& only = {});
+// caller clips to `only` to paint that part of the page again. `areas`, when given, are the
+// page's areas in order as the caller already holds them.
+void pinta_lamina(const PathResolver& paths, QPainter& p, const QRectF& sheet, const Template& t, int page,
+                  const QImage& cover, const QRectF& only = {},
+                  const std::vector<const AreaRecord*>* areas = nullptr);
 
 // How far, in pixels, a cell's drawing may reach past its edges (antialiased text and lines).
 inline constexpr double kOverhang = 3.0;

@@ -17,10 +17,22 @@ constexpr int kLeastSide = 120;
 // An edit touching more areas than this composes the whole page again.
 constexpr std::size_t kMostRepainted = 64;
 
-bool adds(const AreaRecord& a, bool has_picture) {
-  return !a.look.is_default() || !etiqueta_visible(a, has_picture).empty();
+bool plain(const AreaLook& l) {
+  return !l.label && l.picture.empty() && !l.background && !l.border && l.place == LabelPlace::below;
 }
 }  // namespace
+
+bool SheetDisplay::Drawn::same(const AreaRecord& a) const {
+  return x0 == a.x0 && y0 == a.y0 && x1 == a.x1 && y1 == a.y1 && text == a.text &&
+         (look ? *look == a.look : plain(a.look));
+}
+
+SheetDisplay::Drawn SheetDisplay::drawn(const AreaRecord& a, bool has_picture) {
+  Drawn d{a.x0, a.y0, a.x1, a.y1, a.text, nullptr, false};
+  if (!plain(a.look)) d.look = std::make_unique<AreaLook>(a.look);
+  d.adds = d.look || !etiqueta_visible(a, has_picture).empty();
+  return d;
+}
 
 SheetDisplay::~SheetDisplay() {
   QObject::disconnect(editor_grown_);
@@ -87,38 +99,48 @@ void SheetDisplay::refresh(const Template& t) {
   std::size_t head = 0, tail = 0;
   if (same_page) {
     const std::size_t shortest = std::min(now.size(), areas_.size());
-    while (head < shortest && *now[head] == areas_[head]) ++head;
-    while (tail < shortest - head && *now[now.size() - 1 - tail] == areas_[areas_.size() - 1 - tail]) ++tail;
+    while (head < shortest && areas_[head].same(*now[head])) ++head;
+    while (tail < shortest - head && areas_[areas_.size() - 1 - tail].same(*now[now.size() - 1 - tail])) ++tail;
     if (head == now.size() && head == areas_.size()) return;
   }
   key_ = k;
   const QImage background = imatge_pagina(paths_, t, t.currentPage, cover_);
   const bool has_picture = !background.isNull();
   const std::size_t old_end = areas_.size() - tail, new_end = now.size() - tail;
+  const bool partial = same_page && composed_ && old_end - head + new_end - head <= kMostRepainted;
+  // The cells the changed run covered, as composed.
+  std::vector<AreaRecord> before;
+  if (partial)
+    for (std::size_t i = head; i < old_end; ++i) {
+      AreaRecord a;
+      a.x0 = areas_[i].x0, a.y0 = areas_[i].y0, a.x1 = areas_[i].x1, a.y1 = areas_[i].y1;
+      before.push_back(a);
+    }
   if (same_page) {
-    for (std::size_t i = head; i < old_end; ++i) adding_ -= adds(areas_[i], has_picture);
-    for (std::size_t i = head; i < new_end; ++i) adding_ += adds(*now[i], has_picture);
+    for (std::size_t i = head; i < old_end; ++i) adding_ -= areas_[i].adds;
+    std::vector<Drawn> run;
+    run.reserve(new_end - head);
+    for (std::size_t i = head; i < new_end; ++i) {
+      run.push_back(drawn(*now[i], has_picture));
+      adding_ += run.back().adds;
+    }
+    if (old_end == new_end) {
+      // As many areas as before (a move, a text, a look): kept in their places.
+      std::move(run.begin(), run.end(), areas_.begin() + static_cast<std::ptrdiff_t>(head));
+    } else {
+      areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(head),
+                   areas_.begin() + static_cast<std::ptrdiff_t>(old_end));
+      areas_.insert(areas_.begin() + static_cast<std::ptrdiff_t>(head), std::make_move_iterator(run.begin()),
+                    std::make_move_iterator(run.end()));
+    }
   } else {
     adding_ = 0;
-    for (const AreaRecord* a : now) adding_ += adds(*a, has_picture);
-  }
-  // The page's picture and the areas around the changed run, as composed.
-  std::vector<AreaRecord> before;
-  if (same_page && composed_ && old_end - head + new_end - head <= kMostRepainted)
-    before.assign(areas_.begin() + static_cast<std::ptrdiff_t>(head),
-                  areas_.begin() + static_cast<std::ptrdiff_t>(old_end));
-  const bool partial = same_page && composed_ && old_end - head + new_end - head <= kMostRepainted;
-  if (same_page) {
-    std::vector<AreaRecord> run;
-    run.reserve(new_end - head);
-    for (std::size_t i = head; i < new_end; ++i) run.push_back(*now[i]);
-    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(head),
-                 areas_.begin() + static_cast<std::ptrdiff_t>(old_end));
-    areas_.insert(areas_.begin() + static_cast<std::ptrdiff_t>(head), run.begin(), run.end());
-  } else {
     areas_.clear();
     areas_.reserve(now.size());
-    for (const AreaRecord* a : now) areas_.push_back(*a);
+    for (const AreaRecord* a : now) {
+      areas_.push_back(drawn(*a, has_picture));
+      adding_ += areas_.back().adds;
+    }
   }
   const bool anything = t.page_picture(t.currentPage) != t.coverPicture || adding_ > 0;
   if (!anything) {
@@ -146,15 +168,23 @@ void SheetDisplay::refresh(const Template& t) {
   QRectF dirty;
   for (const AreaRecord& a : before) dirty |= celda(sheet, a);
   for (std::size_t i = head; i < new_end; ++i) dirty |= celda(sheet, *now[i]);
+  // The sheets let go of the picture first, so it is painted in place rather than copied.
   QImage picture = shown_;
+  shown_ = QImage();
+  editor_->drop_cover();
+  tablet_->drop_cover();
+  QRect pixels;
   if (!dirty.isNull()) {
-    const QRect pixels = dirty.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang).toAlignedRect();
+    pixels = dirty.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang).toAlignedRect();
     QPainter p(&picture);
     p.setClipRect(pixels);
-    pinta_lamina(paths_, p, sheet, t, t.currentPage, cover_, QRectF(pixels));
+    pinta_lamina(paths_, p, sheet, t, t.currentPage, cover_, QRectF(pixels), &now);
     p.end();
   }
-  show(picture);
+  // The sheets draw again only the part of their layer those pixels reach.
+  shown_ = picture;
+  editor_->set_cover(shown_, pixels);
+  tablet_->set_cover(shown_, pixels);
 }
 
 }  // namespace padix::app

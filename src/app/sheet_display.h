@@ -4,6 +4,7 @@
 // few areas paints again only the part of the picture their cells cover, before and after.
 #include <QImage>
 #include <QMetaObject>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,18 @@ class SheetDisplay {
   OverlayPicture* editor_ = nullptr;
   OverlayPicture* tablet_ = nullptr;
   QImage cover_;
-  // What the picture shown was made of: the page, its picture and the page's areas in order.
+  // What the picture shown was made of: the page, its picture and what the page's areas in
+  // order drew (their corners, text and look; a default look is not kept).
+  struct Drawn {
+    i16 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::string text;
+    std::unique_ptr<AreaLook> look;
+    bool adds = false;  // it adds something to the picture (a look or a visible label)
+    bool same(const AreaRecord& a) const;
+  };
+  static Drawn drawn(const AreaRecord& a, bool has_picture);
   std::string key_;
-  std::vector<AreaRecord> areas_;
+  std::vector<Drawn> areas_;
   // Areas of areas_ that add something to the picture (a look or a visible label).
   std::size_t adding_ = 0;
   bool composed_ = false;

@@ -244,7 +244,16 @@ TEST(SheetDisplayRepaint, EachEditShowsThePageAsComposedAnew) {
     a.y1 = static_cast<i16>(a.y0 + 20);
     a.text = "cel·la " + std::to_string(k);
     if (k % 3 == 0) a.look.background = 0x2050F0u;
+    if (k % 5 == 1) a.look.background = 0x102030u;  // a dark cell: its label in white
     if (k % 4 == 0) a.look.border = 0xF02020u;
+    t.areas.push_back(a);
+  }
+  // Small cells stacked one unit apart: a move reaches only part of their neighbours' labels.
+  for (int k = 0; k < 30; ++k) {
+    AreaRecord a;
+    a.x0 = static_cast<i16>(70 + k % 6), a.y0 = static_cast<i16>(90 + k / 6);
+    a.x1 = static_cast<i16>(a.x0 + 9), a.y1 = static_cast<i16>(a.y0 + 9);
+    a.text = "àrea " + std::to_string(k);
     t.areas.push_back(a);
   }
   display.refresh(t);
@@ -255,12 +264,70 @@ TEST(SheetDisplayRepaint, EachEditShowsThePageAsComposedAnew) {
       {"delete", [&] { t.areas.erase(t.areas.begin() + 22); }},
       {"insert", [&] { t.areas.insert(t.areas.begin() + 8, t.areas[0]); }},
       {"move back", [&] { t.areas[17].x0 -= 3, t.areas[17].x1 -= 3; }},
+      {"nudge among small cells", [&] { ++t.areas[55].x0, ++t.areas[55].x1; }},
+      {"white label moved", [&] { t.areas[6].y0 += 1, t.areas[6].y1 += 1; }},
   };
   for (const auto& [name, edit] : edits) {
+    // A picture shown before stays as it was: the repaint must not draw into a copy held.
+    const QImage held = display.shown();
+    const QImage as_held = held.copy();
     edit();
     display.refresh(t);
     const QImage whole = app::compose_sheet(paths, t, t.currentPage, display.shown().size());
     EXPECT_EQ(display.shown().convertToFormat(QImage::Format_RGB32), whole) << name;
+    EXPECT_EQ(held, as_held) << name;
+  }
+}
+
+// Changed outlines draw only their part of the editor's layer again: after each kind of edit
+// the sheet is, pixel for pixel, what a sheet drawn whole from the same outlines shows.
+TEST(OutlineLayerRepaint, EachEditShowsTheOutlinesAsDrawnWhole) {
+  qt();
+  QImage cover(64, 48, QImage::Format_RGB32);
+  for (int y = 0; y < cover.height(); ++y)
+    for (int x = 0; x < cover.width(); ++x) cover.setPixel(x, y, qRgb(x * 4, y * 5, 128));
+  std::vector<app::SheetLabel> labels;
+  for (int k = 0; k < 6; ++k)
+    labels.push_back({static_cast<i16>(k * 15), 10, static_cast<i16>(k * 15 + 14), 30,
+                      QString("rètol %1").arg(k)});
+  // An odd size, so units fall between pixels.
+  auto prepared = [&](app::OverlayPicture& w) {
+    w.resize(357, 357);
+    w.set_cover(cover);
+    w.set_labels(labels);
+  };
+  std::vector<app::Outline> outlines;
+  for (int k = 0; k < 60; ++k) {
+    const auto x = static_cast<i16>(k * 7 % 100), y = static_cast<i16>(k * 11 % 100);
+    outlines.push_back({x, y, static_cast<i16>(x + 12 + k % 5), static_cast<i16>(y + 9), k == 20});
+  }
+  app::OverlayPicture sheet;
+  prepared(sheet);
+  sheet.set_outlines(outlines);
+  (void)sheet.grab();
+  const std::vector<app::Outline> first = outlines;
+  const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+      {"move the selected", [&] { outlines[20].x0 += 1, outlines[20].x1 += 1; }},
+      {"move back by five", [&] { outlines[20].y0 -= 5, outlines[20].y1 -= 5; }},
+      {"select another", [&] { outlines[20].hatched = false, outlines[41].hatched = true; }},
+      {"delete", [&] { outlines.erase(outlines.begin() + 33); }},
+      {"insert", [&] { outlines.insert(outlines.begin() + 5, app::Outline{100, 100, 119, 119, false}); }},
+      {"append at an edge", [&] { outlines.push_back({0, 0, 120, 120, false}); }},
+      {"undo to the start", [&] { outlines = first; }},
+      {"cover painted in part", [&] {
+         sheet.drop_cover();
+         for (int y = 10; y < 20; ++y)
+           for (int x = 30; x < 41; ++x) cover.setPixel(x, y, qRgb(250, 10, 10));
+         sheet.set_cover(cover, QRect(30, 10, 11, 10));
+       }},
+  };
+  for (const auto& [name, edit] : edits) {
+    edit();
+    sheet.set_outlines(outlines);
+    app::OverlayPicture whole;
+    prepared(whole);
+    whole.set_outlines(outlines);
+    EXPECT_EQ(sheet.grab().toImage(), whole.grab().toImage()) << name;
   }
 }
 
