@@ -49,10 +49,17 @@ TEST_F(NovaProgram, PressesOnTheSerialTabletTypeIntoTheStartProgram) {
   tablet.send("press 30 30");
   std::this_thread::sleep_for(std::chrono::milliseconds(60));
   tablet.send("vanish");
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  // Whatever the press typed has arrived once the output stays the same for a second (a loaded
+  // machine may take a while); after that nothing more may come.
+  std::string after = read_file(out_);
+  for (int quiet = 0, i = 0; quiet < 10 && i < 150; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::string now = read_file(out_);
+    quiet = now == after ? quiet + 1 : 0;
+    after = now;
+  }
   EXPECT_TRUE(running(padix_));
-  const std::string after = read_file(out_);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
   EXPECT_EQ(read_file(out_), after) << "a press stayed held after the port vanished";
 
   // Plugged in again: looked for once a second, started again, and typing.
