@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Padix authors
 # The installation's documents: a gzipped man page for every program, and the licence, the
 # copyright and the changelog where Debian looks for them (share/doc/padix).
 set(PADIX_MAN_PAGES padix padix-reader padix-wmf-render padix-marcam)

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Padix authors
 # Debian's hardening for every program and library: stack protector, fortified C library calls,
 # position-independent code (CMAKE_POSITION_INDEPENDENT_CODE), and a read-only relocation table
 # bound at start (relro, now). The fuzz build leaves fortification to the sanitizers.

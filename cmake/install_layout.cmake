@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Padix authors
 # Where an installation puts things, relative to its prefix, so that `cmake --install` into any
 # prefix (and the .deb) gives a program that finds everything from its own folder:
 #

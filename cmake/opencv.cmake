@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Padix authors
 # OpenCV from Debian's per-module packages (libopencv-{core,imgproc,imgcodecs,videoio}-dev), which
 # ship no CMake or pkg-config files of their own: the headers and the few modules used.
 find_path(OPENCV_INCLUDE_DIR opencv2/videoio.hpp PATH_SUFFIXES opencv4 REQUIRED)

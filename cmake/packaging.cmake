@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Padix authors
 # `cpack -G DEB` in the build tree: a Debian 12 package of the installation. Library
 # dependencies are worked out by dpkg-shlibdeps from every program and library in it (the
 # libraries the program loads by name included); the programs it starts by name and the data

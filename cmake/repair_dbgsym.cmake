@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Padix authors
 # Run by cpack after the packages are built (CPACK_POST_BUILD_SCRIPTS): puts right the
 # padix-dbgsym package CMake 3.25 writes. Its md5sums name the build machine's staging paths
 # instead of paths inside the package, and it has no documentation folder of its own; Debian's

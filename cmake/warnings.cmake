@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Padix authors
 # Warnings are errors for our own code; third-party headers are included as system headers.
 add_library(padix_warnings INTERFACE)
 target_compile_options(padix_warnings INTERFACE

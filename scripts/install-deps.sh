@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Padix authors
 # Installs the Debian 12 packages that building, running and testing Padix need (only those
 # not present yet). Runs as root, or through sudo.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Padix authors
 # Fresh Debian 12 machine to a running Padix: install, build, start. Arguments go to padix.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Padix authors
 # The editor screenshots of docs/screenshots: the program on a private Xvfb of each size with
 # openbox, the demo template loaded from the command line, run mode left, the window maximised.
 # usage: scripts/screenshots.sh [BUILD_DIR]   (needs Xvfb, openbox, xdotool, xwininfo, ImageMagick's import)

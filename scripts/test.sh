@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Padix authors
 # Fresh Debian 12 machine to a passing test suite: install, build, run every test through
 # CTest. Tests that need a display start their own Xvfb and window manager.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Switch press -> key at the target, and the CPU the program takes while scanning.
 //
 // On a private Xvfb with openbox: padix runs a one-area template whose start program is an

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Device-to-keystroke latency, each against the poller's own tick, on a private Xvfb with
 // openbox and a recording xterm as the target.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The editor's frame budget on a large template: the main window over the fake platform on Qt's
 // offscreen platform, 30,000 areas on the page shown. Each step includes painting the overlay
 // (QWidget::render), so the numbers are what one frame of the editor costs.

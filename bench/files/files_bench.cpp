@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Load and save of templates of 100, 1 000 and 30 000 areas, beside reading the same file's
 // bytes, so the cost of the format itself shows. Run: build/bin/bench_files
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The latency bench's target end: reads its terminal and writes one line per read, the
 // monotonic time (ns, the clock of the program's press trace) and the number of bytes, so
 // arrival is stamped where the bytes land instead of by a watcher polling a file.

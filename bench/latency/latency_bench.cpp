@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Press-to-keystroke latency of the running program, beside xdotool's for the same key, and the
 // CPU the program takes over 30 s idle in on-screen run mode.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // CPU the running program takes while its start keys wait for a program that has not shown its
 // window yet (one that never does, with a long EsperaFinestra), in on-screen run mode, on a
 // private Xvfb with openbox. Waiting is events and a slow tick, so it should be close to none.

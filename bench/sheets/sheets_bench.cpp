@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Board import and sheet composition: a 20-board set of 1,000 buttons (50 a board, each with
 // a colour, a label and a picture) imported from its .obz bytes, and one page of 60 cells with
 // pictures, colours and labels composed at the size the editor shows it.

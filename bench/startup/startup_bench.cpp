@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Run mode's start beside two desktop text editors, in one run on one private X server (Xvfb +
 // openbox): the time from starting the program to its first mapped top-level window, and its
 // resident memory (VmRSS) and shared-library count once it has settled.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // What the timing benchmarks share: the monotonic clock in nanoseconds and one line of
 // median, p95, p99 and maximum per measure.

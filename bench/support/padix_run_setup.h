@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // What the benchmarks that run the program set up the same way: a private configuration and
 // runtime folder, a one-area template, the recording target's script and the stamps it writes.

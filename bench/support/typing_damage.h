@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // How much of a typed text arrived intact, for the typing benchmarks.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The CPU the program takes in run mode with the webcam tracker following a 30 fps camera
 // (a synthetic video of the sheet at 640 x 480 and at 1280 x 720), against decoding the same
 // video alone in real time through the same FFmpeg libraries (every frame, nothing else), and

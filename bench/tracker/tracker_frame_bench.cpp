@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Marker search on one 640 x 480 camera picture, with the marker in it and without, and what
 // decoding a Motion-JPEG frame costs beside it.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Types a fixed text of every Catalan and Spanish character plus printable ASCII N times into
 // a recording xterm on a private X server, once with the X11 key sender and once with
 // `xdotool type --delay 0`, and prints characters per second and the characters lost or

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Types 5,000 Catalan characters into a recording foot on a private headless sway, once with
 // `wtype` and once with the Wayland key sender, and prints characters per second and the
 // characters lost or changed; then the time from a one-character key run to its byte, under

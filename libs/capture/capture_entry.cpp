@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // libpadixcapture.so: the calibration window's capture on OpenCV, behind two calls, so that the
 // program loads OpenCV only when a camera is started.
 #include "platform/capturelib/capture_entry.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Absolute-axis input devices (touch tablets, touch screens, pen tablets) read through
 // libevdev, shared by the two tablet libraries.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The sheet's corners in the picture as the calibration stored them in PADIX.INI (section
 // "WEBCAM"), for the marker search to keep to the sheet.

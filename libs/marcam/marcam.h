@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 /* The marker tracker's calls. Numbers are 16-bit except the argument of TNCInicialitza.
  *

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Finding the coloured marker in a 640 x 480 picture. A pixel belongs to the marker when its
 // hue lies within kToleranciaTo of the marker colour's hue (OpenCV's 0..179 hue scale, so

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // libpadixpreview.so: the media picker's sound preview on SDL2_mixer, behind two calls, so that
 // the program loads the mixer and its decoders only when a sound is previewed.
 #include "platform/previewlib/preview_entry.h"

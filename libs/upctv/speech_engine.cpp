@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #include "speech_engine.h"
 
 #include <espeak-ng/speak_lib.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The engine behind the library's calls. The calls only record settings and queue texts;
 // one worker thread synthesises with espeak-ng into memory and plays through SDL2 audio, so

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The library's C calls; everything is done by the engine.
 #include "upctv.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 /* The speech engine's calls. Numbers are 32-bit; text is Windows-1252.
  *

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Dwell: a pointer that rests on an area presses it. The rest is counted from where it began;
 // moving further than the tolerance from there starts a new one, so small tremors keep the

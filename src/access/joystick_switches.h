@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Switches on joystick or switch-interface buttons: the changes of the chosen buttons between
 // two readings of the first joystick plugged in.

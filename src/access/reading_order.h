@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The areas of one page in the order a reader's eye takes them: rows from the top, and within
 // a row from the left.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Switch scanning: a highlight walks the page's areas (one by one, by rows, or as two sweeping
 // lines) and a switch chooses. With one switch the highlight moves by itself every step; with

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // How the pupil presses an area in run mode: PADIX.INI section "Acces".
 #include <cstdint>

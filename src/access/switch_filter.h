@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // A switch's raw changes turned into presses: a switch held down does not repeat, and a change
 // within the debounce time of the last one is chatter.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // What a switch setting names: a key as written in area texts without braces ("F9", "ENTER",
 // "a"), a joystick or switch-interface button ("JOY1".."JOY16"), or a click on the sheet

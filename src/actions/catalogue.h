@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The programs catalogue and macro sets of MACROS.INI (read only; only "versio" MAC1 is used).
 #include <string>

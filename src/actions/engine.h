@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Everything an area text needs while it runs: the template, the run state, the platform and
 // the main window.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Running an area: the press point to its area, the clip file to the clipboard, and the area
 // text cut into key runs and embedded commands.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The editor's "Ordres" menu and insertion buttons: the text each inserts into the area text,
 // and for the commands that name a file, the file dialog it asks with and how the chosen name

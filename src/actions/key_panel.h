@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The editor's auxiliary key panel: 31 buttons that write key names into the area text.
 #include <string>

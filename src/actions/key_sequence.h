@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The key-sequence language of key runs, turned into keystrokes for the key sender.
 #include <cstddef>

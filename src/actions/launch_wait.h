@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Launched programs whose window is still to come. A launch never blocks: the program is
 // started and its window is looked for as the desktop's windows change; key runs meant for it

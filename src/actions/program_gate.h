@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Asked before a running text starts a program or opens a document, so a template from
 // elsewhere cannot start anything the user did not allow.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The target window of key runs: the newest launched program's window still open, and the
 // delivery of a key run to it.

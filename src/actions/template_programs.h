@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // What a template can start: every program and document named by its start programs, its start
 // file, its start keys and all its area texts (EXECUTA, nested ones included), each with the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The template properties ("Dades Inicials"): the fields the dialog shows, filled from the
 // template and stored back only by "D'Acord", and the rules of its buttons and lists.

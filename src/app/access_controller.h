@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Dwell and switch scanning on the on-screen tablet: the timers, the switches, the highlight
 // and its spoken cues. The rules live in src/access; this only feeds them events and time and

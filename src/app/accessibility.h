@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Keyboard and screen-reader use: names for the controls that show no text of their own, and a
 // focus ring drawn around whichever control has the keyboard focus.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Areas on the desktop clipboard: a Padix type that keeps every field, for pasting within and
 // across pages and templates (and other Padix windows), and a text form with what they type.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The area panel's "Aspecte..." button and the "Carpetes de pictogrames..." entry of "Opcions":
 // the selected area's look edited in its dialog, the pictogram folders kept in PADIX.INI.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The template model's view: the area editor's controls and the outlines on the editor's
 // picture and on the on-screen tablet. It fills the widgets it is given and reports only

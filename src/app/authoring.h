@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The template author's tools of the main window: the overlay sheet commands and printing,
 // the template properties dialog, the media file picker, and the menus and buttons that insert

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // "Importar tauler (OBF)…" and "Exportar tauler (OBF)…" of the file menu: boards shared with
 // other communication programs read into a new template, and the open template written as a

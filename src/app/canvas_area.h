@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The editor's overlay with its coordinate bars along its axes: the x bars under the square
 // picture, captions at their left and values at their right; the y bars at its right, each

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Caption translation over a window as it loads, and a dump of the captions for tests.
 #include <QString>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The keys, windows and pointer backends of the desktop the program runs on: X11, or Wayland
 // (see docs/platform.md). The choice is made before the toolkit starts, so Qt runs on the same

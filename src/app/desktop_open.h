@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Documents the user asked to see (the manual, PADIX.INI) opened with the desktop's
 // application, and a message when none can show them.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The real input devices of the program: the two tablet libraries, the serial tablet and the
 // dance pad, their hardware access registered for every model of their kind.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The editor page: the overlay with its bars as large as the height allows, the area editor
 // panel beside it taking the remaining width between a minimum and a maximum, both from the

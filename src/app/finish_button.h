@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // "Finalitzar Aplicació" on the on-screen tablet: it ends run mode only when held down for a
 // moment, so a stray click of a pupil does nothing. The button fills as it is held; let go

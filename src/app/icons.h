@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The toolbar's pictures, drawn at any size so they stay sharp on every screen.
 #include <QIcon>

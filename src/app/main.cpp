@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Padix: composes the real backends, takes the single-copy lock and starts the main window.
 #include <QApplication>
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The main window: the template editor, and in run mode the on-screen tablet. The model sees it
 // through AreaView, the run logic through RunWindow; it is what the running texts ask of the

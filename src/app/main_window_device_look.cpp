@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // How the configured input device shows in the window (its picture in the status bar, the
 // sheet's colour), and the webcam tracker's hooks and calibration.
 #include <QAction>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The main window's device commands: "Configuració automàtica" per model, the touch-tablet
 // configuration dialog and the tablet test.
 #include <QAction>

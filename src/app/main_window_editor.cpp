@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The main window's editing commands: tools, the rubber band on the overlay, the area and page
 // menus, the subdivision dialog and the page-model panel. The logic is the Editor's; this only
 // connects the widgets to it.

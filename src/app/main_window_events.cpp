@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The main window's own events, and the area editor's fields: what they store, and the
 // auxiliary key panel that follows the keys box's focus.
 #include <QAction>

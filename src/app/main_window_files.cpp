@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The main window's template files: new, open, an example, save, and what a load shows (the
 // title, the file name, the cover, the sound check, the clipboard file's controls).
 #include <QAction>

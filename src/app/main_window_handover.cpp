@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // What the running copy does with a second copy's command line.
 #include <QApplication>
 #include <QTimer>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The areas' labels on the editor's sheet and on the run window's sheet. Over a cover picture
 // the run window shows them only when the template's choice says so; the choice is kept per
 // template file in the Padix folder, since the template file has no place for it; so is the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The program's language chosen from the menu, Qt's own dialogs in it, and the captions written
 // out for the tests after each change.
 #include <QAction>

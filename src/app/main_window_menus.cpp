@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The main window's menu bar and tool bar: what each entry is called and what it starts.
 #include <QAction>
 #include <QActionGroup>

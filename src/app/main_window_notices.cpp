@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The main window's messages that never stop the pupil: status lines, the fading notice, the
 // session log and its Help menu entry; and the watch over launched programs' windows.
 #include <QAction>

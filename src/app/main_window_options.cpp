@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The main window's commands of "Opcions" and "Ajuda": the sound, PADIX.INI in a text editor,
 // the access method, the manual and the about box.
 #include <QAction>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The main window's two pages: the editor (the sheet with its bars, the area editor beside it,
 // the auxiliary key panel) and run mode's on-screen tablet with its finish button.
 #include <QAbstractSpinBox>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The main window's start-up (the settings, the device, the command line's template), the
 // start of run mode, and the ways the program ends.
 #include <QCloseEvent>

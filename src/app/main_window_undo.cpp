@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Undo and redo of the editor: the many-level history on the template, reached by the menu and
 // the keys wherever the focus is, and the undo copy on disk written when the template changed,
 // away from the clicks that change it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Messages that never stop the pupil: the run window's status line, a small notice that fades
 // without taking the focus, and the session log. Message boxes asked for in run mode with only

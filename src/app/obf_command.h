@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The command-line board exchange, without a window: `--import-obf OUT.pxw BOARD.obf|.obz` and
 // `--export-obf OUT.obz TEMPLATE.pxw`.

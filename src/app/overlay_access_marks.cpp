@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The scanning highlight and the dwell progress on the on-screen tablet: a thick frame, or the
 // two lines of point scanning, seen from across a classroom.
 #include <QPainter>

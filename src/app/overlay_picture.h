@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // A picture of the overlay drawn in template units (120 x 120): the cover picture beneath, the
 // area outlines on top, the selected area hatched. Used for the editor's overlay (PXArea) and

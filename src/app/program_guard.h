@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The main window's side of the program question: the trust store in the user's Padix folder,
 // the question on screen, and the editor's saves taken as the user's own.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Time, sleeping and the event pump of the Qt program; the beep of the X server.
 #include <QApplication>

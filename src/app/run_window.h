@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The main window as the run logic sees it: the editor's tool, the timers, the tablet button
 // and the on-screen tablet mode. It changes the widgets it is given and never calls the main

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The serial tablet's port went away mid-run (a USB adapter pulled out): the status line says
 // so in the user's language, and the tablet is started again once a second until the port is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The composed sheet of a page: the page's picture (its own, else the template's cover), then
 // each area's background colour, picture (scaled to fit, its shape kept), label in a large clear

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Keeps the editor's picture and the on-screen tablet showing the composed sheet of the current
 // page, composing it again only when the page, the cover or a look on it changed; an edit of a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The labels drawn on a sheet: each area's label fitted into its cell. Kept apart from the
 // outlines so a sheet that draws whole looks per area can take the labels over.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The overlay sheet on paper: per page of the template the cover picture stretched over the
 // printable rectangle and the area outlines on top, so the sheet lines up with a tablet whose

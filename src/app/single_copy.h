@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // One Padix per desktop session: the running copy listens on a local socket in the user's
 // runtime folder; a second copy hands it its command line (a template to run, or nothing:

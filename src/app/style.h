@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The program's look: Fusion with a light palette and a small style sheet.
 #include <QApplication>

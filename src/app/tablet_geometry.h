@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Where the on-screen tablet opens: its size from the screen and the cover's shape, its place
 // clear of the application it types into, and the size and place a user gave it, kept per

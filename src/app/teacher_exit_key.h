@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The teacher's keyboard way out of run mode: Ctrl+Shift+F12 held for a moment. The keys are
 // grabbed on the whole display while run mode lasts, so they never reach the target program.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Window sizes that fit the screen's available area (without the desktop's panels), frame
 // included.

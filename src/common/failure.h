@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // A failure inside a running area text: one exception type with the numeric code the user sees,
 // what failed and the name it concerned (a program, a file, a window), for the message shown.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Numbers in the memory register follow the user's locale (LC_NUMERIC from the environment):
 // which texts count as numbers, and how results are written back. The program's own global

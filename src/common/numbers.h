@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Number rules shared by the whole program: 16-bit signed values, the leading-number
 // rule for reading text, and rounding halves to even.

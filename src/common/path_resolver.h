@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // File names as templates carry them (made on Windows: "\" or "/", drive letters, any case)
 // mapped onto files that exist on this machine.

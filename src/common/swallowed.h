@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // A catch-all block that goes on after a failure says what it swallowed on standard error, so
 // a fault there still leaves a trace.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Text helpers. Inside the program text is UTF-8; files, profile values and registry strings
 // are Windows-1252 and are converted at the boundary with these functions.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The header of a wave file, read and checked before any sample reaches the sound library:
 // the coding, the sample rate, channels and sizes within what can be played safely, and the

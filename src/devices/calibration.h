@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The tablet configuration dialog's procedures: the delay search of the touch tablet
 // ("ZETA") and the corner calibration of the serial tablet ("NOVA"). Both are step machines

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The dance pad and other joysticks ("DANCEPAD", "TRUSTMASTER"): the rest position, learned
 // from the first readings, and the direction letters of each reading.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The hardware access the model drivers (run/drivers/) read through, one per kind of input:
 // the touch tablet and the graphics tablet through their libraries, the serial tablet, and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The serial tablet's position stream: "^", X, Y and a trailer, cut anywhere by the line.
 // Once a frame is found the stream's alignment is kept, so a coordinate of 94 (the byte "^")

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Where the port codes lead on Linux, and the tablet settings of PADIX.INI outside "Padix".
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The serial touch tablet ("NOVA"): its command and reply operations, the two receive modes,
 // the position packets and the start-up sequence, over a platform serial port.

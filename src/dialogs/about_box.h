@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // "Quant al Padix...": the program's name, version and credits.
 #include <QDialog>

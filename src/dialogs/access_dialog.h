@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // "Mètode d'accés": click, dwell or switch scanning, with a preview that scans a sample sheet
 // at the chosen pace and colour, or fills the dwell mark at the chosen time.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The access-method dialog's texts, in Catalan and Spanish.
 #include <QString>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The look of one area: its label (its own, or the characters it types), where the label
 // goes, a background and a border colour, and a picture chosen from a file or found in the

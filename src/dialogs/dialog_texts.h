@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Texts of the dialogs in the user's language: captions through the caption table, and a control's
 // object name, tooltip and accessible name set together.

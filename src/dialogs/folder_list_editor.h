@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // A list of folders with Add and Remove, and the dialog around it: the trusted folders and the
 // pictogram folders are edited with it.

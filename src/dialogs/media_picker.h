@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // "Fitxers": the media file picker. A list of places, the folders and the files of the chosen
 // kind, a name box, a preview of pictures and a play button for sounds. The caller may go to a

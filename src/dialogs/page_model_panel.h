@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The page-model panel of the main window ("Frame1"): a name box, the models of the Padix
 // folder, the insert-before / insert-after choice, "Acceptar" and "Abandonar". The use it was

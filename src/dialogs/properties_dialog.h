@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // "Dades Inicials": the template's properties. Every field is filled from the template when the
 // dialog opens and stored by "D'Acord" only; "Anul·lació" leaves the template as it was.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Message boxes and file dialogs in Qt, with Windows-style filters converted.
 #include <QString>

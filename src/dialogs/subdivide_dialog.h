@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // "Subdividir l'àrea": rows and columns, 1 to 10 each, for cutting the selected area into a grid.
 // The bars are vertical: up gives more, and a bar's count is its maximum minus its value plus 1.

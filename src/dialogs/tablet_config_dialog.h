@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // "Configuració Padix" (fincalibrar): the model, port and computer type of the touch tablets,
 // the delay search of the "ZETA" tablet and the corner calibration of the "NOVA" tablet. The

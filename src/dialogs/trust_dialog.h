@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The question before a template starts programs, and the trusted folders list
 // ("Opcions → Carpetes de confiança").

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // What a template file on disk was when this program last read or wrote it, so a save can
 // tell whether someone else changed it since; and the user's template folder.

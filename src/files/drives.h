@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The drive letters of PADIX.INI: where a template's "C:\..." names are found on this machine.
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The example templates installed with Padix (share/padix/exemples): made here with the
 // program's own model and written by its own template writer, so they always open as the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Texts of the template files that have no number in the message table, in Catalan and
 // Spanish by the current language.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // How deeply brackets nest in JSON text, counted outside strings, so hostile input is turned
 // down before a parser builds it.

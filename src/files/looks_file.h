@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The companion file of a template: the areas' looks and the pages' own pictures, in JSON,
 // beside the template file under its name with ".json" added (PLANTILLA.pxw.json). The

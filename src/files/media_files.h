@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The media file picker's rules: the kinds of media and their patterns, which kind a file is,
 // the folder listings (names matched without regard to case), the places to start from, and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The overlay sheet of a page: its area outlines as a plain line drawing, written as a BMP
 // ("Desar làmina", 10 pixels per template unit; "Desar mini-làmina", 1 pixel per unit), and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Every template this user's editor writes is reported here, so the trust store can take it
 // for the user's own work.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Page models: one page's areas in a .pxp file of the user's Padix folder, in the template
 // file's item forms (eight items per area, no header, no count). The panel's three uses: save

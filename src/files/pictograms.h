@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The teacher's pictogram collections: folders of picture files named by word (set in
 // PADIX.INI, section [Pictogrames], keys Carpeta1, Carpeta2, ...), searched by word as it is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Windows profile files (PADIX.INI, MACROS.INI) read and written by the Windows rules:
 // sections and keys matched without regard to case, the first of duplicates wins, blanks and

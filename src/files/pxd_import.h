@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // MS-DOS templates (.pxd): 38-byte records of cells and 17 key codes each, a header record
 // (first byte 0xFF) with the page count, cells laid on a 144-position table shared by the pages.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The .pxw template file: one item per line, CR LF, Windows-1252. Integer items carry a
 // leading blank when not negative and a trailing blank; strings are quoted with every double

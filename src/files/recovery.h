@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The recovery copy: unsaved editor work written into the user's Padix folder when the program
 // is ended from outside (a logout, Ctrl+C in a terminal), and offered at the next start.

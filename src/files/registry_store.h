@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The registry kept as REGEDIT4 .reg text files, one per root, Windows-1252 on disk.
 // HKEY_CURRENT_USER (and HKEY_USERS, HKEY_CURRENT_CONFIG beside it) live in the user's Padix

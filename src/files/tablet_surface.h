@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Where a printed sheet lies on the page so it matches the tablet: the tablet's active surface
 // in millimetres and its orientation, centred on the page's printable area, with registration

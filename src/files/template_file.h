@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Reading and writing template files, the open and save-as commands, the save-changes prompt
 // and the one-level undo. The functions take the model, the platform and the folders they need;

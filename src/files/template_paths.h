@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // File names inside a template: relative to the template's folder when the file lies in it,
 // absolute otherwise (a drive letter, or a leading "/"). Folder parts split at "\" and "/".

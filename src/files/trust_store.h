@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Which templates may start programs without asking: those the user allowed (content hash and
 // path), those this user's editor saved, and every template inside a trusted folder. Kept as a

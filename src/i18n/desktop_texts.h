@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Texts of the desktop's helpers (the manual's viewer, the text editor for PADIX.INI) that have
 // no number in the message table, in the current language.

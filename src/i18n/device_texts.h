@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Texts about the input devices' state and faults that have no number in the message table,
 // in the current language.

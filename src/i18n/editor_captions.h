@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Captions of the editor's own commands (redo, save as, the example templates, labels), with
 // their Spanish; looked up after the shared caption table.

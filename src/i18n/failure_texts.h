@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The words shown with a failure's code: what failed, in the current language, and the name it
 // concerned ("53: no s'ha trobat el programa mousepad").

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Names of the numbered messages. The numbers stay as the values: the manual and the failure
 // reports name messages by number, and the media picker's kinds are message numbers.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Texts of the composed sheet, the area looks and board exchange, in Catalan and Spanish.
 #include <string>

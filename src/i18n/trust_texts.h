@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Texts of the question before a template starts programs, and of the trusted folders dialog,
 // in the current language.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // What an area shows and speaks as its name: the characters it types, without its commands
 // and key names.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // How an area shows on the composed sheet: its label, picture, colours and where the label
 // goes. Kept apart from the template file's items; it travels with the area it belongs to.

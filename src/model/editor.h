@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The template editor's tools and commands: the rubber band that draws an area, selection by
 // click, storing the area controls, add / delete / maximum / subdivide, and adding and deleting

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Captions of the editor's own warnings, in Catalan; the caption table gives their Spanish.
 namespace padix {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The one open template: header fields, the page count, the single table of areas of all
 // pages, and the editor state kept beside it.

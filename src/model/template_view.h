@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // What the template model asks of the window that shows it: the area editor controls and the
 // outlines on the overlay picture and the on-screen tablet.

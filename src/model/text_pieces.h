@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // An area text cut into its key runs and its embedded commands ("{|...}").
 #include <string>

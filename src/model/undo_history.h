@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The editor's many-level undo and redo, kept in memory. The template is compared with the
 // state last recorded; a change becomes one step holding only the header and the run of areas

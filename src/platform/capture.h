@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The camera seen as the calibration window's capture: connect, show the live picture, save one
 // still frame. Pictures are 640 x 480 whatever the camera's own size, as the tracker sees them.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Whole files read and replaced the one way the program does it everywhere: only ordinary files
 // are read (a device or a folder never is), with a size bound, and a file is replaced through a

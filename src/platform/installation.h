@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Where the running program and its parts are installed: its own folder, the libraries and
 // helper programs it starts, the read-only data. The POSIX backend answers from the running

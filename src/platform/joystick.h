@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Joystick position query, axes 0..65535 and the button mask.
 #include <cstdint>

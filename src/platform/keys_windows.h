@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Keystrokes to the foreground window, and the top-level windows of the desktop.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Messages that must not stop anyone: in run mode a failure is told without a box and without
 // taking the focus (the status line, a notice that fades, the session log).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Decoded pictures (BMP, GIF, JPEG, WMF) and writing a picture as BMP.
 #include <memory>

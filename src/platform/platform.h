@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Every outside service the program uses, handed to the core as one bundle of references.
 #include "common/path_resolver.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The mouse pointer: position, screen size and injected pointer events, in pixels.
 namespace padix::platform {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Windows profile files (PADIX.INI, MACROS.INI): sections and keys without regard to case,
 // values trimmed, Windows-1252 on disk, other lines kept when a key is written.

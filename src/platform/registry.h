@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The registry: keys with subkeys and named values, under HKEY_CURRENT_USER and
 // HKEY_LOCAL_MACHINE (and the other classic roots).

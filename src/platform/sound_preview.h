@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Listening to a sound file before choosing it: playback runs on its own and can be stopped.
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The text-to-speech library, with the calls the program makes of it.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Keys taken as scanning switches: while taken they reach no other application, and their
 // presses and releases come here instead.

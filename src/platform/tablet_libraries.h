@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The two tablet libraries loaded by name at run time: the touch-tablet driver
 // (libtauleta.so) and the graphics-tablet library (libgenius.so). A library that cannot be

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // PADIX.INI, section "Padix": the language, the device model, its port and its timing.
 #include <cstdint>

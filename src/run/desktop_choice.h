@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Which desktop backend the program drives: PADIX.INI's [Padix] "Escriptori" (Auto, X11 or
 // Wayland), and for Auto the session's environment.

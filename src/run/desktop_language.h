@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The interface language when PADIX.INI names none: the desktop's. A Spanish locale (es, es_ES,
 // es_MX.UTF-8...) gives Spanish; every other one, Catalan included, gives Catalan.

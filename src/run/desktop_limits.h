@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // What the desktop cannot do for a run (keys that cannot follow windows, a pointer that cannot
 // be moved), told to the user once per session, when the first run starts.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // What start-up says when the configured device is not found: the first line for the status
 // bar (message 113 for a tablet), and for the box the model, the port or device that was looked

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // One driver per input device model, all with the same operations: open and close the device,
 // read it as pressed / x / y in template units, and describe it for the messages. Each model's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The input devices as the run loop sees them: for each model keyword its driver (the
 // operations every model has, run/device_driver.h) and the access to its hardware (the readings

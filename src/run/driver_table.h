@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The table of model drivers, as SDL keeps its video and joystick drivers: adding a model is a
 // new driver file and one entry here. Nothing else in the program compares model keywords.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Where the program keeps its files: the user's Padix folder (PADIX.INI, MACROS.INI, page
 // models, the undo copy) and the read-only installation files (icones, the manual).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The two timers of the main window as plain logic: Timer3 samples the devices that need
 // converting into template coordinates, Timer1 turns readings into presses.

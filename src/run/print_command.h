@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The command line that prints overlay sheets without a window:
 //   padix --print-pdf OUT.pdf [--paper A4|A3] [--surface WxH] TEMPLATE.pxw

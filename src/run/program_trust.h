@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The question before a template that is not trusted starts programs: which templates may,
 // what each one can start, and what a running text may start right now.

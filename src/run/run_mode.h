@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Entering and leaving run mode ("Activar aplicació", "Finalitzar Aplicació") and what every
 // activation of the main window does.

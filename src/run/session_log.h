@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The session log in the user's Padix folder: every message run mode told without a box, with
 // the time, so a teacher can read afterwards what a pupil met.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The single running copy per desktop session: an exclusive lock on a file in the user's
 // runtime folder, named after the session.

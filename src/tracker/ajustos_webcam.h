@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The camera settings of section "WEBCAM" of PADIX.INI, shared by the program, the tracker
 // library and the tracker program:

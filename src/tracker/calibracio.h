@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The tracker calibration window's behaviour without its widgets: photographing the overlay,
 // marking its four corners with the mouse (all four in one pass, or one at a time), the test

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The projective mapping from camera pixels (640 x 480) onto the overlay frame, fitted exactly
 // to the four stored corners, and the stored calibration in section "WEBCAM" of PADIX.INI.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The webcam tracker as the run loop's "MARCAM" device: the tracker library for readings and
 // the stored calibration for the mapping.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Where a point of the overlay frame (0..640 x 0..480) lies on the photo, through the
 // calibration's corners: the projective mapping of the frame onto the sheet's quadrilateral.

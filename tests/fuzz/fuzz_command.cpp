@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // fuzz-deps: padix_actions padix_platform_fake
 // One embedded command against the fake desktop, with value substitution: executa_ordre and
 // executa_condicional either finish or raise padix::Failure, never anything else, and never

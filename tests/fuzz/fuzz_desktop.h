@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // What the fuzz targets that run area texts share: a main window that does nothing, and an
 // empty folder, so relative file names in commands find nothing.

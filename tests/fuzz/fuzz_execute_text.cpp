@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // fuzz-deps: padix_actions padix_platform_fake
 // Area texts against the fake desktop: executa_text never lets anything escape, always
 // unwinds its nesting, and only ever sends balanced key runs. The input is the area text,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // fuzz-deps: padix_devices_evdev
 // Input event streams: any axis ranges and any sequence of events give presses whose points
 // lie on the overlay, and never crash.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // fuzz-deps: padix_actions
 // Any key run either parses into balanced strokes or fails with code 5; nothing else escapes.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The companion looks file from any bytes: reading never crashes, and a file it takes gives
 // looks that write and read back the same.
 // fuzz-deps: padix_files padix_platform_fake

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // One board's JSON text from any bytes: importing never crashes, hangs or allocates without
 // bound, and whatever it accepts is a template whose corners lie on the grid and that writes.
 // fuzz-deps: padix_obf padix_platform_fake

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Board set archives (.obz) from any bytes: opening and importing stay within the archive and
 // the limits, never crash or hang, and an accepted set gives a template that writes.
 // fuzz-deps: padix_obf padix_platform_fake

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Profile files from any bytes: parsing never crashes, and a key written into the text (which
 // comes out in UTF-8) reads back with the value written while the other keys read as before.
 // fuzz-deps: padix_files

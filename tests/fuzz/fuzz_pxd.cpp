@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // MS-DOS templates (.pxd) from any bytes: the import never crashes, and every area it makes
 // lies on a page of a block that exists.
 // fuzz-deps: padix_files padix_platform_fake

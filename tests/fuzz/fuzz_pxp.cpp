@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Page models (.pxp) from any bytes: reading never crashes, hangs or allocates without bound,
 // keeps every corner on the grid, and whatever was read writes back and reads again the same.
 // fuzz-deps: padix_files padix_platform_fake

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Template files (.pxw) from any bytes: reading never crashes, hangs or allocates without
 // bound, and whatever was read writes back and reads again the same.
 // fuzz-deps: padix_files padix_platform_fake

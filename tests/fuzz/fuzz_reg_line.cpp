@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // fuzz-deps: padix_actions
 // REG lines and .reg files: the line parser and the data forms never fail on any input, and a
 // .reg text the store accepts serialises to a text that parses back to the same text.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // fuzz-deps: padix_devices padix_platform_fake
 // The serial tablet's receive handling: any bytes, cut into arrivals anywhere, in reply and
 // packet mode, never crash, never give a position outside the overlay, and keep the reply

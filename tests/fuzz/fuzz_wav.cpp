@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Wave headers from any bytes: reading never crashes or reads outside the file, and whatever it
 // accepts is within what the player hands to SDL: rate, channels, sizes, samples inside the file.
 // fuzz-deps: padix_common

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Section "WEBCAM" of PADIX.INI from any bytes: reading the calibration and the camera settings
 // never crashes, and a mapping that is accepted is finite and sends the stored corners to the
 // corners of the frame.

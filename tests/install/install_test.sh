@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Padix authors
 # The installation as a user gets it: `cmake --install` into a fresh temporary prefix, the
 # installed program run on a private Xvfb from another current folder, the desktop files
 # validated, then the .deb built with CPack and checked without installing it on this machine.

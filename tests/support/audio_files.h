@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Helpers for tests that play sounds or capture speech: wave files whose samples can be counted,
 // the bytes a driver or a capture hook wrote, and environment variables set for a while.

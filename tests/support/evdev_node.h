@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Input device nodes served by a FUSE file system inside the test process: each file answers
 // the evdev ioctls libevdev asks at open (names, capability bits, axis ranges, state) and reads

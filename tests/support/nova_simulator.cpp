@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // A serial touch tablet on a pseudo-terminal, for tests and benchmarks.
 //
 //   padix_nova_simulator LINK CONTROL LOG [IDENTIFICATION]

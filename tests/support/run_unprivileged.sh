@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 The Padix authors
 # Runs some tests of a gtest program as an ordinary user: tests of what a user is refused (a
 # folder without write permission) cannot see a refusal as root, who may write anywhere. As root
 # the tests run as the user "padixtest" (made when missing); as anyone else, as that user. Fails

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // A video the tests make themselves: an overlay sheet on a desk seen by a camera from an angle
 // (a general quadrilateral in the picture), with a coloured marker held still over known

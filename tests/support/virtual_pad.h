@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // A game controller attached to SDL as a virtual joystick: two axes, four buttons and a hat the
 // test sets, read by the real SDL backend. SDL's joystick subsystem must be started first.

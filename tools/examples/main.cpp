@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // padix-examples FOLDER: writes the example templates into FOLDER with Padix's own writer
 // (data/exemples holds its output, installed as share/padix/exemples).
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // marcam: the tracker program. It shows what the camera sees and where it sees the marker, and
 // a click on the picture takes the colour under the pointer as the marker's colour (key "Color"
 // of section "WEBCAM" of PADIX.INI). Its window is titled " Marcam", which is how the

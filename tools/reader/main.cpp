@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // padix-reader /F:file [/I:c|e] [/L:voice] [/V:speed]
 // Reads a Windows-1252 text file aloud through the speech library and exits when done.
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The reader's command line: "/F:" file, "/I:" language letter, "/L:" voice, "/V:" speed.
 // The program starts it as "sv.exe /F:" followed directly by an author's argument text, such

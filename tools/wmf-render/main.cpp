@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // padix-wmf-render FILE: writes the metafile FILE to standard output as a PNG picture.
 // Exit 0 with the picture, 1 when the file cannot be read or drawn.
 #include <sys/resource.h>

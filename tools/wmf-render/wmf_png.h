@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // A Windows metafile drawn through libwmf's gd renderer, as PNG bytes.
 #include <string>

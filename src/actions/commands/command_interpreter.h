@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // One embedded command of an area text: "{|" keyword blank argument, without its closing brace.
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The editor's "Memòria" and "Ratolí" menus: each entry inserts its text at the caret of the
 // area text box. Captions are Catalan; the caption tables translate them.

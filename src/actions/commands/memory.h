@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The memory register `memoria`: CM, M+, M-, RM (the conditional SIM is executa_condicional).
 #include <string>

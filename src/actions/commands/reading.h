@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // LLEGIR (the speech engine reads a text) and LLEGEIX (the reader program reads a file).
 #include <string>

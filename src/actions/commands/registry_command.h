@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The REG command and the small registry layer the program reads through.
 #include <optional>

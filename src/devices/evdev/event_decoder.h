@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Turns a Linux input event stream (touch tablet, touch screen or pen tablet) into presses.
 // Plain C++ on the kernel's event codes, so recorded streams test it without a device.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // A template as an Open Board Format set (.obz): each page a board whose buttons are the
 // page's areas at their places, with labels, pictures and colours; every Padix detail kept in

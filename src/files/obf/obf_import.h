@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Boards of the Open Board Format turned into a template: one page per board, its buttons the
 // page's areas, their pictures files beside the template. Everything is read and checked in

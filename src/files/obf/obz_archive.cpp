@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #include "files/obf/obz_archive.h"
 
 #include "files/obf/zip_functions.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Board sets as zip archives (.obz), read from memory and written whole, through libzip. Reading
 // refuses archives whose entry names leave the archive, and stops at the documented limits.

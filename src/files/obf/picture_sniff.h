@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // What kind of picture some bytes are, and how large they unpack, told from their first bytes,
 // so a board's pictures are checked before any decoder sees them.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The libzip calls board sets need, taken from the library by name at the first import or
 // export: libzip brings OpenSSL's libcrypto with it, more than a start without boards should

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The two calls of the camera library ("libpadixcapture.so"), which holds the calibration
 // window's capture and everything it pulls in (OpenCV's video and picture codecs, GStreamer,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The calibration window's capture, from the camera library loaded by name when a camera is
 // first started: a program that never calibrates a webcam never loads OpenCV. When the library

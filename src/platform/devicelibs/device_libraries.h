@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // libtauleta.so and libgenius.so loaded by name at run time, like the speech library. A
 // library that cannot be loaded, or lacks one of its calls, answers as a missing tablet.

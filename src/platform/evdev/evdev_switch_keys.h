@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Switch keys read from the switch interface's own input device, grabbed so that its key
 // presses reach neither the desktop nor any application. Nothing else of the keyboard is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #include "platform/evdev/key_codes.h"
 
 #include <linux/input-event-codes.h>

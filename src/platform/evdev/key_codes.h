@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The kernel's key codes (KEY_F9...) of the program's keys: what a switch interface sends and
 // what a virtual keyboard writes.

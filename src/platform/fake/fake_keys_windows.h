@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Scriptable desktop: windows with titles, and a record of activations and keys sent.
 #include <map>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Every fake service in one object, with the Platform bundle pointing at them.
 #include "platform/fake/fake_keys_windows.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Fakes of the smaller services: each records its calls and lets a test script its answers.
 #include <deque>

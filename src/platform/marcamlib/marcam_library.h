@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The tracker library ("libmarcam.so") loaded by name when it is first called. When it cannot
 // be loaded, or lacks one of its three functions, every call fails: TNCInicialitza gives 0 and

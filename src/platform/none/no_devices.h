@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The device services for a machine where none of them is connected: no joystick, no serial
 // port that opens, no camera. The program then runs with the on-screen tablet. Drivers for real

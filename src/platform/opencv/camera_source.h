@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // One picture source for the tracker, the calibration window's preview and the tests: a camera
 // number or device (V4L2), a video file, or any capture string OpenCV takes (a GStreamer

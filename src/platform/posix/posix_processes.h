@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Programs started with posix_spawnp (never through a shell) and documents opened with
 // xdg-open. Every child is reaped by a thread that waits for it, so none is left a zombie.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The libraries the program loads by name at run time (speech engine, tablets, tracker): the
 // first candidate that loads and has every function the caller needs.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The two calls of the sound preview library ("libpadixpreview.so"), which holds the picker's
 // preview on SDL2_mixer and the decoders it pulls in (FluidSynth, FLAC, Opus, mpg123...). Both

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The media picker's sound preview, from the preview library loaded by name at the first play:
 // a program whose teacher never listens to a sound in the picker never loads SDL2_mixer. When

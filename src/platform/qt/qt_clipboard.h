@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The system clipboard through QClipboard. Needs a QGuiApplication. On X11 the clipboard's
 // contents live in the program that put them there: what Padix puts on it can be pasted only

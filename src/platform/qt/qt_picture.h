@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // A decoded picture held as a QImage; the Qt backends (pictures, clipboard) share it.
 #include <QImage>

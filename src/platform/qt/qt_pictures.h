@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Pictures through Qt's image readers (BMP, GIF, JPEG and the rest Qt knows) and libwmf for
 // Windows metafiles; BMP written through QImage.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Windows metafiles, drawn by the helper program padix-wmf-render (libwmf) in a process of
 // its own: libwmf crashes on some metafiles (a negative font width is enough), and a bad

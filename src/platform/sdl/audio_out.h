@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // One SDL2 audio output device, opened on first use and kept. Sounds are converted to the
 // device's format, queued a little ahead of playback and waited for until they have been

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Joysticks and dance pads through SDL2: axes 0..65535 with the middle at rest, the first 16
 // buttons as the mask, the first hat folded into the two axes (dance pads often report their

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Sound preview through SDL2_mixer: WAV, MP3 and MIDI (and what else the mixer reads), played
 // by SDL's audio thread so the window goes on. The audio device is opened at the first play and

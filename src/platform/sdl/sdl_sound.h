@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Wave files played through SDL2 audio; play_wave returns when the sound has been heard.
 // Every header is checked first (common/wave_format.h) and the samples go to SDL in bounded

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The serial port through QSerialPort on the UI thread: every arrival of data is one receive
 // call, and a port that vanishes (a USB adapter pulled out) is closed and reported.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The text-to-speech library ("libupctv.so") loaded at run time. When it cannot be loaded,
 // or lacks one of its functions, the engine is "not available": every call does nothing and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Which key of the user's own keyboard layout types a keysym, and with which modifiers: what a
 // sender needs that can only press physical keys (uinput). Plain logic over xkbcommon.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #include "platform/wayland/own_keymap.h"
 
 #include <xkbcommon/xkbcommon-keysyms.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The keymap our virtual keyboard types with: the named keys and modifiers on their usual
 // keycodes, and every character a key run needs on a key of its own, so text comes out exactly

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Keystrokes through the desktop's RemoteDesktop portal, for GNOME and KDE on Wayland. Keys are
 // sent as keysyms; windows are not known, keys go to the focused window.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The pointer through the desktop's RemoteDesktop portal (GNOME, KDE): buttons, relative motion,
 // and absolute motion on the monitors of the session's screen-cast streams. The portal tells no

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // A session of the desktop's RemoteDesktop portal (org.freedesktop.portal.RemoteDesktop over the
 // session bus), for GNOME and KDE on Wayland: keyboard and pointer in one question to the user,

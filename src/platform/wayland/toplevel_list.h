@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The desktop's windows as the foreign-toplevel protocol reports them: title, app_id, state,
 // and the requests to activate, maximise, minimise and close them. A window's handle is a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The last way to type and point on a Wayland desktop that offers neither a virtual keyboard
 // nor the remote-desktop portal: virtual input devices of the kernel (/dev/uinput, open to the

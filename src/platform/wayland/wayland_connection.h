@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // A wayland-client connection of our own, beside the toolkit's, shared by the Wayland backends:
 // the seat, the outputs and the managers of the protocols they use. Events are read when the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Keystrokes through a virtual keyboard with our own keymap, and the desktop's windows through
 // the foreign-toplevel list, on wlroots desktops. See docs/platform.md.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The pointer through a virtual pointer, in the compositor's layout pixels. Wayland tells no
 // client where the pointer is: the position is the last one we moved it to, the middle of the

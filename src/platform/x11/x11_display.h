@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // An Xlib connection shared by the X11 backends, with errors recorded instead of ending the
 // program: windows of other programs may vanish between two requests.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Ctrl+Shift+F12 grabbed on the whole X display, on a connection of its own so that its grab
 // and its events stay apart from the toolkit's. What a press means is the caller's business.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Keeps a window from taking the keyboard focus under an X11 window manager.
 struct _XDisplay;

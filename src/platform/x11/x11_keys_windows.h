@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Keystrokes through XTest and the desktop's top-level windows through EWMH (or the root's
 // children when no window manager runs). See docs/platform.md.

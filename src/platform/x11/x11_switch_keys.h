@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Switch keys grabbed on the root window of the X server: the keyboard's other keys keep
 // going to the focused application. The grabs belong to a connection of their own, so the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The drivers of the models this build knows; each lives in its own file. Only the driver
 // table (run/driver_table.cpp) lists them.

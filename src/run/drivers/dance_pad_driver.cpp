@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // "DANCEPAD", "TRUSTMASTER": the dance pad, a joystick whose held directions press the eight
 // squares around the centre of the sheet.
 #include "run/devices.h"

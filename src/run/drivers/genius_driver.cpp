@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // "GENIUS": the graphics tablet, through its library. Raw tablet units, 0..3050 on both axes
 // with y upwards, scale to the template's 0..120 with y downwards.
 #include "run/devices.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // "MARCAM": the webcam tracker. The tracker gives the marker in camera pixels (640 × 480 after
 // the calibration mapping), scaled here to the template's 0..120.
 #include <cmath>

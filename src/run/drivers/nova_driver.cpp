@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // "NOVA": the serial touch tablet. Its receiver hands packets to the poller (Poller::paquet_nova)
 // in template units; the sampler only forgets a position no packet renewed.
 #include "run/devices.h"

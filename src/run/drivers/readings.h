@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Small steps the drivers share to turn raw readings into template units.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // "ZETA": the touch tablet, through the tablet library. Its readings are template units already.
 #include "run/config.h"
 #include "run/devices.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // "Calibrar Marcam" (TNC_CALIB): the tracker calibration window. It draws and forwards; the
 // behaviour is tracker::Calibracio.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The webcam tracker as the main window uses it: its services, and the calibrate command
 // ("Configuració automàtica", "Calibrar Marcam") for model "MARCAM".

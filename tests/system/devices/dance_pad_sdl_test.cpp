@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // A virtual joystick attached to SDL is read by the real SDL backend, turned into direction
 // letters by the dance-pad driver and into pad squares by the device sampler.
 #include <SDL.h>

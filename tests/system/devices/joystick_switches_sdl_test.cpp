@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Switches on joystick buttons: "JOY1".."JOY16" read from a virtual 16-button switch interface
 // through the real SDL backend.
 #include <SDL.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // libtauleta.so and libgenius.so, loaded as the program loads them, read input device nodes
 // that a FUSE file system serves: libevdev runs unchanged on them.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The camera library loaded by name: no library is no camera; the real one reads the source
 // asked at each start, gives 640 x 480 pictures and saves a still.
 #include <gtest/gtest.h>

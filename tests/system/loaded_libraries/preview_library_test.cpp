@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The sound preview library loaded by name: no library plays nothing; the real one plays a
 // wave to SDL's disk driver and stops when asked.
 #include <gtest/gtest.h>

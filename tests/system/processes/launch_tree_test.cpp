@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The real process backend follows a launch: its own process, its children, and a child left
 // behind by a launcher that exited (kept under this program and reaped when it ends).
 #include <gtest/gtest.h>

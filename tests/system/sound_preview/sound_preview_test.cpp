@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The media picker's sound preview through SDL2_mixer on SDL's disk driver: it plays without
 // holding the caller, stops when asked, and refuses what is not a sound.
 #include <gtest/gtest.h>

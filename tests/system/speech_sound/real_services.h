@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The action engine with the real speech library, SDL sound player and registry store, and the
 // fake platform for everything else (windows, keys, clipboard, dialogs, clock, ...).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // "{|Sona ...}" through the interpreter with the real SDL player on SDL's disk driver: what the
 // "device" plays is written to a file.
 #include <gtest/gtest.h>

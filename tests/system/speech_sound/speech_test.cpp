@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // "{|Llegir ...}" through start-up detection, run mode and the interpreter, spoken by the real
 // speech library with espeak-ng. Samples are counted through the library's capture file.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Wave files as a hostile sender makes them, through the real SDL player on SDL's disk driver:
 // refused with the reason before SDL sees a sample, never a crash or a runaway; and the good
 // codings the player converts itself counted sample by sample at the device.

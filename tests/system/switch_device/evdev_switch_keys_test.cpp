@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Switch keys read from a switch interface's input device node: its key codes become switch
 // presses and releases, autorepeat and other keys are dropped, a device without the keys is
 // refused, and an unplugged one gives its switches up.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The tracker on a synthetic camera: a sheet seen in perspective, with a red marker held over
 // known template points. The tracker program, the tracker library with the run loop's sampler,
 // and the calibration window's capture all read the same video as their camera.

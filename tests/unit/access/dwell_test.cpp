@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Dwell and the switch filter against a clock the test moves.
 #include <gtest/gtest.h>
 

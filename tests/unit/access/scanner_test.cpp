@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The scanning state machine, stepped by switch presses and a clock the test moves.
 #include <gtest/gtest.h>
 

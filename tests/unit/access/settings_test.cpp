@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The [Acces] section of PADIX.INI and the switch names.
 #include <gtest/gtest.h>
 

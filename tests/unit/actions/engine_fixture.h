@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // An engine on the fake platform with one template, and a recording main window.
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The properties fields and the command insertions: what is filled, what "D'Acord" stores,
 // the catalogue match, the file name rules.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Scanning in the window over the fake platform: joystick buttons and a click on the sheet as
 // switches, the highlight and its accessible name, and the access dialog.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The main window over the fake platform, on Qt's offscreen platform, in a folder of its own.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The area look dialog over real pictogram folders: a word typed lists matching pictures with
 // previews, choosing one sets the picture relative to the template's folder, and the label,
 // place and colours come back as set.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The calibration window's picture keeps a 16:9 camera's shape: it is letterboxed, and a click
 // lands on the picture point under the pointer; a click on the bands is no point at all.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Opening a document for the user through a real opener program standing in for xdg-open: what
 // counts as "it could not be shown", a slow opener included.
 #include <gtest/gtest.h>

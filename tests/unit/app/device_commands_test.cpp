@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The main window's device commands over a scripted touch tablet: the tablet test marks the
 // pressed points and ends with another tool; without a device it does nothing. A model added as
 // its own driver is started, read and described like the built-in ones.

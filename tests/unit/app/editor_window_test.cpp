@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The editor on the main window over the fake platform (Qt offscreen): mouse drags on the
 // overlay, the tools, the Delete key, the page menu with its panel, undo; and the subdivision
 // dialog's fields in both languages.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The folder list of the trusted folders and the pictogram folders: a folder is listed once,
 // Remove takes the selected one, and the list comes back in its order.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Keyboard, screen-reader and language use of every window: access keys of the menus, names of
 // the focusable controls, the focus ring, Tab in the keys box, the disabled colour, and no
 // Catalan text left in the Spanish interface. The checks walk whatever the windows hold, so

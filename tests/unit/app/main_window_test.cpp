@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The main window over the fake platform, on Qt's offscreen platform: start-up, captions and
 // the language menu, the area fields, the auxiliary key panel and on-screen run mode.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Run mode's messages: an OK box becomes a notice (and a line in the session log); questions
 // still ask; the editor keeps its boxes.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The on-screen tablet as a pupil and a teacher meet it: its size, shape and place, kept per
 // template; the finish button that a stray click cannot trigger; the flash of a press; and
 // the start-up message that a machine without a device on purpose can keep out of the way.

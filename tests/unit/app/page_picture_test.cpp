@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // A page's own picture chosen from the page menu: the editor's sheet shows it on that page and
 // the template's cover on the others; taking it away and the undo bring the cover back.
 #include <gtest/gtest.h>

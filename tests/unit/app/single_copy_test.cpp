@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The socket a second copy hands its command line over, with both ends in this process: the
 // second copy's side on a thread of its own, the running copy's served by the event loop.
 #include <gtest/gtest.h>

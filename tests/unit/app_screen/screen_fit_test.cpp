@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The editor window on one offscreen screen of the size given on the command line: it opens
 // inside the screen's available area with its frame, at its full size where there is room,
 // and every part of it, the status bar included, is inside the window; the on-screen tablet

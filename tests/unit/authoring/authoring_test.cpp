@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The author's tools in the main window on Qt's offscreen platform: the properties dialog's
 // load, "D'Acord" and "Anul·lació", the catalogue and macro menus, the "Ordres" menu, the
 // insertion buttons and the clip-file button, and the media file picker; in both languages.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The installed example templates: what data/exemples holds is what the program's own writer
 // makes of them, they open without a message, and every area runs: words and letters typed,
 // speech spoken, pages changed.

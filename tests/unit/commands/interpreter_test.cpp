@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Parsing, value substitution and the simpler keywords of the command interpreter.
 #include <filesystem>
 #include <set>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The memory register, its number rules in the C locale and in a "," locale, and SIM.
 #include "commands_fixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Mouse command event sequences.
 #include "commands_fixture.h"
 #include "platform/fake/fake_services.h"

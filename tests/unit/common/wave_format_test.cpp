@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Wave headers: what is accepted, what is refused and why, and where the samples are.
 #include <gtest/gtest.h>
 

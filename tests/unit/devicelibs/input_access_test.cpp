@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Which plugged-in tablet the user may not read, from a sysfs tree laid out as the kernel's.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The configuration dialog's procedures, stepped as the dialog's timer steps them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Recorded input device streams in evemu-record's text form: the absolute axes ("A:" lines)
 // and the events ("E:" lines) with their times.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Recorded touch-tablet, touch-screen and pen-tablet streams into presses, polled at given
 // times as the program's poller would.
 #include <gtest/gtest.h>

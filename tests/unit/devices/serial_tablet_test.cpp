@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The serial tablet over a scripted line: packets, replies, the start-up sequence and a line
 // that goes away.
 #include <gtest/gtest.h>

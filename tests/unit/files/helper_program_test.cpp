@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Helper programs are looked for with the installation's libraries first, then beside the
 // program (the build tree).
 #include <gtest/gtest.h>

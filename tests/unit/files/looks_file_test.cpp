@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The companion looks file: beside the template on every save, read back on every load, carried
 // by save-as, the undo copy and the recovery copy; a damaged one is said so and left out.
 #include <gtest/gtest.h>

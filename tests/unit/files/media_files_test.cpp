@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The media picker's rules on real folders: kinds, listings without regard to case, programs
 // by their execute bit, where a name leads, and the places.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The overlay sheet bitmaps: what is drawn, how it is written, the file name rules, and a save
 // that fails.
 #include <gtest/gtest.h>

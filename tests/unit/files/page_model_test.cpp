@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Page models: the file name rules, the reader on fixtures, saving a page and bringing it back
 // into another page or a new one, and damaged files that must change nothing.
 #include "files/page_model.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Names inside templates: relative and absolute forms, re-basing, and the resolver that maps
 // Windows names onto this machine's files.
 #include <gtest/gtest.h>

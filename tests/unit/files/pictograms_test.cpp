@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Pictogram folders from PADIX.INI and the search by word over real folders on disk.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Profile files on disk: the Windows reading rules, writing one key without disturbing the
 // rest, and crash-safe replacement.
 #include <gtest/gtest.h>

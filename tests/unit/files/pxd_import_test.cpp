@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // MS-DOS templates: the key table, the ten conversion rules and the 144-position page blocks.
 #include <gtest/gtest.h>
 

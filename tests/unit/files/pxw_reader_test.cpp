@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Reading template files: the layouts, the messages of a load, and damaged files.
 #include <gtest/gtest.h>
 

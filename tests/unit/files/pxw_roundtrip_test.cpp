@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Writing a template and reading it back, and the exact bytes of the version-2 layout.
 #include <gtest/gtest.h>
 

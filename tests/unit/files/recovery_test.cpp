@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The recovery copy in a real Padix folder: written, offered, taken back or thrown away.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The save-as command in real folders; a temporary folder stands for drive C:.
 #include <gtest/gtest.h>
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything in it.
 #include <filesystem>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The one-level undo: the copy in the Padix folder, restored with its names found against the
 // template's own folder.
 #include <gtest/gtest.h>

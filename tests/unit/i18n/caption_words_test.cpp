@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Words a teacher reads: the captions and messages once mistyped, in both languages.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The words shown with a failure's code, in both languages, and names made fit to show.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The teacher's manual against the program: what it lists and quotes is what the program
 // accepts and shows, in both languages.
 #include <gtest/gtest.h>

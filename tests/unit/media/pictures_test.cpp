@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Picture decoding and BMP writing with real files on disk.
 #include <gtest/gtest.h>
 

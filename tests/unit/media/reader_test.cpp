@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The text reader: its command line, and the real program reading files aloud.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Wave playback through SDL2's disk audio driver: what reaches the "device" is a file.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The speech library through its run-time loader, speaking with the real espeak-ng. Samples
 // are counted through the library's capture file.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Board sets written in the tests from the format's description: JSON text, zip archives made
 // with libzip, a tiny PNG.

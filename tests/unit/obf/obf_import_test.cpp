@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Boards of the Open Board Format imported into templates: pages, areas, texts, links, looks and
 // pictures; hostile sets refused with a reason and nothing written; export and import again.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The programs catalogue and macro sets read from a real MACROS.INI.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The real process backend: no shell between the template and the program, children reaped.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

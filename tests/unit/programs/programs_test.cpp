@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Launching programs and finding their windows, against the fake desktop.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

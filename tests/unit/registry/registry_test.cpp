@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The REG command over the real .reg store, and the store's file format.
 #include <unistd.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // PADIX.INI read and written as real files, the command line, the folders and the lock.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Which desktop backend a start chooses: PADIX.INI's Escriptori over the environment.
 #include <gtest/gtest.h>
 #include <unistd.h>

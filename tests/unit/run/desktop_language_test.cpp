@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The interface language: PADIX.INI's "Idioma" when it has one, else the desktop's locale.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // What a desktop cannot do for a run is told once, in the user's language, through the notices.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The no-device message names the model, the port or device file looked at, and what to check,
 // in the user's language; a dance pad is not called a tablet.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Dwell on the positions of every device: a marker or pen sliding over the sheet presses
 // nothing, a rest presses the area once. The clock moves with the poller's ticks.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // A model this build does not list, added by the test as its own driver: start-up, the poller,
 // the port, the not-found message and the shutdown all reach it through the same calls as the
 // built-in models, with nothing else changed.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The serial tablet's position between the sampler, which clears it, and the poller, which
 // reads it, when both tick at the same interval.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The press poller and the device sampler stepped tick by tick.
 #include <gtest/gtest.h>
 

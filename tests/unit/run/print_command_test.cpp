@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The command line that prints sheets: what it asks for, and what it refuses.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Which templates may start programs without a question, what a template can start, and what a
 // running text may start: over the fake platform, with the trust store on disk.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // A run loop over the fake platform: a scripted device, a window that records what it is told.
 #include <deque>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Entering and leaving run mode, step by step, over the fake platform.
 #include <gtest/gtest.h>
 

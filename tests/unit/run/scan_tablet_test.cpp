@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Switch scanning with a device: the on-screen tablet shows the printed sheet's picture, where
 // the highlight is drawn, and leaving run mode takes it away again.
 #include <gtest/gtest.h>

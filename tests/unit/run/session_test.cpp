@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The session: which desktop session a copy belongs to, and the log of what run mode told.
 #include <gtest/gtest.h>
 

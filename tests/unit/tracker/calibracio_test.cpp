@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The calibration window's behaviour over fakes: marking corners with the mouse both ways,
 // confirming, the test that follows the live marker, the failure paths, the tracker program.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The projective mapping against an independent solution, the solver's own steps on the
 // default corners, and stored calibrations that must not replace a working one.
 #include <gtest/gtest.h>

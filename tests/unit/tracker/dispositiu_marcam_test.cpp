@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The MARCAM device's start: the sampler is off while the tracker starts, a tracker that does
 // not start is a missing device, and one without a calibration that works is calibrated.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The real program on a headless sway: it runs as a native Wayland client, launches foot as its
 // start program, and a click on its on-screen sheet types into foot, which keeps the focus.
 #include <gtest/gtest.h>

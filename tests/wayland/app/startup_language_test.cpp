@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The real program where it cannot type: the start-up message on standard error comes in the
 // user's language (PADIX.INI's Idioma, else the desktop's locale), as every later message does.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The Wayland key sender against a real foot on a private headless sway.
 #include <gtest/gtest.h>
 

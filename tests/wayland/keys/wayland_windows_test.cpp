@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Windows through the foreign-toplevel list and the virtual pointer, against real foot windows
 // on a private headless sway.
 #include <gtest/gtest.h>

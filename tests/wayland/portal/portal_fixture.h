@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // A private session bus (dbus-daemon) with the stand-in portal on it, for the portal tests.
 #include <gtest/gtest.h>

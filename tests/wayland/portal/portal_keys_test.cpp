@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The RemoteDesktop portal client against a stand-in portal on a private session bus: the
 // questions it asks, the restore token it keeps, the keysyms it sends, a refusal. A logic test
 // only: the real portal needs a GNOME or KDE session, which this machine does not have.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The real program on a compositor that offers neither a virtual keyboard nor a virtual pointer
 // (weston, on a private Xvfb for its seat), as on GNOME: it takes the portal (the stand-in on a
 // private bus) for keys and pointer, an area pressed on the serial tablet (the simulator on a

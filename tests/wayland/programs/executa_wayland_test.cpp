@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // EXECUTA on a headless sway: a native Wayland program is started with the real process
 // backend, its window is found in the foreign-toplevel list, the area's keys follow it even
 // when another window has the focus, and "% x" gives it the whole screen.

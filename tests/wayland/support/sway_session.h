@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // A private sway on its headless backend (with Xwayland), for tests of the Wayland backends.
 // sway refuses to run as root: run by root, it runs as an ordinary test user made for it.

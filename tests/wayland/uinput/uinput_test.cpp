@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The uinput fallback: which physical keys type a character in the user's layout (real
 // xkbcommon keymaps), and the kernel devices themselves where /dev/uinput can be opened.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Pupils who cannot point: switch keys step and choose a highlight over the on-screen tablet,
 // and a resting pointer presses an area. The switches are keys sent through XTest, so the
 // program's key grab on the X server is what takes them; the target is a recording xterm,

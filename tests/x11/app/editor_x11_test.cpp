@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The editor driven like a user does, on Xvfb with openbox: XTest drags on the overlay, menu
 // access keys, the subdivision dialog, the page menu, undo, and the save dialog; each step is
 // checked in the template file the program saved.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // A board set imported by the program from the command line, then run: clicks on the on-screen
 // tablet type its buttons' words into the recording xterm and its link turns to the second
 // board, whose button placed by position is where the board put it.

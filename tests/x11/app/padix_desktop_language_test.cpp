@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The program's language on a real desktop session: PADIX.INI's "Idioma" when it has one (a
 // file copied from Windows is read in Windows-1252), else the desktop's locale.
 #include <gtest/gtest.h>

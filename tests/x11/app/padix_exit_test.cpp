@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Ways out of the real program: the end command, the questions on the way out.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

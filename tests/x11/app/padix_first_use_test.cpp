@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // What a teacher meets on a first use, with the real program on Xvfb and openbox, in a real
 // Catalan or Spanish locale: a failure names what failed, a file that is no template says so,
 // and Help says when no browser can show the manual.

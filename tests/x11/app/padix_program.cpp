@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The program's headers before Xlib's (its None and Status macros).
 #include "common/text.h"
 #include "files/template_file.h"

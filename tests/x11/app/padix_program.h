@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The real program on the test's Xvfb with openbox: its own Padix folder and runtime folder,
 // the captions it dumps, the presses it traces, and a recording xterm as start program.

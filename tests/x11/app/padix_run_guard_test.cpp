@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Run mode never blocks a pupil and cannot be left by accident: a failing press is told
 // without a box and the next press types at once; the window's close button only says how to
 // leave; the teacher's keys held leave run mode and never reach the target.

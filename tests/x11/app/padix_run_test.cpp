@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The program itself on Xvfb with openbox: a template named on the command line starts the
 // recording xterm, and clicks on the on-screen tablet type the areas' texts into it.
 #include <gtest/gtest.h>

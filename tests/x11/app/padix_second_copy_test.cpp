@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // One Padix per desktop session: a second copy hands its template to the running one and ends;
 // a copy on another display of the same user runs on its own.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Signals sent to the real program: it shuts down cleanly, keeps unsaved editor work as a
 // recovery copy offered at the next start, and gives back the keymap it changed.
 #include <gtest/gtest.h>

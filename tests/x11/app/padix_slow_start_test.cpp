@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The program with a start program that takes seconds to show its window, as office suites and
 // browsers do: the start keys and the presses wait for it, in order, and then arrive.
 #include <gtest/gtest.h>

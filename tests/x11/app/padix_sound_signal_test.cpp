@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Sounds in the real program: a signal while a long sound plays ends it at once, not when the
 // sound is over; a hostile wave file is refused and the area text goes on.
 #include <gtest/gtest.h>

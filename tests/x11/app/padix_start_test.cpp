@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Starting the real program with a template named on the command line, as a terminal or a
 // desktop launcher does, in the Catalan locale.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The on-screen tablet of the real program under openbox, as a pupil and a teacher meet it:
 // no device box on a machine set to run on-screen, a tablet large enough to aim at and clear
 // of the application, a stray click on the finish button that does nothing, a held press that

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // A template from elsewhere asks before it starts programs: refused it opens in the editor and
 // starts nothing; allowed it runs, and is remembered until its bytes change. Templates this
 // user's editor saved, and text run from the clipboard, on the real program and window.

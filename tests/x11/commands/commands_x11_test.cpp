@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Mouse, paste and clipboard commands on a real X server: the X11 pointer and key sender, the
 // Qt clipboard and pictures; everything else is a fake.
 #include <sys/wait.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Keys for programs as schools run them, on a real X server with openbox: a program that takes
 // seconds to show its window, one started by a launcher script that exits, one that never shows
 // a window, and one whose window refuses the focus. Keys reach the first two and nothing else;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // "Configuració automàtica" in the main window with the real device libraries: a graphics
 // tablet plugged in (a device node served by FUSE) is found and its port saved.
 #include <QAction>

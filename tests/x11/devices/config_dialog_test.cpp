@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The tablet configuration dialog with the real serial port on the simulated tablet: the
 // corner calibration succeeds when the corner is held, and "Aturar" leaves nothing taken.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // Padix started on a device as a user starts it: PADIX.INI in its own configuration folder, a
 // template whose start program is a recording xterm with two areas ("hola " and "món").

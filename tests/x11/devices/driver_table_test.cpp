@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Every model of the driver table, walked through the same calls the program makes (open, the
 // sampler and the poller's reading, close) on its real interface: the touch and graphics
 // tablets' libraries on device nodes a FUSE file system serves, the serial tablet on the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Padix started as a user starts it with a serial tablet: PADIX.INI points COM1 at the
 // simulator's pseudo-terminal, and presses on the simulated tablet type into an xterm.
 #include <filesystem>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 #pragma once
 // The serial tablet simulator (tests/support/nova_simulator.cpp) as a test sees it.
 #include <fcntl.h>

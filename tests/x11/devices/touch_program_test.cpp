@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Padix started with a touch tablet ("ZETA") and with a graphics tablet ("GENIUS"): the
 // libraries read device nodes that a FUSE file system of this test serves, and presses type
 // into an xterm.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Area texts run through the action engine with the real X11 key sender and windows; every
 // other service is a fake.
 #include <gtest/gtest.h>

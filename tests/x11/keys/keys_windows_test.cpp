@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The X11 key sender and window backend against a real xterm on a private X server.
 #include <gtest/gtest.h>
 

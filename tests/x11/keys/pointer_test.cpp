@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The X11 pointer backend, and the harness's button recorder it will be tested with.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The Qt clipboard backend on a real X server, read back by another client (xclip).
 #include <gtest/gtest.h>
 #include <sys/wait.h>

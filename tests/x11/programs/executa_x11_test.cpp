@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // EXECUTA on a real X server: the program is started with the real process backend, its window
 // is found among the real top-level windows, and the area's next key runs arrive in it.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The composed sheet on a real X server: a cell's colour, a picture and label pixels read from
 // the screen and from the printed PDF (rasterised and read back with poppler's tools); and a
 // board set imported from the command line, whose presses on the on-screen tablet type its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The command-line printer over a hostile template and a failing disk: it ends, and a print
 // that fails or is killed half-way leaves the old PDF whole.
 #include <gtest/gtest.h>

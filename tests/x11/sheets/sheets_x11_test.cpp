@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Overlay sheets on a real X server: the sheet bitmap written from the file menu read back
 // pixel by pixel, the printed sheet as PDF from the menu and from the command line, checked
 // with pdfinfo.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Helper for the x11 tests: maps a titled window at a known place and writes one line per
 // button event to a file, flushed at once:
 //   button_recorder TITLE X Y WIDTH HEIGHT FILE

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // The program with model MARCAM on Xvfb, its camera a video the test makes: the calibration
 // window marked by pointer clicks on the still frame, and presses from the moving marker typing
 // the areas' texts into an xterm.

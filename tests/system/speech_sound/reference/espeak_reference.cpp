@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Synthesises one text with espeak-ng directly, as a yardstick for the speech library:
 //   espeak_reference VOICE WORDS_PER_MINUTE TEXT OUTPUT
 // writes raw signed 16-bit mono samples at espeak-ng's rate to OUTPUT. A program of its own,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // A stand-in for the desktop's RemoteDesktop portal on a private session bus, for logic tests
 // of the portal client: it answers CreateSession, SelectDevices and Start the way the portal
 // does (a Request object, then its Response signal), and writes every call to a log. Its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 The Padix authors
 // Helper for the delivery tests: a titled window that will not take the keyboard (WM_HINTS
 // input false, no WM_TAKE_FOCUS), as some kiosk and media programs map them. Every key event
 // that reaches it is written to FILE, one line each, flushed at once.
