@@ -15,6 +15,7 @@
 
 #include "files/template_file.h"
 #include "model/template.h"
+#include "support/exec_program.h"
 #include "wayland/portal/portal_fixture.h"
 
 namespace padix::platform::wayland {
@@ -38,13 +39,7 @@ pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     const int err = quiet ? ::open("/dev/null", O_WRONLY) : fd;
     if (fd >= 0) ::dup2(fd, 1);
     if (err >= 0) ::dup2(err, 2);
-    std::vector<char*> a, e;
-    for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
-    a.push_back(nullptr);
-    for (const auto& s : env) e.push_back(const_cast<char*>(s.c_str()));
-    e.push_back(nullptr);
-    ::execvpe(a[0], a.data(), e.data());
-    _exit(127);
+    padix::testsupport::exec_program(argv, env);
   }
   return pid;
 }

@@ -21,6 +21,8 @@
 #include <sstream>
 #include <thread>
 
+#include "support/exec_program.h"
+
 namespace padix::waylandtest {
 
 namespace fs = std::filesystem;
@@ -65,13 +67,7 @@ std::string run_capture(const std::vector<std::string>& argv, const std::vector<
     ::close(pipefd[1]);
     const int devnull = ::open("/dev/null", O_WRONLY);
     if (devnull >= 0) ::dup2(devnull, 2);
-    std::vector<char*> a, e;
-    for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
-    a.push_back(nullptr);
-    for (const auto& s : env) e.push_back(const_cast<char*>(s.c_str()));
-    e.push_back(nullptr);
-    ::execvpe(a[0], a.data(), e.data());
-    _exit(127);
+    testsupport::exec_program(argv, env);
   }
   ::close(pipefd[1]);
   std::string out;
@@ -244,13 +240,7 @@ pid_t SwaySession::spawn(const std::vector<std::string>& argv, const std::vector
       ::dup2(devnull, 1);
       ::dup2(devnull, 2);
     }
-    std::vector<char*> a, e;
-    for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
-    a.push_back(nullptr);
-    for (const auto& s : full) e.push_back(const_cast<char*>(s.c_str()));
-    e.push_back(nullptr);
-    ::execvpe(a[0], a.data(), e.data());
-    _exit(127);
+    testsupport::exec_program(argv, full);
   }
   if (pid > 0) children_.push_back(pid);
   return pid;
