@@ -58,4 +58,16 @@ struct Engine {
   Template& tpl() { return model.t; }
 };
 
+// Counts a wait in `Engine::waiting` for as long as it lives, so presses meanwhile are queued.
+class CountedWait {
+ public:
+  explicit CountedWait(Engine& e) : n_(e.waiting) { ++n_; }
+  ~CountedWait() { --n_; }
+  CountedWait(const CountedWait&) = delete;
+  CountedWait& operator=(const CountedWait&) = delete;
+
+ private:
+  int& n_;
+};
+
 }  // namespace padix

@@ -84,11 +84,7 @@ bool activate_and_confirm(Engine& e, platform::WindowId w) {
   if (!keys.request_activation(w)) return false;
   std::int64_t asked = e.p.clock.now_ms();
   const int generation = e.run_generation;
-  ++e.waiting;
-  struct Done {
-    int& n;
-    ~Done() { --n; }
-  } done{e.waiting};
+  const CountedWait counted(e);
   return e.p.clock.wait_until(
       [&] {
         if (e.ending || e.run_generation != generation) return true;

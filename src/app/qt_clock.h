@@ -7,7 +7,6 @@
 #include <QTime>
 #include <chrono>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "platform/beep.h"
@@ -27,9 +26,8 @@ class QtClock : public platform::Clock {
   double seconds_since_midnight() override {
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
   }
-  void sleep_ms(int ms) override {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-  }
+  // The window's events run meanwhile: nothing on its thread may stop it.
+  void sleep_ms(int ms) override { wait_until([] { return false; }, ms, ms); }
   void process_events() override { QCoreApplication::processEvents(); }
   // A local event loop woken by the desktop's window changes, a slow re-check and the
   // deadline: nothing spins while it waits.

@@ -2,6 +2,8 @@
 // Copyright 2026 The Padix authors
 #include "devices/serial_tablet.h"
 
+#include <algorithm>
+
 #include "i18n/device_texts.h"
 
 namespace padix::devices {
@@ -43,19 +45,15 @@ bool TauletaNova::envia_ordre(const std::string& ordre) {
 
 std::string TauletaNova::llegeix_resposta() {
   std::string result;
-  const std::int64_t start = clock_.now_ms();
-  const std::int64_t limit = std::int64_t{retard_port} * 1000;
-  for (;;) {
-    clock_.process_events();
-    if (!resposta_serie.empty()) {
-      result += resposta_serie;
-      resposta_serie.clear();
-      if (result.find('\r') != std::string::npos) break;
-    }
-    const std::int64_t elapsed = clock_.now_ms() - start;
-    if (elapsed > limit || !port_.is_open()) break;
-    clock_.sleep_ms(1);
-  }
+  // The reply arrives through the window's events, which run while it is awaited.
+  const int limit = std::max(1, retard_port * 1000);
+  clock_.wait_until(
+      [&] {
+        result += resposta_serie;
+        resposta_serie.clear();
+        return result.find('\r') != std::string::npos || !port_.is_open();
+      },
+      limit, 10);
   return result;
 }
 

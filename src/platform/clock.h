@@ -14,7 +14,8 @@ class Clock {
   virtual std::int64_t now_ms() = 0;
   // Seconds since local midnight, for the random choice's seed.
   virtual double seconds_since_midnight() = 0;
-  // Sleeps without processing events.
+  // Lets ms pass: the step of the default wait_until. A clock that drives a window serves its
+  // events meanwhile.
   virtual void sleep_ms(int ms) = 0;
   // Lets pending window, timer and device events run once.
   virtual void process_events() = 0;

@@ -91,9 +91,12 @@ void ordre_mouse(Engine& e, const std::string& argument) {
       else
         drag(pointer, token == "PE" ? MouseButton::Left : MouseButton::Right, to);
     } else if (token == "CE") {
-      // A short hold, so programs that poll the button see it down.
+      // A short hold, so programs that poll the button see it down; the window lives on.
       pointer.button(MouseButton::Left, true);
-      e.p.clock.sleep_ms(10);
+      {
+        const CountedWait counted(e);
+        e.p.clock.wait_until([] { return false; }, 10, 10);
+      }
       pointer.button(MouseButton::Left, false);
     } else if (token == "2CE") {
       click(pointer, MouseButton::Left, 2);
