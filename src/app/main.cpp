@@ -164,6 +164,11 @@ int main(int argc, char** argv) {
                               paths};
   TemplateModel model(beep);
   Engine engine(services, model);
+  // A key run that must wait for a slow program keeps the window alive; presses are queued.
+  keys->set_pause([&engine, &clock](int ms) {
+    const CountedWait counted(engine);
+    clock.wait_until([&engine] { return engine.ending; }, ms, ms);
+  });
   run::Dispositius devices;
   app::EquipDispositius equip(services);
   equip.registra(devices);

@@ -3,8 +3,10 @@
 #pragma once
 // Keystrokes to the foreground window, and the top-level windows of the desktop.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace padix::platform {
@@ -90,6 +92,14 @@ class KeysAndWindows {
   // what arrived and says whether anything did.
   virtual int change_fd() { return -1; }
   virtual bool take_changes() { return false; }
+
+  // How a run lets time pass when the sender must wait (a key a slow program may still be
+  // reading is about to be bound anew): the program's wait keeps its window alive. Without
+  // one the sender waits on its own.
+  void set_pause(std::function<void(int ms)> pause) { pause_ = std::move(pause); }
+
+ protected:
+  std::function<void(int ms)> pause_;
 };
 
 }  // namespace padix::platform

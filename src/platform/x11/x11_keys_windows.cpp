@@ -122,6 +122,7 @@ X11KeysAndWindows::~X11KeysAndWindows() {
     // Give clients time to read the keys typed last before their keysyms go away.
     Clock::time_point newest{};
     for (const auto& [code, b] : bindings_) newest = std::max(newest, b.last_used);
+    // The program is ending and its window is gone: a plain wait, not the run's pause.
     const auto wait = newest + kReuseDelay - Clock::now();
     if (wait > 0ms) std::this_thread::sleep_for(wait);
     // A fresh keymap, so the keys between ours are written back as they are now.
@@ -132,6 +133,16 @@ X11KeysAndWindows::~X11KeysAndWindows() {
 }
 
 // ---- keys ----
+
+void X11KeysAndWindows::wait_for_readers(Clock::duration wait) {
+  if (wait <= 0ms) return;
+  XSync(x_.get(), False);
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(wait);
+  if (pause_)
+    pause_(static_cast<int>(ms.count()));
+  else
+    std::this_thread::sleep_for(ms);
+}
 
 bool X11KeysAndWindows::refresh_keymap() {
   Display* d = x_.get();
@@ -289,11 +300,7 @@ bool X11KeysAndWindows::bind_missing(const std::vector<unsigned long>& in_order,
       bindings_.erase(idle[i].second);
     }
     // A slow client must still find the old binding for keys it has queued.
-    const auto wait = newest + kReuseDelay - Clock::now();
-    if (wait > 0ms) {
-      XSync(x_.get(), False);
-      std::this_thread::sleep_for(wait);
-    }
+    wait_for_readers(newest + kReuseDelay - Clock::now());
   }
   // What does not fit is bound during the run, by bind_spare.
   todo.resize(std::min(todo.size(), codes.size()));
@@ -326,11 +333,7 @@ KeyCode X11KeysAndWindows::bind_spare(unsigned long sym, const std::set<unsigned
       if (best == bindings_.end() || better(it, best)) best = it;
     }
     if (best == bindings_.end()) return 0;
-    const auto wait = best->second.last_used + kReuseDelay - Clock::now();
-    if (wait > 0ms) {
-      XSync(x_.get(), False);
-      std::this_thread::sleep_for(wait);
-    }
+    wait_for_readers(best->second.last_used + kReuseDelay - Clock::now());
     chosen = best->first;
     bindings_.erase(best);
   }

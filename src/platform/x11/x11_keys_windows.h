@@ -54,6 +54,8 @@ class X11KeysAndWindows final : public KeysAndWindows {
   std::size_t keymap_changes() const { return keymap_changes_; }
 
  private:
+  // Waits until a slow client has read the keys bound to a keycode about to change.
+  void wait_for_readers(std::chrono::steady_clock::duration wait);
   using Clock = std::chrono::steady_clock;
   // A spare keycode bound to a character; a letter with a case pair holds the lower case on
   // level 1 and the upper case on level 2, any other character the same keysym on both.

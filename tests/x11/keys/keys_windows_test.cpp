@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "common/text.h"
 #include "platform/x11/x11_keys_windows.h"
@@ -90,6 +92,30 @@ TEST_P(KeysTest, TheWholeSetIsBoundInOneKeymapChangeAndKeptBetweenRuns) {
   EXPECT_EQ(keys.keymap_changes(), 1u);
   EXPECT_EQ(term.wait_for_size(3 * text.size()), text + text + text);
   EXPECT_EQ(xt::keys_down_names(), std::vector<std::string>{});
+}
+
+// More different characters than spare keycodes: a keycode typed a moment ago is bound anew
+// only after the program's pause (the window's wait in Padix), and nothing is lost.
+TEST_P(KeysTest, ARunNeedingMoreKeysThanTheSparesPausesThroughTheProgramsWait) {
+  xt::RecordingTerminal term("Padix recorder");
+  X11KeysAndWindows keys;
+  std::vector<int> pauses;
+  keys.set_pause([&pauses](int ms) {
+    pauses.push_back(ms);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  });
+  ASSERT_TRUE(keys.activate_by_title(term.title()));
+  ASSERT_TRUE(xt::wait_until([&] { return keys.has_focus(static_cast<WindowId>(term.window())); }));
+  std::u32string greek;
+  for (char32_t c = 0x3b1; c <= 0x3c9; ++c) greek += c;  // 25 letters, each a key of its own
+  const std::string text = utf8_encode(greek);
+  ASSERT_TRUE(keys.send_keys(chars(text)));
+  EXPECT_EQ(term.wait_for_size(text.size()), text);
+  ASSERT_FALSE(pauses.empty()) << "the spares were reused without waiting";
+  for (int ms : pauses) {
+    EXPECT_GT(ms, 0);
+    EXPECT_LE(ms, 300);
+  }
 }
 
 TEST_P(KeysTest, ControlShiftTabAndCursorKeysArriveAsTheirBytes) {
