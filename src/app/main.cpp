@@ -194,8 +194,11 @@ int main(int argc, char** argv) {
   QObject::connect(&exit_signals, &app::SenyalsSortida::demanada, &window,
                    [&window](int) { window.acaba_per_senyal(); });
   // A sound that cannot be played safely says so in the status line (and on stderr).
+  // Sounds play beside the window: the message goes to the window's thread.
   sound.on_refused = [&window](const std::string& text) {
-    window.statusBar()->showMessage(QString::fromStdString(text), 15000);
+    QMetaObject::invokeMethod(
+        &window, [&window, t = QString::fromStdString(text)] { window.statusBar()->showMessage(t, 15000); },
+        Qt::QueuedConnection);
   };
   window.show();
 

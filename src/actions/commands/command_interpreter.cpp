@@ -4,13 +4,16 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <random>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "actions/commands/memory.h"
@@ -108,6 +111,23 @@ void carrega(Engine& e, const std::string& argument) {
   if (e.app != nullptr) e.app->load_template(upper(full));
 }
 
+// The text goes on once the sound has played to its end; it plays beside the window, which
+// lives meanwhile (paints, the teacher's keys), and presses that come wait their turn.
+bool play_to_the_end(Engine& e, const std::string& path) {
+  std::atomic<bool> done{false};
+  bool played = false;
+  std::thread player([&] {
+    played = e.p.sound.play_wave(path);
+    done = true;
+  });
+  {
+    const CountedWait counted(e);
+    e.p.clock.wait_until([&] { return done.load(); }, std::numeric_limits<int>::max(), 20);
+  }
+  player.join();
+  return played;
+}
+
 void sona(Engine& e, const std::string& argument) {
   const std::string name = nom_absolut(e, trim(argument));
   const std::string ending = last_chars(name, 4);
@@ -121,7 +141,7 @@ void sona(Engine& e, const std::string& argument) {
       problem = SoundProblem::missing;
     else if (!fs::is_regular_file(path, ec) || ::access(path.c_str(), R_OK) != 0)
       problem = SoundProblem::unreadable;
-    else if (!e.p.sound.play_wave(path))
+    else if (!play_to_the_end(e, path))
       problem = SoundProblem::no_output;
     if (problem)
       e.p.dialogs.message_box(text_so_fallit(path, *problem), "Padix", platform::MessageButtons::Ok,
@@ -138,11 +158,7 @@ void espera(Engine& e, const std::string& argument) {
   // A long wait lets the window's events run now and then; presses that come meanwhile wait
   // their turn, so the area's order holds.
   constexpr int kRoundsPerYield = 32;
-  ++e.waiting;
-  struct Done {
-    int& waiting;
-    ~Done() { --waiting; }
-  } done{e.waiting};
+  const CountedWait counted(e);
   int round = 0;
   do {
     if (!e.p.keys.send_keys({})) throw Failure(fail::invalid_argument);

@@ -64,6 +64,7 @@ bool FakeProcesses::open_document(const std::string& path) {
 
 bool FakeSound::play_wave(const std::string& path) {
   played.push_back(path);
+  if (while_playing) while_playing();
   return !fail;
 }
 

@@ -110,6 +110,8 @@ class FakeSound : public Sound {
   bool play_wave(const std::string& path) override;
   std::vector<std::string> played;
   bool fail = false;
+  // Runs while the sound "plays" (on the thread that plays it).
+  std::function<void()> while_playing;
 };
 
 class FakeSpeech : public Speech {

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 The Padix authors
 // Parsing, value substitution and the simpler keywords of the command interpreter.
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "actions/execute_text.h"
 #include "actions/target_window.h"
@@ -191,6 +194,23 @@ TEST_F(Files, SonaPlaysWavesAndRecordsMidi) {
   ASSERT_EQ(fp.sound.played.size(), 2u);  // lower-case endings play nothing
   EXPECT_EQ(e.state.midi_actual, "");
   EXPECT_TRUE(fp.dialogs.boxes.empty());
+}
+
+// The text waits for the sound's end, but the window's events run while it plays.
+TEST_F(Files, TheWindowLivesWhileASoundPlays) {
+  dir.write("Hola.wav", "RIFF");
+  std::atomic<bool> pumped{false};
+  bool events_while_playing = false;
+  fp.clock.on_process_events = [&] { pumped = true; };
+  fp.sound.while_playing = [&] {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!pumped && std::chrono::steady_clock::now() < give_up) std::this_thread::yield();
+    events_while_playing = pumped;
+  };
+  run("{|Sona HOLA.WAV}");
+  EXPECT_EQ(fp.sound.played.size(), 1u);
+  EXPECT_TRUE(events_while_playing);
+  EXPECT_EQ(e.waiting, 0);
 }
 
 TEST_F(Files, ASoundThatCannotPlaySaysSoAndTheKeysAfterItStillRun) {
