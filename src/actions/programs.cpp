@@ -230,8 +230,11 @@ platform::WindowId obre_document(Engine& e, const std::string& file, i16 /*show*
   if (names_a_path(f)) f = e.p.paths.resolve(f);
   e.p.processes.open_document(f);
 
-  // The window stays alive during this second.
-  e.p.clock.wait_until([&] { return e.ending; }, kLaunchWaitMs);
+  // The window stays alive during this second; presses meanwhile wait their turn.
+  {
+    const CountedWait counted(e);
+    e.p.clock.wait_until([&] { return e.ending; }, kLaunchWaitMs);
+  }
   const platform::WindowId w = first_new_window(e.p.keys, before);
   return w == platform::kNotFound ? platform::kNoWindow : w;
 }
